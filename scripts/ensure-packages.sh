@@ -1,0 +1,28 @@
+#!/bin/sh
+# Makes sure the Debian packages that building (and, with "test", testing) need are installed.
+# As root it installs what is missing; otherwise it prints the command that would.
+set -eu
+need="cmake g++ make"
+case "${1:-build}" in
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev" ;;
+esac
+
+missing=""
+for pkg in $need; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing="$missing $pkg"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" = 0 ]; then
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq $missing
+else
+  echo "Missing packages:$missing" >&2
+  echo "Install them with: sudo apt-get install -y$missing" >&2
+  exit 1
+fi

@@ -1,0 +1,181 @@
+#include "console/line_editor.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/char_width.hpp"
+
+namespace console {
+namespace {
+
+void csi(std::string& out, int n, char final) {
+    if (n <= 0) return;
+    out += "\x1b[";
+    if (n > 1) out += std::to_string(n);
+    out += final;
+}
+
+}  // namespace
+
+LineEditor::LineEditor(std::string_view prompt, int width) : prompt_(prompt), width_(std::max(width, 2)) {
+    Cell p{};
+    for (std::size_t i = 0; i < prompt_.size(); i += char_length(prompt_.view().substr(i)))
+        advance(p, prompt_.view().substr(i, char_length(prompt_.view().substr(i))));
+    // A prompt that ends at the right edge leaves the terminal waiting to wrap (col == width);
+    // the first character typed wraps it.
+    screen_ = p;
+}
+
+LineEditor::Cell LineEditor::advance(Cell& p, std::string_view ch) const {
+    const int w = char_width(ch);
+    if (w > 0 && p.col + w > width_) p = {p.row + 1, 0};
+    const Cell at = p;
+    p.col += w;
+    return at;
+}
+
+LineEditor::Cell LineEditor::cell_of(std::size_t index) const {
+    Cell p{};
+    const std::string_view prompt = prompt_.view();
+    for (std::size_t i = 0; i < prompt.size();) {
+        const std::size_t n = char_length(prompt.substr(i));
+        advance(p, prompt.substr(i, n));
+        i += n;
+    }
+    const std::string_view text = line();
+    for (std::size_t i = 0; i < size_;) {
+        const std::size_t n = char_length(text.substr(i));
+        const Cell at = advance(p, text.substr(i, n));
+        if (i == index) return at;
+        i += n;
+    }
+    if (p.col >= width_) p = {p.row + 1, 0};  // the end of a full row is the start of the next
+    return p;
+}
+
+std::size_t LineEditor::previous_start(std::size_t index) const {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; i += char_length(line().substr(i))) start = i;
+    return start;
+}
+
+LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
+    using Kind = Key::Kind;
+    switch (key.kind) {
+        case Kind::Char: type(key.text(), out); break;
+        case Kind::Enter:
+            move_to(cell_of(size_), out);
+            // A line that filled its last row exactly already stands on a fresh row.
+            if (screen_.col != 0 || cell_of(size_).row == 0) out += "\r\n";
+            return Step::Done;
+        case Kind::Interrupt: return Step::Interrupted;
+        case Kind::Backspace:
+            if (cursor_ == size_ && size_ > 0) {
+                size_ = cursor_ = previous_start(size_);
+                redraw(out);
+            }
+            break;
+        case Kind::Clear:
+            if (size_ > 0) {
+                size_ = cursor_ = 0;
+                redraw(out);
+            }
+            break;
+        case Kind::Left:
+            if (cursor_ > 0) cursor_ = previous_start(cursor_);
+            move_to(cell_of(cursor_), out);
+            break;
+        case Kind::Home: cursor_ = 0; move_to(cell_of(cursor_), out); break;
+        case Kind::Right:
+            if (cursor_ < size_) cursor_ += char_length(line().substr(cursor_));
+            move_to(cell_of(cursor_), out);
+            break;
+        case Kind::End: cursor_ = size_; move_to(cell_of(cursor_), out); break;
+        case Kind::Ignored: break;
+    }
+    return Step::Editing;
+}
+
+void LineEditor::type(std::string_view ch, std::string& out) {
+    if (ch.empty()) return;
+    if (cursor_ == size_) {
+        if (size_ + ch.size() > TYPED_MAX) return;  // refused: it would not fit whole
+        std::memcpy(line_.data() + size_, ch.data(), ch.size());
+        size_ += ch.size();
+        cursor_ = size_;
+        // Appending at the end only needs the new character drawn.
+        const int w = char_width(ch);
+        if (w > 0 && screen_.col + w > width_) {
+            if (screen_.col < width_) out += "\x1b[K";  // blank the cell a wide character skips
+            out += "\r\n";
+            screen_ = {screen_.row + 1, 0};
+        }
+        draw_char(ch, out);
+        screen_.col += w;
+        if (screen_.col >= width_) {
+            out += "\r\n";
+            screen_ = {screen_.row + 1, 0};
+        }
+        return;
+    }
+    // Typing inside the line replaces the character under the cursor.
+    const std::size_t old = char_length(line().substr(cursor_));
+    if (size_ - old + ch.size() > TYPED_MAX) return;
+    std::memmove(line_.data() + cursor_ + ch.size(), line_.data() + cursor_ + old, size_ - cursor_ - old);
+    std::memcpy(line_.data() + cursor_, ch.data(), ch.size());
+    size_ = size_ - old + ch.size();
+    cursor_ += ch.size();
+    redraw(out);
+}
+
+void LineEditor::redraw(std::string& out) {
+    csi(out, screen_.row, 'A');
+    out += '\r';
+    Cell p{};
+    auto draw = [&](std::string_view text) {
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t n = char_length(text.substr(i));
+            const std::string_view ch = text.substr(i, n);
+            const int w = char_width(ch);
+            if (w > 0 && p.col + w > width_) {
+                if (p.col < width_) out += "\x1b[K";
+                out += "\r\n";
+                p = {p.row + 1, 0};
+            }
+            draw_char(ch, out);
+            p.col += w;
+            i += n;
+        }
+    };
+    draw(prompt_.view());
+    draw(line());
+    if (p.col >= width_) {
+        out += "\r\n";
+        p = {p.row + 1, 0};
+    }
+    out += "\x1b[J";
+    screen_ = p;
+    move_to(cell_of(cursor_), out);
+}
+
+void LineEditor::move_to(Cell target, std::string& out) {
+    if (target.row == screen_.row && target.col == screen_.col) return;
+    csi(out, screen_.row - target.row, 'A');
+    csi(out, target.row - screen_.row, 'B');
+    if (target.col < screen_.col) {
+        out += '\r';
+        csi(out, target.col, 'C');
+    } else {
+        csi(out, target.col - screen_.col, 'C');
+    }
+    screen_ = target;
+}
+
+void LineEditor::resize(int width, std::string& out) {
+    width = std::max(width, 2);
+    if (width == width_) return;
+    width_ = width;
+    redraw(out);
+}
+
+}  // namespace console

@@ -1,0 +1,38 @@
+#pragma once
+// A text of at most 255 bytes held in place: every line the program reads, types or writes
+// from a fixed buffer passes through this type. Longer input is cut, never grown.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace console {
+
+inline constexpr std::size_t TEXT_MAX = 255;   // longest text a line read from a file gives
+inline constexpr std::size_t TYPED_MAX = 254;  // longest line the keyboard gives
+
+class Text {
+public:
+    Text() = default;
+    Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
+
+    void assign(std::string_view s);
+    void clear() { size_ = 0; }
+    // Appends as much of s as fits; returns false when something had to be left out.
+    bool append(std::string_view s);
+    bool push_back(char c) { return append(std::string_view(&c, 1)); }
+
+    std::string_view view() const { return {bytes_.data(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT: reads like the string it is
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char operator[](std::size_t i) const { return bytes_[i]; }
+
+    friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+
+private:
+    std::array<char, TEXT_MAX> bytes_{};
+    std::size_t size_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,3 @@
+#include "control/program_flow.hpp"
+
+int main() { control::run(); }
