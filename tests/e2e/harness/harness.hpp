@@ -1,0 +1,96 @@
+#pragma once
+// Runs the built zuftest binary for end-to-end tests: through pipes, or on a pseudo-terminal
+// whose screen is kept by libvterm, so a test can ask for a cell's character and colour, the
+// cursor's place and whether it is visible. Every wait is bounded and waits on content, never
+// on a fixed sleep.
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+// The program under test (set by the build).
+std::string binary();
+
+// A fresh directory under /tmp, removed with everything in it at destruction. The program runs
+// with it as its current directory.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const;  // path() + "/" + name
+    void write(std::string_view name, std::string_view content) const;
+    std::string read(std::string_view name) const;  // whole file, bytes as they are
+    bool exists(std::string_view name) const;
+
+private:
+    std::string path_;
+};
+
+// The default directions file, byte for byte as the program creates it (24 lines, CR LF).
+std::string default_directions();
+// Writes it into dir, so a run skips the first-run notice.
+void put_default_directions(const TempDir& dir);
+
+// What a run through pipes gave back.
+struct Finished {
+    std::string out;  // standard output
+    std::string err;  // standard error
+    int status;       // exit code, or 128 + the signal's number when a signal ended it
+};
+
+// Runs the program in `dir` with `input` on a pipe to its standard input (closed after the
+// input is written) and pipes for standard output and error. Kills it after timeout_ms.
+Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms = 10000);
+
+// The program on a pseudo-terminal of rows x cols (TERM=xterm-256color), its output fed to a
+// libvterm screen of the same size.
+class Session {
+public:
+    Session(const TempDir& dir, int rows = 25, int cols = 80);
+    ~Session();  // kills the program if it still runs
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Writes bytes to the terminal, as typed keys (use "\r" for Enter, "\x1b[D" for Left, ...).
+    void send(std::string_view keys);
+    // Reads output until `text` stands somewhere on the screen; false after timeout_ms.
+    bool wait_for(std::string_view text, int timeout_ms = 5000);
+    // Reads output until the program has written nothing for quiet_ms (a bounded settle after a
+    // wait_for, for checks that something did NOT appear).
+    void settle(int quiet_ms = 150);
+
+    std::string row(int r) const;  // the row's text, trailing blanks dropped (0-based)
+    std::string screen() const;    // all rows joined with '\n'
+    struct Cell {
+        std::string ch;  // the character (UTF-8), "" for an empty cell
+        int fg;          // palette index 0..255, or -1 for the default foreground
+    };
+    Cell cell(int r, int c) const;
+    int cursor_row() const;
+    int cursor_col() const;
+    bool cursor_visible() const;
+
+    // Changes the window's size (the program gets SIGWINCH) and the emulator's with it.
+    void resize(int rows, int cols);
+    void signal(int sig);
+
+    // Waits for the program to end, reading its output meanwhile; returns its status as
+    // Finished::status does, or -1 after timeout_ms.
+    int wait_exit(int timeout_ms = 5000);
+    // The terminal's mode as the program last left it (readable after exit too).
+    termios mode() const;
+    // The mode the terminal had before the program started.
+    const termios& initial_mode() const;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace e2e
