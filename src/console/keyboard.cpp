@@ -96,7 +96,6 @@ Got decode_key(bool block) {
         queue_key(decoder.feed(input.take()));
         queue_key(decoder.take_extra());
     }
-    if (keys[0].kind == Key::Kind::Interrupt) interrupted();
     return Got::Key;
 }
 
@@ -112,13 +111,13 @@ Text edit_line() {
             stop_for_input_end();
         } else if (const LineEditor::Step step = editor.feed(pop_key(), out); step != LineEditor::Step::Editing) {
             write_control(out);
+            row_ended();
             if (step == LineEditor::Step::Interrupted) interrupted();
             break;
         }
         write_control(out);
         out.clear();
     }
-    row_ended();
     terminal::raw_off();
     return Text(editor.line());
 }
@@ -146,7 +145,11 @@ Text plain_line() {
     return line;
 }
 
-Text next_line() { return terminal::input_is_terminal() ? edit_line() : plain_line(); }
+// Keys are edited on screen only when both ends are a terminal; otherwise lines are read as
+// they come, and no terminal sequence reaches a transcript.
+bool editing() { return terminal::input_is_terminal() && terminal::output_is_terminal(); }
+
+Text next_line() { return editing() ? edit_line() : plain_line(); }
 
 // What a rejected number left of its line, for the next read.
 Text rest;
@@ -156,16 +159,17 @@ bool rest_waiting = false;
 }  // namespace
 
 bool key_pressed() {
-    if (!terminal::input_is_terminal()) return !input.empty() || input.ended() || terminal::input_ready();
+    if (!editing()) return !input.empty() || input.ended() || terminal::input_ready();
     if (key_count > 0) return true;
     terminal::raw_on();
     const bool got = decode_key(false) == Got::Key;
     terminal::raw_off();
+    if (got && keys[0].kind == Key::Kind::Interrupt) interrupted();
     return got || input.ended();
 }
 
 void wait_for_key() {
-    if (!terminal::input_is_terminal()) {
+    if (!editing()) {
         if (input.empty()) input.fill(-1);  // what was read stays for the next line
         return;
     }
@@ -173,6 +177,7 @@ void wait_for_key() {
     while (decode_key(true) != Got::Key && !input.ended()) {
     }
     terminal::raw_off();
+    if (key_count > 0 && keys[0].kind == Key::Kind::Interrupt) interrupted();
 }
 
 Text read_line() {

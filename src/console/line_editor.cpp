@@ -68,7 +68,10 @@ LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
             // A line that filled its last row exactly already stands on a fresh row.
             if (screen_.col != 0 || cell_of(size_).row == 0) out += "\r\n";
             return Step::Done;
-        case Kind::Interrupt: return Step::Interrupted;
+        case Kind::Interrupt:
+            move_to(cell_of(size_), out);
+            out += "^C\r\n";
+            return Step::Interrupted;
         case Kind::Backspace:
             if (cursor_ == size_ && size_ > 0) {
                 size_ = cursor_ = previous_start(size_);

@@ -85,6 +85,8 @@ void flush_screen() {
 
 void restore_screen() {
     if (terminal::output_is_terminal()) {
+        if (!row.empty()) put("\n");  // what follows starts on a line of its own
+        row.clear();
         put("\x1b[?25h");
         if (colour != -1) put("\x1b[39m");
         colour = -1;
