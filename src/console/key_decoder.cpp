@@ -83,6 +83,11 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
                 state_ = State::Escape;
                 return named(Kind::Clear);
             }
+            if (utf8_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
+                ground(byte);
+                alt_ = true;
+                return std::nullopt;
+            }
             return named(Kind::Ignored);  // Alt + key
         case State::Csi: return csi(byte);
         case State::Ss3: state_ = State::Ground; return named(ss3_final(byte));
@@ -144,6 +149,10 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
 
 std::optional<Key> KeyDecoder::finish_utf8() {
     state_ = State::Ground;
+    if (alt_) {
+        alt_ = false;
+        return named(Kind::Ignored);
+    }
     return utf8_;
 }
 

@@ -50,6 +50,7 @@ private:
     // UTF-8: the bytes so far and how many the lead byte announced.
     Key utf8_{};
     std::uint8_t utf8_need_ = 0;
+    bool alt_ = false;  // the character comes with Alt and is dropped
     std::optional<Key> extra_;
 };
 

@@ -163,6 +163,11 @@ void LineEditor::redraw(std::string& out) {
 
 void LineEditor::move_to(Cell target, std::string& out) {
     if (target.row == screen_.row && target.col == screen_.col) return;
+    if (screen_.col >= width_) {  // waiting to wrap after a prompt that filled its row
+        out += "\r\n";
+        screen_ = {screen_.row + 1, 0};
+        if (target.row == screen_.row && target.col == 0) return;
+    }
     csi(out, screen_.row - target.row, 'A');
     csi(out, target.row - screen_.row, 'B');
     if (target.col < screen_.col) {
