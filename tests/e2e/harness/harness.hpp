@@ -5,6 +5,7 @@
 // on a fixed sleep.
 #include <termios.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ public:
     void send(std::string_view keys);
     // Reads output until `text` stands somewhere on the screen; false after timeout_ms.
     bool wait_for(std::string_view text, int timeout_ms = 5000);
+    // Reads output until done(*this) holds (checked before each read); false after timeout_ms or
+    // when the output ended without it. For conditions such as "this text has gone again".
+    bool wait_until(const std::function<bool(const Session&)>& done, int timeout_ms = 5000);
     // Reads output until the program has written nothing for quiet_ms (a bounded settle after a
     // wait_for, for checks that something did NOT appear).
     void settle(int quiet_ms = 150);
@@ -75,6 +79,9 @@ public:
     int cursor_row() const;
     int cursor_col() const;
     bool cursor_visible() const;
+    // The foreground the next written character would get (as Cell::fg): -1 once the program
+    // has given the terminal its default colour back.
+    int pen_fg() const;
 
     // Changes the window's size (the program gets SIGWINCH) and the emulator's with it.
     void resize(int rows, int cols);

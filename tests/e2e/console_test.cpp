@@ -1,0 +1,295 @@
+// Line input on a real terminal: every editing key, lines that wrap past the right edge, a
+// resize while typing, and UTF-8 characters. The line typed is the course title of the header
+// section, so the bytes it ends as can be read back from the test file.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flow.hpp"
+#include "harness/harness.hpp"
+
+namespace {
+
+const std::string PROMPT = "Title of course   > ";  // 20 columns
+constexpr int PROMPT_COLS = 20;
+
+const std::string LEFT = "\x1b[D", RIGHT = "\x1b[C", HOME = "\x1b[H", END = "\x1b[F";
+
+std::string trim_right(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Characters that tell their own index apart: 'a'..'z', 'A'..'Z', '0'..'9' over and over.
+std::string pattern(size_t n) {
+    static const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += alphabet[i % alphabet.size()];
+    return s;
+}
+
+// How an ASCII text wraps on rows of `width` columns.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < text.size(); i += width) rows.push_back(text.substr(i, width));
+    return rows;
+}
+
+// A run that has reached the course title prompt of the header section.
+class TitleLine : public testing::Test {
+protected:
+    void start(int rows = 25, int cols = 80) {
+        e2e::put_default_directions(dir_);
+        s_ = std::make_unique<e2e::Session>(dir_, rows, cols);
+        ASSERT_TRUE(s_->wait_for(" > ")) << s_->screen();
+        s_->send("t.txt\r");
+        ASSERT_TRUE(s_->wait_for(flow::offer(0))) << s_->screen();
+        ASSERT_TRUE(s_->wait_for(" > ")) << s_->screen();
+        s_->send("y\r");
+        ASSERT_TRUE(s_->wait_for(PROMPT)) << s_->screen();
+        row_ = flow::row_of(*s_, trim_right(PROMPT));
+        ASSERT_GE(row_, 0);
+    }
+
+    e2e::Session& s() { return *s_; }
+
+    // Waits until the rows from the prompt's on show exactly `rows` (and nothing below them)
+    // and, if given, the cursor stands at row row_ + cursor_row, column cursor_col.
+    bool shows(const std::vector<std::string>& rows, int cursor_row = -1, int cursor_col = -1) {
+        return s_->wait_until([&](const e2e::Session& x) {
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (x.row(row_ + static_cast<int>(i)) != trim_right(rows[i])) return false;
+            if (cursor_row >= 0 && (x.cursor_row() != row_ + cursor_row || x.cursor_col() != cursor_col)) return false;
+            return x.row(row_ + static_cast<int>(rows.size())).empty();
+        });
+    }
+    std::string rows_text() const {
+        std::string t;
+        for (int r = row_; r < row_ + 5; ++r) {
+            t.append(1, '[').append(s_->row(r)).append("]\n");
+        }
+        t.append("cursor at row ").append(std::to_string(s_->cursor_row() - row_));
+        t.append(" (from the prompt's), column ").append(std::to_string(s_->cursor_col())).append("\n");
+        return t;
+    }
+
+    // Ends the title with Enter, leaves topic and date empty, declines the other sections and
+    // gives the title back as the test file holds it.
+    void finish(std::string& title) {
+        s_->send("\r");
+        ASSERT_TRUE(s_->wait_for("Test topic        > ")) << s_->screen();
+        s_->send("\r");
+        ASSERT_TRUE(s_->wait_for("Date information  > ")) << s_->screen();
+        s_->send("\r");
+        flow::decline_from(*s_, 1);
+        const std::string file = dir_.read("t.txt");
+        const std::string tail = std::string(68, ' ') + "\r\n\r\n \r\n \r\n";
+        ASSERT_GE(file.size(), tail.size()) << file;
+        ASSERT_EQ(file.substr(file.size() - tail.size()), tail) << file;
+        title = file.substr(0, file.size() - tail.size());
+    }
+
+    e2e::TempDir dir_;
+    std::unique_ptr<e2e::Session> s_;
+    int row_ = -1;
+};
+
+// A line edited with a few keys: the row it leaves on the screen, where the cursor stands in it,
+// and the bytes the line ends as.
+struct EditCase {
+    const char* label;
+    std::string keys;
+    std::string line;  // the line as shown and stored
+    int cursor;        // the cursor's index in the line (in columns) before Enter
+    // Keys sent first, each group once the line shown before it has appeared; a lone Esc is only
+    // known as such when nothing follows it for a moment.
+    std::vector<std::pair<std::string, std::string>> before = {};
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.label; }
+
+class LineEditing : public TitleLine, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(LineEditing, ShowsAndStoresTheEditedLine) {
+    const auto& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start());
+    for (const auto& [keys, shown] : c.before) {
+        s().send(keys);
+        ASSERT_TRUE(shows({PROMPT + shown})) << rows_text();
+    }
+    s().send(c.keys);
+    ASSERT_TRUE(shows({PROMPT + c.line}, 0, PROMPT_COLS + c.cursor)) << rows_text();
+    // Nothing else follows (a key's bytes echoed as text, say).
+    s().settle();
+    EXPECT_TRUE(shows({PROMPT + c.line}, 0, PROMPT_COLS + c.cursor)) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, c.line);
+}
+
+const std::string IGNORED_KEYS = std::string("\x1b[3~") + "\x1b[2~" + "\x1b[A" + "\x1b[B" + "\x1bOA" + "\x1b[5~" +
+                                 "\x1b[6~" + "\x1bOP" + "\x1bOS" + "\x1b[15~" + "\x1b[24~" + "\x1b[1;5A" + "\x1a";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    testing::Values(
+        EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
+        EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
+        EditCase{"BackspaceOnEmptyLine", "\x7f\x13" "a", "a", 1},
+        EditCase{"BackspaceOnlyAtTheEnd", "abc" + LEFT + "\x7f" "Z", "abZ", 3},
+        EditCase{"CtrlYClears", "abc\x19" "de", "de", 2},
+        EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
+        EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + HOME + "X" + END + "g", "Xbcdefg", 7},
+        EditCase{"HomeEndOtherForms", "abcdef\x1b[1~X\x1b[4~g\x1bOHY\x1bOFh\x1b[7~Z\x1b[8~i", "Zbcdefghi", 9},
+        EditCase{"LeftOverwrites", "abcdef" + LEFT + LEFT + "Y", "abcdYf", 5},
+        EditCase{"RightOverwrites", "abcdef" + HOME + RIGHT + "Z" + "\x1bOD\x1bOC", "aZcdef", 2},
+        EditCase{"RightStopsAtTheEnd", "ab" + RIGHT + RIGHT + "c", "abc", 3},
+        EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
+        EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
+        EditCase{"DeleteInsideTheLineDeletesNothing", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZc", 2},
+        EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    s().send("a\tb\x01" "c\x02");
+    ASSERT_TRUE(s().wait_until([&](const e2e::Session& x) { return x.row(row_).find('c') != std::string::npos; }))
+        << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, "a\tb\x01" "c\x02");
+}
+
+TEST_F(TitleLine, HoldsAtMost254CharactersAcrossWrappedRows) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string typed = pattern(300);
+    s().send(typed);
+    const std::string kept = typed.substr(0, 254);
+    // 20 + 254 = 274 = 3 * 80 + 34
+    ASSERT_TRUE(shows(wrapped(PROMPT + kept, 80), 3, 34)) << rows_text();
+    s().settle();
+    EXPECT_TRUE(shows(wrapped(PROMPT + kept, 80), 3, 34)) << "refused characters were echoed:\n" << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, kept);
+}
+
+TEST_F(TitleLine, EditsAWrappedLineAcrossItsRows) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::string line = pattern(60);
+    // 20 + 60 fills the row: the cursor waits at the start of the next one.
+    s().send(line);
+    ASSERT_TRUE(shows({PROMPT + line}, 1, 0)) << rows_text();
+    // Backspace goes back over the row boundary.
+    s().send("\x7f");
+    line.pop_back();
+    ASSERT_TRUE(shows({PROMPT + line}, 0, 79)) << rows_text();
+
+    // The full 254 characters, then edits in its second row and at a row's last column.
+    line = pattern(254);
+    s().send("\x19" + line);
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80))) << rows_text();
+    s().send(HOME);
+    for (int i = 0; i < 100; ++i) s().send(RIGHT);
+    s().send("X");
+    line[100] = 'X';
+    // The cursor behind it: index 101 at column 20 + 101 - 80.
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 1, 41)) << rows_text();
+    for (int i = 0; i < 42; ++i) s().send(LEFT);
+    s().send("Y");
+    line[59] = 'Y';
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 1, 0)) << rows_text();
+    EXPECT_EQ(s().cell(row_, 79).ch, "Y");
+    // The line is full: a character at the end is refused, Backspace then makes room.
+    s().send(END + "!" + "\x7f\x7f\x7f" + "Z");
+    line.resize(251);
+    line += "Z";
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 3, 32)) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, line);
+}
+
+TEST_F(TitleLine, AResizedWindowRedrawsTheLineForItsNewWidth) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::string line = pattern(110);
+    s().send(line);
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80))) << rows_text();
+
+    s().resize(25, 60);
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 60), 2, 10)) << rows_text();  // 20 + 110 = 2 * 60 + 10
+    // Editing goes on at the new width.
+    s().send(HOME + "H" + END + "E");
+    line[0] = 'H';
+    line += "E";
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 60), 2, 11)) << rows_text();
+
+    s().resize(25, 100);
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 100), 1, 31)) << rows_text();
+    s().send(LEFT + "e");
+    line.back() = 'e';
+    ASSERT_TRUE(shows(wrapped(PROMPT + line, 100))) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, line);
+}
+
+TEST_F(TitleLine, EditsUtf8CharactersAsWholeCharacters) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    s().send("a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2" "b");  // a é € 漢 b
+    // 漢 takes two columns.
+    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2" "b"}, 0, PROMPT_COLS + 6)) << rows_text();
+    EXPECT_EQ(s().cell(row_, PROMPT_COLS + 3).ch, "\xe6\xbc\xa2");
+
+    // Backspace takes whole characters: b, then 漢.
+    s().send("\x7f\x7f");
+    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac"}, 0, PROMPT_COLS + 3)) << rows_text();
+    // Left steps over whole characters; typing replaces the whole character under the cursor,
+    // in both directions of size.
+    s().send(LEFT + LEFT + "x" + "\xc3\xbc");  // é becomes x, € becomes ü
+    ASSERT_TRUE(shows({PROMPT + "ax\xc3\xbc"}, 0, PROMPT_COLS + 3)) << rows_text();
+    s().send(HOME + RIGHT + RIGHT + "\xe2\x82\xac" + END + "z");
+    ASSERT_TRUE(shows({PROMPT + "ax\xe2\x82\xac" "z"}, 0, PROMPT_COLS + 4)) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, "ax\xe2\x82\xac" "z");
+}
+
+TEST_F(TitleLine, RefusesACharacterThatWouldNotFitWholeIn254Bytes) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::string e_acute;
+    for (int i = 0; i < 126; ++i) e_acute += "\xc3\xa9";  // 252 bytes
+    // € (3 bytes) does not fit, a does; é (2 bytes) then does not, b does; c finds the line full.
+    s().send(e_acute + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c");
+    const std::string kept = e_acute + "ab";
+    // 20 + 128 characters = 80 + 68.
+    std::string first_row = PROMPT, second_row;
+    for (int i = 0; i < 60; ++i) first_row += "\xc3\xa9";
+    for (int i = 60; i < 126; ++i) second_row += "\xc3\xa9";
+    second_row += "ab";
+    ASSERT_TRUE(shows({first_row, second_row}, 1, 68)) << rows_text();
+    s().settle();
+    EXPECT_TRUE(shows({first_row, second_row}, 1, 68)) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, kept);
+}
+
+TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string line = pattern(59);  // up to column 79, one column left
+    s().send(line + "\xe6\xbc\xa2");
+    ASSERT_TRUE(shows({PROMPT + line, "\xe6\xbc\xa2"}, 1, 2)) << rows_text();
+    s().send("\x7f");
+    ASSERT_TRUE(shows({PROMPT + line}, 0, 79)) << rows_text();
+    s().send("b");
+    ASSERT_TRUE(shows({PROMPT + line + "b"}, 1, 0)) << rows_text();
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(finish(title));
+    EXPECT_EQ(title, line + "b");
+}
+
+}  // namespace

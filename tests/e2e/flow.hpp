@@ -1,0 +1,110 @@
+#pragma once
+// Texts of the start-up dialogue and small steps that walk a run through it, shared by the
+// console, start-up, directions-file and output-file tests.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/harness.hpp"
+
+namespace flow {
+
+inline const std::string DIRECTIONS = "change_directions.txt";
+inline const std::string NAME_QUESTION =
+    "What would you like to name the file where your test will be saved?\n"
+    "(For ease, you may want to save it in the format name.txt or name.doc)\n"
+    " > ";
+inline const std::string NEEDS_A_NAME = "The test file needs a name.";
+inline const std::string EXISTS = "The file that you specified already exists, do you want to overwrite?";
+inline const std::string CONFIRM = "Are you sure you want to overwrite? Yes or No  > ";
+inline const std::string CHANGED =
+    "File, change_directions.txt was changed in a sensative area,\n"
+    "please repair or erase!\n";
+inline const std::string FAREWELL = "Thank you for using the Zuf's Test Duvudeved.\n<-Press any key to quit->\n";
+inline const std::string INVALID_NUMBER = "That answer is an invalid answer, try a number.";
+
+// The eight section offers, in the order they come.
+inline std::string offer(int i) {
+    static const std::array<std::string_view, 8> names{
+        " header ", " test directions ", " true/false ", " multiple choice ",
+        " matching ", " completion ", " short answer ", "n essay "};
+    return "Would you like a" + std::string(names[static_cast<size_t>(i)]) + "section on this test?  Yes or no?";
+}
+
+// The lines of a CR LF text, without their line ends.
+inline std::vector<std::string> crlf_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Line k (1-based) of the default directions file.
+inline std::string directions_line(int k) {
+    return crlf_lines(e2e::default_directions()).at(static_cast<size_t>(k - 1));
+}
+
+inline std::string join_crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// The 16 banner rows of the title screen: the protected header's rows, except that the first and
+// the last row are zeros from end to end.
+inline std::vector<std::string> banner_rows() {
+    std::vector<std::string> rows = crlf_lines(e2e::default_directions());
+    rows.resize(16);
+    rows.front() = std::string(75, '0');
+    rows.back() = std::string(75, '0');
+    return rows;
+}
+
+// The title screen as a transcript shows it: 16 rows and an empty one.
+inline std::string banner_transcript() {
+    std::string out;
+    for (const auto& r : banner_rows()) out += r + "\n";
+    return out + "\n";
+}
+
+// Through pipes: what a run's transcript holds for an offer answered with `answer`.
+inline std::string offer_transcript(int i, std::string_view answer) {
+    return offer(i) + "\n > " + std::string(answer) + "\n";
+}
+
+// Piped input that answers offers first..7 with "n" (the header is offer 0).
+inline std::string decline_from(int first) {
+    std::string in;
+    for (int i = first; i < 8; ++i) in += "n\n";
+    return in;
+}
+
+// On a terminal: answers offers first..7 with "n", each after it stands on the screen, then
+// presses a key at the farewell and expects a normal end.
+inline void decline_from(e2e::Session& s, int first) {
+    for (int i = first; i < 8; ++i) {
+        ASSERT_TRUE(s.wait_for(offer(i))) << s.screen();
+        ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+        s.send("n\r");
+    }
+    ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
+    s.send("q");
+    ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+}
+
+// The row on which `text` first stands, or -1.
+inline int row_of(const e2e::Session& s, std::string_view text, int rows = 25) {
+    for (int r = 0; r < rows; ++r)
+        if (s.row(r).find(text) != std::string::npos) return r;
+    return -1;
+}
+
+}  // namespace flow

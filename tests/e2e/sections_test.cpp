@@ -1,0 +1,937 @@
+// End-to-end tests of the seven section writers. Each run answers the real program as a teacher
+// would (from an answer file through pipes, or key by key on a terminal) and the test file it
+// leaves behind is compared byte for byte with the lines written out by hand below: CR LF line
+// ends, spacer and gap lines and trailing spaces included. The console dialogue of a section is
+// checked in the pipe transcript, where every answer read is echoed after its prompt.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "harness/harness.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------------------------
+// Building expected bytes
+
+std::string crlf(const Lines& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+std::string sp(std::size_t n) { return std::string(n, ' '); }
+std::string text_of(char c, std::size_t n) { return std::string(n, c); }
+std::string num(int n) { return std::to_string(n); }
+
+// "1st", "2nd", "3rd", and "th" after every other number: 11th, 12th, 13th, 21th, 22th, 23th.
+std::string nth(int n) {
+    if (n == 1) return "1st";
+    if (n == 2) return "2nd";
+    if (n == 3) return "3rd";
+    return num(n) + "th";
+}
+
+// The direction lines of the default directions file.
+constexpr std::string_view kGeneral =
+    "General Directions: Completely follow the directions at the beginning of each section. Always "
+    "use your cover sheet. Raise your hand if you have a question. Check your answers if you finish "
+    "the test early.";
+constexpr std::string_view kTrueFalse =
+    "TRUE/FALSE: For each of the following statements, write in the blank either the word 'True' "
+    "or 'False.'";
+constexpr std::string_view kMultipleChoice =
+    "MULTIPLE CHOICE:  For each of these questions, write in the blank the letter of the correct "
+    "answer";
+constexpr std::string_view kMatching =
+    "MATCHING: Read the left column and find the word(s) of the most correct response in the right "
+    "column. Write that letter in the space provided. Each answer may be used once, more than once, "
+    "or not at all.";
+constexpr std::string_view kCompletion =
+    "COMPLETION: In this section you are to write the word, phrase, or expression which best "
+    "completes the statement.  Write your answers in the blanks.";
+constexpr std::string_view kShortAnswer =
+    "SHORT ANSWER: Write the correct answer in the space provided under each item.";
+constexpr std::string_view kEssay =
+    "Essay: In paragraph form, in the lines below, answer the following essay question.";
+static_assert(kGeneral.size() == 204 && kTrueFalse.size() == 103 && kMultipleChoice.size() == 98);
+static_assert(kMatching.size() == 203 && kCompletion.size() == 147 && kShortAnswer.size() == 77);
+static_assert(kEssay.size() == 82);
+
+const std::string GEN(kGeneral), TF(kTrueFalse), MC(kMultipleChoice), MATCH(kMatching),
+    COMP(kCompletion), SA(kShortAnswer), ESSAY(kEssay);
+
+// The true/false answer blank (space, 13 underscores, space), the completion blank (space,
+// 22 underscores, full stop) and the essay's ruled line (69 underscores).
+constexpr std::string_view kAnswerBlank = " _____________ ";
+constexpr std::string_view kCompletionBlank = " ______________________.";
+static_assert(kAnswerBlank.size() == 15 && kCompletionBlank.size() == 24);
+const std::string BLANK(kAnswerBlank), CBLANK(kCompletionBlank), RULE = text_of('_', 69);
+
+const std::string kInvalid = "That answer is an invalid answer, try a number.\n > ";
+
+// ---------------------------------------------------------------------------------------------
+// Driving a run
+
+enum class Section { Header, Directions, TrueFalse, MultipleChoice, Matching, Completion, ShortAnswer, Essay };
+
+constexpr std::array<std::string_view, 8> kOffers = {
+    "Would you like a header section on this test?  Yes or no?",
+    "Would you like a test directions section on this test?  Yes or no?",
+    "Would you like a true/false section on this test?  Yes or no?",
+    "Would you like a multiple choice section on this test?  Yes or no?",
+    "Would you like a matching section on this test?  Yes or no?",
+    "Would you like a completion section on this test?  Yes or no?",
+    "Would you like a short answer section on this test?  Yes or no?",
+    "Would you like an essay section on this test?  Yes or no?",
+};
+constexpr std::string_view kFarewell = "Thank you for using the Zuf's Test Duvudeved.";
+
+std::size_t index_of(Section s) { return static_cast<std::size_t>(s); }
+
+// One accepted section and the answers typed for it after its "y".
+struct Accepted {
+    Section section;
+    Lines answers;
+};
+using Run = std::vector<Accepted>;
+
+const Accepted* find(const Run& run, Section s) {
+    for (const auto& a : run)
+        if (a.section == s) return &a;
+    return nullptr;
+}
+
+std::string joined(const Lines& lines, std::string_view end) {
+    std::string out;
+    for (const auto& l : lines) out += l + std::string(end);
+    return out;
+}
+
+// The answer file of a whole run: the test file's name, the eight offers in their order (y and
+// the section's answers for an accepted one, n for the others), and the key that ends the run.
+std::string answer_file(const Run& run) {
+    std::string in = "t.txt\n";
+    for (std::size_t i = 0; i < kOffers.size(); ++i) {
+        const Accepted* a = find(run, static_cast<Section>(i));
+        in += a ? "y\n" + joined(a->answers, "\n") : std::string("n\n");
+    }
+    return in + "\n";
+}
+
+// What the transcript shows between the accepted offer of `s` and the next offer (or the
+// farewell after the essay offer).
+std::string dialogue_of(const std::string& out, Section s) {
+    const std::string start = std::string(kOffers[index_of(s)]) + "\n > y\n";
+    const std::size_t from = out.find(start);
+    if (from == std::string::npos) return "<the accepted offer is missing from the transcript>";
+    const std::string next = s == Section::Essay ? std::string(kFarewell) + "\n"
+                                                 : std::string(kOffers[index_of(s) + 1]) + "\n";
+    const std::size_t begin = from + start.size();
+    const std::size_t end = out.find(next, begin);
+    if (end == std::string::npos) return "<the next offer is missing from the transcript>";
+    return out.substr(begin, end - begin);
+}
+
+// Byte comparison that, for long texts, names the first differing line instead of dumping both.
+std::string visible(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+::testing::AssertionResult same_bytes(const std::string& got, const std::string& expected) {
+    if (got == expected) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if (expected[i] == '\n') ++line;
+    const std::size_t line_start = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1;
+    auto excerpt = [&](const std::string& s) {
+        return line_start >= s.size() ? std::string("<end>") : visible(s.substr(line_start, 300));
+    };
+    return ::testing::AssertionFailure()
+           << "first difference at byte " << at << ", line " << line << " (" << got.size()
+           << " bytes, expected " << expected.size() << ")\n  got:      " << excerpt(got)
+           << "\n  expected: " << excerpt(expected);
+}
+
+// One row of a writer's table.
+struct Case {
+    std::string name;
+    Run run;
+    std::string file;                     // the whole test file
+    std::optional<std::string> dialogue;  // the first accepted section's dialogue, when checked
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+void check_piped(const Case& c, const std::optional<std::string>& directions = std::nullopt) {
+    e2e::TempDir dir;
+    if (directions) dir.write("change_directions.txt", *directions);
+    else e2e::put_default_directions(dir);
+    const e2e::Finished r = e2e::run_piped(dir, answer_file(c.run), 30000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(dir.exists("t.txt"));
+    EXPECT_TRUE(same_bytes(dir.read("t.txt"), c.file));
+    if (c.dialogue) {
+        EXPECT_TRUE(same_bytes(dialogue_of(r.out, c.run.front().section), *c.dialogue));
+    }
+}
+
+class Writer : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Writer, WritesExactlyItsLinesAndHoldsItsDialogue) { check_piped(GetParam()); }
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+// ---------------------------------------------------------------------------------------------
+// Header and general directions
+
+Case header_example() {
+    return {"WorkedExample",
+            {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}},
+            crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
+            "Please insert the following\n"
+            "Title of course   > Biology 101\n"
+            "Test topic        > Cell structure\n"
+            "Date information  > March 3, 2024\n"};
+}
+
+Case directions_example() {
+    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, crlf({GEN, "  "}),
+            std::string()};  // no console output at all
+}
+
+std::vector<Case> header_cases() {
+    const std::string title(254, 'T'), topic(254, 'o'), date(254, 'D');
+    return {
+        header_example(),
+        directions_example(),
+        {"HeaderThenGeneralDirections",
+         {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::Directions, {}}},
+         crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
+         std::nullopt},
+        {"EmptyAnswersGiveSixtyEightSpacesAndAnEmptyLine",
+         {{Section::Header, {"", "", ""}}},
+         crlf({sp(68), "", " ", " "}),
+         "Please insert the following\nTitle of course   > \nTest topic        > \nDate information  > \n"},
+        {"TextsKeptAsTyped",
+         {{Section::Header, {"  Math  ", " Unit\t3 ", "Fri "}}},
+         crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
+         std::nullopt},
+        // A 254-character title and date give one unbroken line of 576 characters; the typed
+        // topic of 300 characters keeps its first 254.
+        {"LongestTitleAndDateAndOverlongTopic",
+         {{Section::Header, {title, topic + text_of('x', 46), date}}},
+         crlf({title + sp(68) + date, topic, " ", " "}),
+         std::nullopt},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(HeaderAndDirections, Writer, ::testing::ValuesIn(header_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// True/false
+
+const std::string kTfMore = "Would you like to add another true/false statement?\n > ";
+
+Case true_false_example() {
+    return {"WorkedExample",
+            {{Section::TrueFalse, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
+            crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
+                  " _____________ 2. Water boils at 50 degrees.", " "}),
+            "\nWhat is the 1st statement?\n > The sun is a star.\n\n" + kTfMore + "y\n" +
+                "\nWhat is the 2nd statement?\n > Water boils at 50 degrees.\n\n" + kTfMore + "n\n"};
+}
+
+std::vector<Case> true_false_cases() {
+    std::vector<Case> cases = {
+        true_false_example(),
+        {"EmptyStatementIsStillNumbered",
+         {{Section::TrueFalse, {"", "n"}}},
+         crlf({TF, " ", BLANK + "1. ", " "}),
+         "\nWhat is the 1st statement?\n > \n\n" + kTfMore + "n\n"},
+        // Only the first character counts; anything but Y, y, N, n asks again and adds nothing.
+        {"UnexpectedContinuationAnswersAskAgain",
+         {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
+         crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
+         "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore +
+             "maybe\n" + kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
+        {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
+         {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
+               BLANK + "3. " + text_of('C', 254), " "}),
+         std::nullopt},
+    };
+
+    // 23 statements: two-digit numbers and the suffixes of 11, 12, 13, 21, 22, 23.
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::TrueFalse, {}}}, "", std::string()};
+    Lines file = {TF, " "};
+    for (int k = 1; k <= 23; ++k) {
+        const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
+        many.run[0].answers.insert(many.run[0].answers.end(), {s, more});
+        file.insert(file.end(), {BLANK + num(k) + ". " + s, " "});
+        *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n\n" + kTfMore + more + "\n";
+    }
+    many.file = crlf(file);
+    cases.push_back(many);
+
+    // The numbering goes on past 32767.
+    Case past{"NumberingPast32767", {{Section::TrueFalse, {}}}, "", std::nullopt};
+    file = {TF, " "};
+    for (int k = 1; k <= 32769; ++k) {
+        past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
+        file.insert(file.end(), {BLANK + num(k) + ". s", " "});
+    }
+    past.file = crlf(file);
+    cases.push_back(past);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(TrueFalse, Writer, ::testing::ValuesIn(true_false_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Multiple choice
+
+const std::string kMcCount = "How many answers would you like for this question?\n > ";
+const std::string kMcEnter = "\nPlease enter the possible answers for the question that you have entered.\n";
+const std::string kMcMore = "Would you like another multiple choice question?\n > ";
+
+Case multiple_choice_example() {
+    return {"WorkedExample",
+            {{Section::MultipleChoice,
+              {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
+            crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
+                  "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
+            "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" +
+                kInvalid + "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
+                "What is the 2nd answer?\n > Jupiter\nWhat is the 3rd answer?\n > Venus\n" +
+                "What is the 4th answer?\n > Earth\n" + kMcMore + "n\n"};
+}
+
+std::vector<Case> multiple_choice_cases() {
+    std::vector<Case> cases = {
+        multiple_choice_example(),
+        {"OneShortAnswerGivesATwelveCharacterRow",
+         {{Section::MultipleChoice, {"Q", "1", "x", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
+         std::nullopt},
+        {"ThreeAnswersFillARowFollowedByASpacer",
+         {{Section::MultipleChoice, {"Q", "3", "one", "two", "three", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
+         std::nullopt},
+        // Empty answers fill the five-character field; longer ones are written whole.
+        {"EmptyAndLongAnswersAndAnEmptyQuestion",
+         {{Section::MultipleChoice, {"", "2", "", "Neptune1", "n"}}},
+         crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
+         std::nullopt},
+        {"LongestQuestionAndAnswerAndAnOverlongOne",
+         {{Section::MultipleChoice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
+         crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
+               "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
+         std::nullopt},
+        // Labels A to E, then AB to AF, then "other" for every later answer.
+        {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
+         {{Section::MultipleChoice,
+           {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
+               "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
+               "AF.    10   other.    11   other.    12       ", " "}),
+         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "12\n" + kMcEnter +
+             "What is the 1st answer?\n > 1\nWhat is the 2nd answer?\n > 2\nWhat is the 3rd answer?\n > 3\n"
+             "What is the 4th answer?\n > 4\nWhat is the 5th answer?\n > 5\nWhat is the 6th answer?\n > 6\n"
+             "What is the 7th answer?\n > 7\nWhat is the 8th answer?\n > 8\nWhat is the 9th answer?\n > 9\n"
+             "What is the 10th answer?\n > 10\nWhat is the 11th answer?\n > 11\n"
+             "What is the 12th answer?\n > 12\n" +
+             kMcMore + "n\n"},
+        // Every unexpected continuation answer adds one spacer line after the closing line.
+        {"UnexpectedContinuationAnswersAddOneSpacerEach",
+         {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
+         crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
+         "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter +
+             "What is the 1st answer?\n > x\n" + kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" +
+             kMcMore + "Y\n" + "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter +
+             kMcMore + "n\n"},
+        // An empty line is passed over; "abc def" is refused twice; "x 2" is refused once and
+        // then gives 2 without a new line being read.
+        {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
+         {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
+         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid +
+             "x 2\n" + kInvalid + "\n" + "Please enter the possible answers for the question that you have entered.\n" +
+             "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
+        // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
+        {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
+         {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", " "}),
+         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" +
+             kInvalid + "-32768\n" + kMcEnter + kMcMore + "n\n"},
+        {"CountFollowedByMoreTextTakesTheCount",
+         {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
+         crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
+         std::nullopt},
+    };
+
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::MultipleChoice, {}}}, "", std::string()};
+    Lines file = {MC, " "};
+    for (int k = 1; k <= 23; ++k) {
+        const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
+        many.run[0].answers.insert(many.run[0].answers.end(), {q, "0", more});
+        file.insert(file.end(), {"   ", num(k) + ". " + q, " ", " "});
+        *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n\n" + kMcCount + "0\n" +
+                          kMcEnter + kMcMore + more + "\n";
+    }
+    many.file = crlf(file);
+    cases.push_back(many);
+
+    Case past{"NumberingPast32767", {{Section::MultipleChoice, {}}}, "", std::nullopt};
+    file = {MC, " "};
+    for (int k = 1; k <= 32769; ++k) {
+        past.run[0].answers.insert(past.run[0].answers.end(), {"q", "0", k < 32769 ? "y" : "n"});
+        file.insert(file.end(), {"   ", num(k) + ". q", " ", " "});
+    }
+    past.file = crlf(file);
+    cases.push_back(past);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(MultipleChoice, Writer, ::testing::ValuesIn(multiple_choice_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Matching
+
+const std::string kMatchCount = "How many of these matching sections would you like?\n > ";
+const std::string kMoreStatement = "Would you like another statement?\nYes or No?  > ";
+const std::string kMoreAnswer = "Would you like another possible answer\nYes or No?   > ";
+
+// The three forms of a list line: statement and answer, statement only, answer only.
+std::string both(int n, const std::string& statement, const std::string& label, const std::string& answer) {
+    return num(n) + ". " + statement + sp(36) + label + ". " + answer;
+}
+std::string statement_only(int n, const std::string& statement) { return num(n) + ". " + statement + sp(5); }
+std::string answer_only(const std::string& label, const std::string& answer) {
+    return sp(52) + label + ". " + answer;
+}
+std::string label_of(int n) {
+    static const std::array<const char*, 13> labels = {"A",  "B",  "C",  "D",  "E",  "F", "G",
+                                                       "AB", "AC", "AD", "AE", "AF", "AG"};
+    return n <= 13 ? labels[static_cast<std::size_t>(n - 1)] : "OTHER";
+}
+
+Case matching_example() {
+    return {"WorkedExample",
+            {{Section::Matching,
+              {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid",
+               "Capital of Italy", "n", "y", "Capital of Portugal", "n"}}},
+            crlf({"  ", MATCH, " ", " ",
+                  "1. Paris                                    A. Capital of Spain",
+                  "2. Rome                                    B. Capital of France",
+                  "3. Madrid                                    C. Capital of Italy",
+                  "                                                    D. Capital of Portugal"}),
+            kMatchCount + "1\n" + "\nWhat is the 1st statement?\n > Paris\nWhat is the 1st answer?\n > Capital of Spain\n" +
+                "\nWhat is the 2nd statement?\n > Rome\nWhat is the 2nd answer?\n > Capital of France\n" +
+                kMoreStatement + "y\n" + kMoreAnswer + "y\n" +
+                "\nWhat is the 3rd statement?\n > Madrid\nWhat is the 3rd answer?\n > Capital of Italy\n" +
+                kMoreStatement + "n\n" + kMoreAnswer + "y\n" +
+                "\nWhat is the 4th answer?\n > Capital of Portugal\n" + kMoreAnswer + "n\n"};
+}
+
+std::vector<Case> matching_cases() {
+    const std::string first_pair = "\nWhat is the 1st statement?\n > s1\nWhat is the 1st answer?\n > a1\n";
+    const std::string second_pair = "\nWhat is the 2nd statement?\n > s2\nWhat is the 2nd answer?\n > a2\n";
+    const Lines head = {"  ", MATCH, " ", " "};
+    auto headed = [&](const Lines& list) {
+        Lines all = head;
+        all.insert(all.end(), list.begin(), list.end());
+        return all;
+    };
+    auto with_head = [&](const Lines& list) { return crlf(headed(list)); };
+    // Completion lines of a section with the one statement "c": shows that the completion
+    // writer still finds its own direction line after the matching one.
+    const Lines completion = {" ", COMP, " ", "  ", "1. c" + CBLANK};
+    auto then_completion = [&](Lines lines) {
+        lines.insert(lines.end(), completion.begin(), completion.end());
+        return crlf(lines);
+    };
+
+    std::vector<Case> cases = {
+        matching_example(),
+        {"BothColumnsClosedAtOnceGiveTwoLines",
+         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}},
+         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
+         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
+        {"StatementsClosedFirstLeaveAnswerOnlyLines",
+         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "y", "a3", "y", "a4", "n"}}},
+         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), answer_only("C", "a3"),
+                    answer_only("D", "a4")}),
+         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "y\n" +
+             "\nWhat is the 3rd answer?\n > a3\n" + kMoreAnswer + "y\n" +
+             "\nWhat is the 4th answer?\n > a4\n" + kMoreAnswer + "n\n"},
+        {"AnswersClosedFirstLeaveStatementOnlyLines",
+         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "y", "n", "s3", "y", "s4", "n"}}},
+         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), statement_only(3, "s3"),
+                    statement_only(4, "s4")}),
+         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "y\n" + kMoreAnswer + "n\n" +
+             "\nWhat is the 3rd statement?\n > s3\n" + kMoreStatement + "y\n" +
+             "\nWhat is the 4th statement?\n > s4\n" + kMoreStatement + "n\n"},
+        {"EmptyStatementsAndAnswers",
+         {{Section::Matching, {"1", "", "", "", "a2", "y", "y", "s3", "", "n", "n"}}},
+         with_head({"1. " + sp(36) + "A. ", "2. " + sp(36) + "B. a2", "3. s3" + sp(36) + "C. "}),
+         std::nullopt},
+        // Each continuation question is put again, both its lines, until Y, y, N or n.
+        {"UnexpectedContinuationAnswersRepeatTheQuestion",
+         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", " y", "", "NO", "maybe", "no"}}},
+         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
+         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + " y\n" + kMoreStatement +
+             "\n" + kMoreStatement + "NO\n" + kMoreAnswer + "maybe\n" + kMoreAnswer + "no\n"},
+        {"TwoSectionsEachWithItsHeadAndOwnNumbering",
+         {{Section::Matching,
+           {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
+         crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
+               "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
+               both(3, "r3", "C", "t3")}),
+         kMatchCount + "2\n" + "\nNow you will be putting in the data for matching section number 1.\n" +
+             "What is the 1st statement?\n > p1\nWhat is the 1st answer?\n > q1\n" +
+             "\nWhat is the 2nd statement?\n > p2\nWhat is the 2nd answer?\n > q2\n" + kMoreStatement +
+             "n\n" + kMoreAnswer + "n\n" +
+             "\nNow you will be putting in the data for matching section number 2.\n" +
+             "What is the 1st statement?\n > r1\nWhat is the 1st answer?\n > t1\n" +
+             "\nWhat is the 2nd statement?\n > r2\nWhat is the 2nd answer?\n > t2\n" + kMoreStatement +
+             "y\n" + kMoreAnswer + "y\n" +
+             "\nWhat is the 3rd statement?\n > r3\nWhat is the 3rd answer?\n > t3\n" + kMoreStatement +
+             "n\n" + kMoreAnswer + "n\n"},
+        {"LongestStatementKeepsItsAnswerOnTheSameLine",
+         {{Section::Matching, {"1", text_of('s', 254), text_of('a', 300), "t", "b", "n", "n"}}},
+         with_head({both(1, text_of('s', 254), "A", text_of('a', 254)), both(2, "t", "B", "b")}),
+         std::nullopt},
+        // The count is refused while it is text or outside -32768..32767; an empty line is
+        // passed over.
+        {"CountRefusedWhileInvalid",
+         {{Section::Matching, {"two", "", "32768", "1", "s1", "a1", "s2", "a2", "n", "n"}}},
+         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
+         kMatchCount + "two\n" + kInvalid + "\n32768\n" + kInvalid + "1\n" + first_pair + second_pair +
+             kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
+        // A count of 0 or less writes nothing and asks nothing more, but uses up the matching
+        // direction line.
+        {"CountZeroWritesNothing",
+         {{Section::Matching, {"0"}}, {Section::Completion, {"c", "n"}}},
+         then_completion({}),
+         kMatchCount + "0\n"},
+        {"NegativeCountWritesNothing",
+         {{Section::Matching, {"-1"}}, {Section::Completion, {"c", "n"}}},
+         then_completion({}),
+         kMatchCount + "-1\n"},
+        {"LowestCountWritesNothing",
+         {{Section::Matching, {"-32768"}}, {Section::Completion, {"c", "n"}}},
+         then_completion({}),
+         std::nullopt},
+        {"SectionFollowedByCompletion",
+         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}, {Section::Completion, {"c", "n"}}},
+         then_completion(headed({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")})),
+         std::nullopt},
+    };
+
+    // 23 statements and answers: the cycles' suffixes and the labels up to AG, then OTHER.
+    Case many{"NumbersPastNineAndTwentyOneAndLabelsPastG", {{Section::Matching, {"1", "s1", "a1"}}}, "",
+              kMatchCount + "1\n" + first_pair};
+    Lines file = {both(1, "s1", "A", "a1")};
+    for (int k = 2; k <= 23; ++k) {
+        const std::string s = "s" + num(k), a = "a" + num(k), more = k < 23 ? "y" : "n";
+        many.run[0].answers.insert(many.run[0].answers.end(), {s, a, more, more});
+        file.push_back(both(k, s, label_of(k), a));
+        *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\nWhat is the " + nth(k) +
+                          " answer?\n > " + a + "\n" + kMoreStatement + more + "\n" + kMoreAnswer + more + "\n";
+    }
+    many.file = with_head(file);
+    cases.push_back(many);
+
+    // Statements numbered past 32767, after the answers column was closed.
+    Case past{"NumberingPast32767", {{Section::Matching, {"1", "s", "a", "s", "a", "y", "n"}}}, "",
+              std::nullopt};
+    file = {both(1, "s", "A", "a"), both(2, "s", "B", "a")};
+    for (int k = 3; k <= 32769; ++k) {
+        past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
+        file.push_back(statement_only(k, "s"));
+    }
+    past.file = with_head(file);
+    cases.push_back(past);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Matching, Writer, ::testing::ValuesIn(matching_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Completion
+
+const std::string kCompNote = "A blank will be placed at the end of each statement\n";
+const std::string kCompMore = "Would you like to have another statement?\nYes or No?  > ";
+
+Case completion_example() {
+    return {"WorkedExample",
+            {{Section::Completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
+            crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
+                  "2. Water freezes at ______________________."}),
+            kCompNote + "\nWhat is the 1st statement?\n > The capital of France is\n" + kCompMore + "y\n" +
+                "\nWhat is the 2nd statement?\n > Water freezes at\n" + kCompMore + "n\n"};
+}
+
+std::vector<Case> completion_cases() {
+    std::vector<Case> cases = {
+        completion_example(),
+        {"EmptyStatementGivesTwentySevenCharacters",
+         {{Section::Completion, {"", "n"}}},
+         crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
+         kCompNote + "\nWhat is the 1st statement?\n > \n" + kCompMore + "n\n"},
+        {"UnexpectedContinuationAnswersRepeatBothLines",
+         {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
+         crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
+         kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" +
+             kCompMore + "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" +
+             kCompMore + "NO\n"},
+        {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
+         {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
+               "3. " + text_of('C', 254) + CBLANK}),
+         std::nullopt},
+    };
+
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::Completion, {}}}, "", kCompNote};
+    Lines file = {" ", COMP, " "};
+    for (int k = 1; k <= 23; ++k) {
+        const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
+        many.run[0].answers.insert(many.run[0].answers.end(), {s, more});
+        file.insert(file.end(), {"  ", num(k) + ". " + s + CBLANK});
+        *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n" + kCompMore + more + "\n";
+    }
+    many.file = crlf(file);
+    cases.push_back(many);
+
+    Case past{"NumberingPast32767", {{Section::Completion, {}}}, "", std::nullopt};
+    file = {" ", COMP, " "};
+    for (int k = 1; k <= 32769; ++k) {
+        past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
+        file.insert(file.end(), {"  ", num(k) + ". s" + CBLANK});
+    }
+    past.file = crlf(file);
+    cases.push_back(past);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Completion, Writer, ::testing::ValuesIn(completion_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Short answer
+
+const std::string kSaMore = "Would you like to have another question?\nYes or No?  > ";
+
+Case short_answer_example() {
+    return {"WorkedExample",
+            {{Section::ShortAnswer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
+            crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
+                  "2. Which gas do plants take in?", " ", " ", " ", " "}),
+            "\nWhat is the 1st question?\n > Which planet is largest?\n" + kSaMore + "y\n" +
+                "\nWhat is the 2nd question?\n > Which gas do plants take in?\n" + kSaMore + "n\n"};
+}
+
+std::vector<Case> short_answer_cases() {
+    std::vector<Case> cases = {
+        short_answer_example(),
+        {"EmptyQuestionIsStillNumbered",
+         {{Section::ShortAnswer, {"", "n"}}},
+         crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
+         "\nWhat is the 1st question?\n > \n" + kSaMore + "n\n"},
+        // The rest of a continuation answer is dropped: it never becomes the next question.
+        {"UnexpectedContinuationAnswersRepeatBothLines",
+         {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
+         crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
+         "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" +
+             kSaMore + "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
+        {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
+         {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
+               "3. " + text_of('C', 254), " ", " ", " ", " "}),
+         std::nullopt},
+    };
+
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::ShortAnswer, {}}}, "", std::string()};
+    Lines file = {" ", SA, " "};
+    for (int k = 1; k <= 23; ++k) {
+        const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
+        many.run[0].answers.insert(many.run[0].answers.end(), {q, more});
+        file.insert(file.end(), {num(k) + ". " + q, " ", " ", " ", " "});
+        *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n" + kSaMore + more + "\n";
+    }
+    many.file = crlf(file);
+    cases.push_back(many);
+
+    Case past{"NumberingPast32767", {{Section::ShortAnswer, {}}}, "", std::nullopt};
+    file = {" ", SA, " "};
+    for (int k = 1; k <= 32769; ++k) {
+        past.run[0].answers.insert(past.run[0].answers.end(), {"q", k < 32769 ? "y" : "n"});
+        file.insert(file.end(), {num(k) + ". q", " ", " ", " ", " "});
+    }
+    past.file = crlf(file);
+    cases.push_back(past);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(ShortAnswer, Writer, ::testing::ValuesIn(short_answer_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Essay
+
+const std::string kEssayCount = "How many essay questions would you like to have on this test?\n > ";
+const std::string kEssayWrite =
+    "Please write in your essay question below. More space will be provided later if needed.\n > ";
+const std::string kEssayMore = "Do you need more space to write your essay question? Yes or No?\n > ";
+const std::string kEssayAdd = "What would you like to add?\n > ";
+const std::string kEssayLines = "How many lines do you want to be available in which to write the answer?\n > ";
+
+Case essay_example() {
+    return {"WorkedExample",
+            {{Section::Essay,
+              {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y",
+               " and give examples.", "n", "2"}}},
+            crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
+                  "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
+            kEssayCount + "2\n" + "\nEssay question number 1:\n" + kEssayWrite + "Explain the water cycle.\n" +
+                kEssayMore + "n\n" + kEssayLines + "3\n" + "\nEssay question number 2:\n" + kEssayWrite +
+                "Compare two forms of government\n" + kEssayMore + "y\n" + kEssayAdd + " and give examples.\n" +
+                kEssayMore + "n\n" + kEssayLines + "2\n"};
+}
+
+std::vector<Case> essay_cases() {
+    std::vector<Case> cases = {
+        essay_example(),
+        // One question: not numbered, neither on the console nor in the file; an addition
+        // without a leading space is glued to the question.
+        {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
+         {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
+         crlf({"", ESSAY + " Causes ofthe war ", RULE}),
+         kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd +
+             "the war\n" + kEssayMore + "n\n" + kEssayLines + "1\n"},
+        // Empty questions and additions still give a question line, ending in two spaces; line
+        // counts of 0 or less give no ruled line.
+        {"EmptyQuestionsAndNoRuledLines",
+         {{Section::Essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
+         crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
+         std::nullopt},
+        {"UnexpectedMoreSpaceAnswersAskAgain",
+         {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
+         crlf({"", ESSAY + " Qmore ", RULE}),
+         kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" +
+             kEssayMore + "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" +
+             kEssayLines + "1\n"},
+        // Both counts are refused while they are text or outside -32768..32767; empty lines are
+        // passed over without a message.
+        {"CountsRefusedWhileInvalid",
+         {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
+         crlf({"", ESSAY + " Q ", RULE, RULE}),
+         kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
+             kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" +
+             kInvalid + "2\n"},
+        // A count of 0 or less asks no question and writes nothing; the run goes on to its end.
+        {"CountZeroAsksNothingAndWritesNothing", {{Section::Essay, {"0"}}}, "", kEssayCount + "0\n"},
+        {"NegativeCountAsksNothingAndWritesNothing", {{Section::Essay, {"-5"}}}, "", kEssayCount + "-5\n"},
+        {"LowestCountAsksNothingAndWritesNothing", {{Section::Essay, {"-32768"}}}, "", kEssayCount + "-32768\n"},
+    };
+
+    // A question line of several thousand characters: a typed question cut to 254 characters,
+    // twenty additions of 250 characters in the order typed, and one more cut to 254.
+    Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::Essay, {"1", text_of('Q', 300)}}}, "",
+             std::nullopt};
+    std::string line = ESSAY + " " + text_of('Q', 254);
+    for (int k = 0; k < 20; ++k) {
+        const std::string addition = " " + text_of(static_cast<char>('a' + k), 249);
+        big.run[0].answers.insert(big.run[0].answers.end(), {"y", addition});
+        line += addition;
+    }
+    big.run[0].answers.insert(big.run[0].answers.end(), {"y", text_of('z', 300), "n", "1"});
+    line += text_of('z', 254) + " ";
+    big.file = crlf({"", line, RULE});
+    cases.push_back(big);
+
+    // Twelve questions: numbered 1. to 12. in the file and on the console.
+    Case many{"TwelveQuestionsAreNumbered", {{Section::Essay, {"12"}}}, "", kEssayCount + "12\n"};
+    Lines file;
+    for (int k = 1; k <= 12; ++k) {
+        const std::string q = "Question " + num(k), count = num(k % 3);
+        many.run[0].answers.insert(many.run[0].answers.end(), {q, "n", count});
+        file.insert(file.end(), {"", num(k) + ". " + ESSAY + " " + q + " "});
+        for (int r = 0; r < k % 3; ++r) file.push_back(RULE);
+        *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore +
+                          "n\n" + kEssayLines + count + "\n";
+    }
+    many.file = crlf(file);
+    cases.push_back(many);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Essay, Writer, ::testing::ValuesIn(essay_cases()), case_name);
+
+// ---------------------------------------------------------------------------------------------
+// Direction lines as the writers find them
+
+// The directions file cut after its protected header and separator line.
+std::string directions_without_direction_lines() {
+    const std::string defaults = e2e::default_directions();
+    std::size_t at = 0;
+    for (int line = 0; line < 17; ++line) at = defaults.find("\r\n", at) + 2;
+    return defaults.substr(0, at);
+}
+
+TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparator) {
+    const Case c{"",
+                 {{Section::Directions, {}},
+                  {Section::TrueFalse, {"s", "n"}},
+                  {Section::MultipleChoice, {"q", "0", "n"}},
+                  {Section::Matching, {"1", "a", "b", "c", "d", "n", "n"}},
+                  {Section::Completion, {"e", "n"}},
+                  {Section::ShortAnswer, {"f", "n"}},
+                  {Section::Essay, {"1", "g", "n", "1"}}},
+                 crlf({"", "  ",                                         // general directions
+                       "", " ", BLANK + "1. s", " ",                     // true/false
+                       "", " ", "   ", "1. q", " ", " ",                 // multiple choice
+                       "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
+                       " ", "", " ", "  ", "1. e" + CBLANK,              // completion
+                       " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
+                       "", " g ", RULE}),                                // essay
+                 std::nullopt};
+    check_piped(c, directions_without_direction_lines());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A whole test
+
+TEST(WholeTest, AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder) {
+    Case all{"", {}, "", std::nullopt};
+    for (const Case& c : {header_example(), directions_example(), true_false_example(),
+                          multiple_choice_example(), matching_example(), completion_example(),
+                          short_answer_example(), essay_example()}) {
+        all.run.insert(all.run.end(), c.run.begin(), c.run.end());
+        all.file += c.file;
+    }
+    check_piped(all);
+}
+
+// ---------------------------------------------------------------------------------------------
+// On a terminal
+
+Lines split_rows(const std::string& text) {
+    Lines rows;
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+        rows.push_back(text.substr(from, nl - from));
+    rows.push_back(text.substr(from));
+    return rows;
+}
+
+std::string without_trailing_blanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Waits (bounded) until the screen's first rows are exactly `rows` and the row below is empty.
+bool screen_shows(e2e::Session& s, const Lines& rows) {
+    return s.wait_until([&rows](const e2e::Session& screen) {
+        if (!screen.row(static_cast<int>(rows.size())).empty()) return false;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (screen.row(static_cast<int>(r)) != without_trailing_blanks(rows[r])) return false;
+        return true;
+    });
+}
+
+// A run typed on a terminal. The screen is checked before the section's last answer: from its
+// top it shows the section offer and the whole dialogue, or, when the section clears the screen
+// itself, the dialogue from the line `top` on.
+struct TerminalCase {
+    Case c;
+    std::string top;
+};
+void PrintTo(const TerminalCase& t, std::ostream* os) { *os << t.c.name; }
+
+class OnTerminal : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
+    const Case& c = GetParam().c;
+    const std::string& top = GetParam().top;
+    const Accepted& checked = c.run.front();
+    ASSERT_FALSE(checked.answers.empty());
+    ASSERT_TRUE(c.dialogue);
+    const std::string& last = checked.answers.back();
+    ASSERT_TRUE(c.dialogue->ends_with(last + "\n"));
+    // What stands on the screen just before the last answer is typed.
+    std::string shown = c.dialogue->substr(0, c.dialogue->size() - last.size() - 1);
+    Lines rows;
+    if (top.empty()) {
+        rows = {std::string(kOffers[index_of(checked.section)]), " > y"};
+    } else {
+        const std::size_t at = shown.rfind(top);
+        ASSERT_NE(at, std::string::npos);
+        shown.erase(0, at);
+    }
+    for (const auto& r : split_rows(shown)) rows.push_back(r);
+
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::Session s(dir, 60, 120);
+    ASSERT_TRUE(s.wait_for("(For ease, you may want to save it in the format name.txt or name.doc)")) << s.screen();
+    s.send("t.txt\r");
+    for (std::size_t i = 0; i < kOffers.size(); ++i) {
+        ASSERT_TRUE(s.wait_for(kOffers[i])) << s.screen();
+        const Accepted* a = find(c.run, static_cast<Section>(i));
+        if (a == nullptr) {
+            s.send("n\r");
+            continue;
+        }
+        if (a != &checked) {
+            s.send("y\r" + joined(a->answers, "\r"));
+            continue;
+        }
+        s.send("y\r" + joined(Lines(a->answers.begin(), a->answers.end() - 1), "\r"));
+        ASSERT_TRUE(screen_shows(s, rows)) << s.screen();
+        EXPECT_EQ(s.cursor_row(), static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(s.cursor_col(), static_cast<int>(rows.back().size()));
+        s.send(last + "\r");
+    }
+    ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
+    s.send("x");
+    EXPECT_EQ(s.wait_exit(), 0);
+    EXPECT_TRUE(same_bytes(dir.read("t.txt"), c.file));
+}
+
+Case renamed(Case c, std::string name) {
+    c.name = std::move(name);
+    return c;
+}
+
+std::vector<TerminalCase> terminal_cases() {
+    Case header = renamed(header_example(), "HeaderAndGeneralDirections");
+    header.run.push_back({Section::Directions, {}});
+    header.file += crlf({GEN, "  "});
+    // With two matching sections the screen is cleared before the data of each of them.
+    Case two_sections;
+    for (const Case& m : matching_cases())
+        if (m.name == "TwoSectionsEachWithItsHeadAndOwnNumbering") two_sections = renamed(m, "MatchingTwoSections");
+    return {
+        {header, ""},
+        {renamed(true_false_example(), "TrueFalse"), ""},
+        {renamed(multiple_choice_example(), "MultipleChoice"), ""},
+        {renamed(matching_example(), "Matching"), ""},
+        {two_sections, "Now you will be putting in the data for matching section number 2."},
+        {renamed(completion_example(), "Completion"), ""},
+        {renamed(short_answer_example(), "ShortAnswer"), ""},
+        {renamed(essay_example(), "Essay"), ""},
+    };
+}
+std::string terminal_case_name(const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.c.name; }
+INSTANTIATE_TEST_SUITE_P(Sections, OnTerminal, ::testing::ValuesIn(terminal_cases()), terminal_case_name);
+
+}  // namespace

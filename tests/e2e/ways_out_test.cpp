@@ -1,0 +1,176 @@
+// Every way a run can end on a terminal gives the terminal back as it found it: its mode, a
+// visible cursor and the default colour; and each way has its exit status. Through pipes, input
+// that ends early stops the run with one line on standard error.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <string>
+
+#include "flow.hpp"
+#include "harness/harness.hpp"
+
+namespace {
+
+using testing::HasSubstr;
+
+enum class Where { NamePrompt, FirstRunNotice, TitlePrompt, FinalKey };
+enum class How { CtrlC, Sigterm, Sighup, Key, UncreatableName };
+
+struct WayOut {
+    const char* label;
+    Where where;
+    How how;
+    int status;
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) { *os << w.label; }
+
+class TerminalWayOut : public testing::TestWithParam<WayOut> {};
+
+TEST_P(TerminalWayOut, RestoresTheTerminal) {
+    const auto& w = GetParam();
+    e2e::TempDir dir;
+    if (w.where != Where::FirstRunNotice) e2e::put_default_directions(dir);
+    e2e::Session s(dir);
+    switch (w.where) {
+        case Where::NamePrompt: ASSERT_TRUE(s.wait_for(" > ")) << s.screen(); break;
+        case Where::FirstRunNotice:
+            ASSERT_TRUE(s.wait_for("for this program to continue.")) << s.screen();
+            ASSERT_TRUE(s.wait_until([](const e2e::Session& x) { return !x.cursor_visible(); }));
+            break;
+        case Where::TitlePrompt:
+            ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+            s.send("t.txt\r");
+            ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+            s.send("y\r");
+            ASSERT_TRUE(s.wait_for("Title of course   > ")) << s.screen();
+            break;
+        case Where::FinalKey:
+            ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+            s.send("t.txt\r");
+            for (int i = 0; i < 8; ++i) {
+                ASSERT_TRUE(s.wait_for(flow::offer(i))) << s.screen();
+                s.send("n\r");
+            }
+            ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
+            break;
+    }
+    switch (w.how) {
+        case How::CtrlC: s.send("\x03"); break;
+        case How::Sigterm: s.signal(SIGTERM); break;
+        case How::Sighup: s.signal(SIGHUP); break;
+        case How::Key: s.send("k"); break;
+        case How::UncreatableName: s.send("exams/t.txt\r"); break;
+    }
+    EXPECT_EQ(s.wait_exit(), w.status) << s.screen();
+    const termios now = s.mode();
+    EXPECT_EQ(now.c_lflag, s.initial_mode().c_lflag);
+    EXPECT_EQ(now.c_iflag, s.initial_mode().c_iflag);
+    EXPECT_EQ(now.c_oflag, s.initial_mode().c_oflag);
+    EXPECT_TRUE(s.cursor_visible());
+    EXPECT_EQ(s.pen_fg(), -1) << "the text colour was not given back";
+    if (w.how == How::UncreatableName) {
+        EXPECT_TRUE(s.wait_for("Runtime error 2 at 0x")) << s.screen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TerminalWayOut,
+    testing::Values(WayOut{"CtrlCAtTheName", Where::NamePrompt, How::CtrlC, 130},
+                    WayOut{"CtrlCInATypedLine", Where::TitlePrompt, How::CtrlC, 130},
+                    WayOut{"CtrlCWhileTheCursorIsHidden", Where::FirstRunNotice, How::CtrlC, 130},
+                    WayOut{"CtrlCAtTheFinalKey", Where::FinalKey, How::CtrlC, 130},
+                    WayOut{"SigtermAtTheName", Where::NamePrompt, How::Sigterm, 128 + SIGTERM},
+                    WayOut{"SigtermWhileTheCursorIsHidden", Where::FirstRunNotice, How::Sigterm, 128 + SIGTERM},
+                    WayOut{"SighupInATypedLine", Where::TitlePrompt, How::Sighup, 128 + SIGHUP},
+                    WayOut{"StopReport", Where::NamePrompt, How::UncreatableName, 2},
+                    WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// Ctrl+C after a section: what was written to the test file is there.
+TEST(Interrupt, KeepsWhatTheTestFileHoldsSoFar) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::Session s(dir);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("t.txt\r");
+    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    s.send("y\r");
+    for (const char* prompt : {"Title of course   > ", "Test topic        > ", "Date information  > "}) {
+        ASSERT_TRUE(s.wait_for(prompt)) << s.screen();
+        s.send("x\r");
+    }
+    ASSERT_TRUE(s.wait_for(flow::offer(1))) << s.screen();
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("\x03");
+    EXPECT_EQ(s.wait_exit(), 130);
+    EXPECT_EQ(dir.read("t.txt"), "x" + std::string(68, ' ') + "x\r\nx\r\n \r\n \r\n");
+}
+
+// Piped input that ends before the run is over.
+struct EarlyEnd {
+    const char* label;
+    bool first_run;
+    std::string input;
+    const char* stops_after;  // the transcript ends with this
+    const char* test_file;    // its content, or nullptr when none may exist
+};
+
+void PrintTo(const EarlyEnd& e, std::ostream* os) { *os << e.label; }
+
+class EarlyEndOfInput : public testing::TestWithParam<EarlyEnd> {};
+
+TEST_P(EarlyEndOfInput, StopsWithOneLineOnStandardError) {
+    const auto& e = GetParam();
+    e2e::TempDir dir;
+    if (!e.first_run) e2e::put_default_directions(dir);
+    dir.write("old.txt", "kept\r\n");
+    const auto run = e2e::run_piped(dir, e.input);
+    EXPECT_NE(run.status, 0);
+    EXPECT_LT(run.status, 128) << "ended by a signal";
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "[" << run.err << "]";
+    EXPECT_THAT(run.err, HasSubstr("input"));
+    const std::string tail = e.stops_after;
+    ASSERT_GE(run.out.size(), tail.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
+    if (e.test_file != nullptr) {
+        EXPECT_EQ(dir.read("t.txt"), e.test_file);
+    } else {
+        EXPECT_FALSE(dir.exists("t.txt"));
+    }
+    EXPECT_EQ(dir.read("old.txt"), "kept\r\n");
+    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+}
+
+const std::string HEADER_BLOCK = "Bio" + std::string(68, ' ') + "May\r\nCells\r\n \r\n \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EarlyEndOfInput,
+    testing::Values(
+        EarlyEnd{"NoInputAtAll", false, "", " > ", nullptr},
+        EarlyEnd{"AtTheNameOnAFirstRun", true, "", " > ", nullptr},
+        EarlyEnd{"AtTheConfirmation", false, "old.txt\n", flow::CONFIRM.c_str(), nullptr},
+        EarlyEnd{"AtTheFirstOffer", false, "t.txt\n", " > ", ""},
+        EarlyEnd{"InsideASection", false, "t.txt\ny\nBio\n", "Test topic        > ", ""},
+        EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", HEADER_BLOCK.c_str()},
+        EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
+        EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
+                 "That answer is an invalid answer, try a number.\n > ", ""}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {
+    for (const bool changed_header : {false, true}) {
+        e2e::TempDir dir;
+        std::string directions = e2e::default_directions();
+        if (changed_header) directions[5] = 'x';
+        dir.write(flow::DIRECTIONS, directions);
+        const auto run = e2e::run_piped(dir, changed_header ? "" : "t.txt\n" + flow::decline_from(0));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.substr(run.out.size() - flow::FAREWELL.size()), flow::FAREWELL);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Text files on disk: reading lines with every kind of line end, writing with CR LF.
+#include "console/text_file.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace console {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Test names from the table.
+struct CaseName {
+    template <class C>
+    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
+        return param_info.param.name;
+    }
+};
+
+constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "zuftest-unit-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+void put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Digits in turn, so that a cut or a shift shows in the text itself.
+std::string digits(std::size_t n, std::size_t offset = 0) {
+    std::string s(n, '0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('0' + (i + offset) % 10);
+    return s;
+}
+
+std::string repeat(const std::string& s, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += s;
+    return out;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadLine : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
+    const ReadCase& c = GetParam();
+    const TempDir dir;
+    const std::string path = dir.file("in.txt");
+    put(path, c.bytes);
+
+    TextFile file(path);
+    file.open_for_reading();
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) got.emplace_back(file.read_line().view());
+    EXPECT_EQ(got, c.lines);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(file.read_line().view(), "") << "read " << i + 1 << " past the end";
+    file.close();
+}
+
+// 80 lines of 100 characters with CR LF take 8160 bytes; a 31-character line after them puts
+// its CR in the last byte of the first block and its LF in the first byte of the next.
+const std::string FULL_LINES = repeat(digits(100) + "\r\n", 80);
+const std::vector<std::string> FULL_LINES_READ(80, digits(100));
+
+std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLine,
+    testing::Values(
+        ReadCase{"crlf", "one\r\ntwo\r\n", {"one", "two"}},
+        ReadCase{"lf", "one\ntwo\n", {"one", "two"}},
+        ReadCase{"cr_alone", "one\rtwo\r", {"one", "two"}},
+        ReadCase{"mixed", "a\r\nb\nc\rd\r\ne", {"a", "b", "c", "d", "e"}},
+        ReadCase{"empty_lines_of_every_kind", "a\r\n\r\n\n\r\rb\n", {"a", "", "", "", "", "b"}},
+        ReadCase{"lf_cr_is_two_line_ends", "a\n\rb", {"a", "", "b"}},
+        ReadCase{"last_line_without_line_end", "first\r\nlast", {"first", "last"}},
+        ReadCase{"empty_file", "", {}},
+        ReadCase{"bytes_kept_as_they_are", std::string(" \tmixed \x01\xC3\xA9 \0end  \r\n", 20),
+                 {std::string(" \tmixed \x01\xC3\xA9 \0end  ", 18)}},
+        ReadCase{"line_of_255_is_whole", digits(255) + "\r\nnext", {digits(255), "next"}},
+        ReadCase{"line_of_256_is_cut", digits(256) + "\nnext", {digits(255), "next"}},
+        ReadCase{"long_line_cut_rest_skipped", digits(300) + "\r\n" + digits(5, 3) + "\r\n", {digits(255), "34567"}},
+        ReadCase{"long_lines_in_a_row", digits(400) + "\r" + digits(400, 1) + "\n" + "x",
+                 {digits(255), digits(255, 1), "x"}},
+        ReadCase{"line_longer_than_a_block", digits(20000) + "\nnext\n", {digits(255), "next"}},
+        ReadCase{"crlf_split_across_blocks", FULL_LINES + digits(31) + "\r\nafter\r\n",
+                 with(FULL_LINES_READ, {digits(31), "after"})},
+        ReadCase{"crlf_split_then_empty_line", FULL_LINES + digits(31) + "\r\n\r\nz",
+                 with(FULL_LINES_READ, {digits(31), "", "z"})},
+        ReadCase{"cr_alone_at_block_end", FULL_LINES + digits(31) + "\rafter",
+                 with(FULL_LINES_READ, {digits(31), "after"})},
+        ReadCase{"long_line_with_crlf_split_across_blocks", digits(BLOCK - 1) + "\r\nnext",
+                 {digits(255), "next"}},
+        ReadCase{"cr_as_last_byte", "a\r", {"a"}}),
+    CaseName());
+
+TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
+    // The same content read with its CR LF pairs at every offset around the block boundary.
+    for (std::size_t shift = 1; shift <= 12; ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        const TempDir dir;
+        const std::string path = dir.file("in.txt");
+        const std::string lead = digits(BLOCK - shift);  // cut to 255 when read
+        put(path, lead + "\r\nab\r\n\r\ncd\n");
+        TextFile file(path);
+        file.open_for_reading();
+        EXPECT_EQ(file.read_line().view(), digits(255));
+        EXPECT_EQ(file.read_line().view(), "ab");
+        EXPECT_EQ(file.read_line().view(), "");
+        EXPECT_EQ(file.read_line().view(), "cd");
+        EXPECT_EQ(file.read_line().view(), "");
+        file.close();
+    }
+}
+
+TEST(WriteFile, WritesTextNumbersAndCrLfLines) {
+    const TempDir dir;
+    const std::string path = dir.file("out.txt");
+    TextFile file(path);
+    file.create();
+    file.write_line("abc");
+    file.write_line();
+    file.write("x");
+    file.write(std::int64_t{42});
+    file.write(std::int64_t{-7});
+    file.write_line(" ");
+    file.write_padded("ab", 5);
+    file.write_padded("abcdef", 3);  // longer than the field: whole, never cut
+    file.write_padded("", 2);
+    file.write_padded("xy", 2);
+    file.write_line();
+    file.close();
+    EXPECT_EQ(contents(path), "abc\r\n\r\nx42-7 \r\n   ababcdef  xy\r\n");
+}
+
+TEST(WriteFile, CreateEmptiesAnExistingFile) {
+    const TempDir dir;
+    const std::string path = dir.file("out.txt");
+    put(path, "old content that is longer than the new\r\n");
+    TextFile file(path);
+    file.create();
+    file.write_line("new");
+    file.close();
+    EXPECT_EQ(contents(path), "new\r\n");
+}
+
+TEST(WriteFile, LinesFarLongerThanTheBufferAreWrittenWhole) {
+    const TempDir dir;
+    const std::string path = dir.file("out.txt");
+    const std::string big = digits(100000);
+    const std::string addition = digits(254, 7);
+    TextFile file(path);
+    file.create();
+    file.write_line(big);
+    // An essay line glued together from many additions, as the essay section writes it.
+    for (int i = 0; i < 5000; ++i) file.write(addition);
+    file.write_line(" ");
+    file.close();
+    EXPECT_EQ(contents(path), big + "\r\n" + repeat(addition, 5000) + " \r\n");
+}
+
+TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
+    const TempDir dir;
+    const std::string path = dir.file("out.txt");
+    TextFile file(path);
+    file.create();
+    file.write_line("answered");
+    file.flush();
+    EXPECT_EQ(contents(path), "answered\r\n");
+    file.write_line("more");
+    flush_open_files();
+    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+    file.close();
+    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+}
+
+TEST(WriteFile, WrittenLinesReadBack) {
+    const TempDir dir;
+    const std::string path = dir.file("round.txt");
+    {
+        TextFile out(path);
+        out.create();
+        out.write_line("first");
+        out.write_line(digits(300));
+        out.write_line();
+        out.write_line("last");
+        out.close();
+    }
+    TextFile in(path);
+    in.open_for_reading();
+    EXPECT_EQ(in.read_line().view(), "first");
+    EXPECT_EQ(in.read_line().view(), digits(255));
+    EXPECT_EQ(in.read_line().view(), "");
+    EXPECT_EQ(in.read_line().view(), "last");
+    EXPECT_EQ(in.read_line().view(), "");
+    in.close();
+}
+
+}  // namespace
+}  // namespace console
