@@ -24,7 +24,6 @@ class InputBytes {
 public:
     bool empty() const { return begin_ == end_; }
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
-    unsigned char peek() const { return static_cast<unsigned char>(bytes_[begin_]); }
 
     // Waits for input (up to timeout_ms, -1 for no limit) and reads what came. Before it would
     // block, everything written so far is handed over. False on timeout; `resized` tells a

@@ -5,6 +5,7 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -44,10 +45,7 @@ void ESSAY(TextFile& CHEKFILE, TextFile& FILE_NAME) {
         const console::Text ANSWER_IN = prompts::ask_text(prompts::MARKER);
 
         FILE_NAME.write_line();
-        if (ANSWER_INT > 1) {
-            FILE_NAME.write(LOOP);
-            FILE_NAME.write(". ");
-        }
+        if (ANSWER_INT > 1) write_item_number(FILE_NAME, LOOP);
         FILE_NAME.write(AN_1);
         FILE_NAME.write(" ");
         FILE_NAME.write(ANSWER_IN);

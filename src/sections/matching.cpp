@@ -6,6 +6,7 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -21,8 +22,7 @@ std::string_view answer_label(prompts::Count LOOP) {
 }
 
 void write_statement(TextFile& FILE_NAME, prompts::Count LOOPY, std::string_view statement) {
-    FILE_NAME.write(LOOPY);
-    FILE_NAME.write(". ");
+    write_item_number(FILE_NAME, LOOPY);
     FILE_NAME.write(statement);
 }
 
@@ -43,8 +43,8 @@ void matching_section(TextFile& FILE_NAME, std::string_view AN_1, std::int16_t S
         FILE_NAME.write_line(":");
     }
     FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line(" ");
-    FILE_NAME.write_line(" ");
+    FILE_NAME.write_line(SPACER_LINE);
+    FILE_NAME.write_line(SPACER_LINE);
 
     console::write_line();
     LOOPY = 1;

@@ -5,6 +5,7 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -35,9 +36,7 @@ void write_answers(TextFile& FILE_NAME, int ANSWER_1) {
 void MULTIPLE_CHOICE(TextFile& CHEKFILE, TextFile& FILE_NAME) {
     prompts::Count LOOP = 0;
     char KIND_OF_EN = 'y';
-    const console::Text AN_1 = CHEKFILE.read_line();
-    FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line(" ");
+    copy_direction_line(CHEKFILE, FILE_NAME);
 
     do {
         ++LOOP;
@@ -46,11 +45,10 @@ void MULTIPLE_CHOICE(TextFile& CHEKFILE, TextFile& FILE_NAME) {
         const console::Text QUESTION_INPUT = prompts::ask_text(prompts::MARKER);
         console::write_line();
 
-        FILE_NAME.write_line("   ");
-        FILE_NAME.write(LOOP);
-        FILE_NAME.write(". ");
+        FILE_NAME.write_line("   ");  // the gap line
+        write_item_number(FILE_NAME, LOOP);
         FILE_NAME.write_line(QUESTION_INPUT);
-        FILE_NAME.write_line(" ");
+        FILE_NAME.write_line(SPACER_LINE);
 
         console::write_line("How many answers would you like for this question?");
         const std::int16_t ANSWER_1 = prompts::ask_number();
@@ -61,7 +59,7 @@ void MULTIPLE_CHOICE(TextFile& CHEKFILE, TextFile& FILE_NAME) {
         // One space closes the last row (or stands as a spacer line) before every asking of
         // the continuation question, the repeated ones included.
         do {
-            FILE_NAME.write_line(" ");
+            FILE_NAME.write_line(SPACER_LINE);
             console::write_line("Would you like another multiple choice question?");
             console::write(prompts::MARKER);
             KIND_OF_EN = console::read_char();

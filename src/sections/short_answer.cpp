@@ -2,15 +2,14 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
 void SHORT_ANSWER(TextFile& CHEKFILE, TextFile& FILE_NAME) {
     prompts::Count LOOP = 0;
-    FILE_NAME.write_line(" ");
-    const console::Text AN_1 = CHEKFILE.read_line();
-    FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line(" ");
+    FILE_NAME.write_line(SPACER_LINE);
+    copy_direction_line(CHEKFILE, FILE_NAME);
 
     char KIND_OF_EN = 'Y';
     do {
@@ -19,10 +18,9 @@ void SHORT_ANSWER(TextFile& CHEKFILE, TextFile& FILE_NAME) {
         prompts::ask_for_item(LOOP, " question?");
         const console::Text QUESTION_INPUT = prompts::ask_text(prompts::MARKER);
 
-        FILE_NAME.write(LOOP);
-        FILE_NAME.write(". ");
+        write_item_number(FILE_NAME, LOOP);
         FILE_NAME.write_line(QUESTION_INPUT);
-        for (int i = 0; i < 4; ++i) FILE_NAME.write_line(" ");
+        for (int i = 0; i < 4; ++i) FILE_NAME.write_line(SPACER_LINE);  // room for the answer
 
         KIND_OF_EN = prompts::ask_yes_no("Would you like to have another question?", "Yes or No?  > ");
     } while (prompts::is_yes(KIND_OF_EN));

@@ -4,6 +4,7 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
@@ -18,8 +19,8 @@ void TEST_HEADER(TextFile& FILE_NAME) {
     FILE_NAME.write(std::string(68, ' '));
     FILE_NAME.write_line(INSERT_3);
     FILE_NAME.write_line(INSERT_2);
-    FILE_NAME.write_line(" ");
-    FILE_NAME.write_line(" ");
+    FILE_NAME.write_line(SPACER_LINE);
+    FILE_NAME.write_line(SPACER_LINE);
 }
 
 }  // namespace sections

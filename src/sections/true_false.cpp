@@ -2,14 +2,13 @@
 #include "console/screen.hpp"
 #include "control/prompts.hpp"
 #include "sections/sections.hpp"
+#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
 void TRUE_FALSE(TextFile& CHEKFILE, TextFile& FILE_NAME) {
     prompts::Count LOOP = 0;
-    const console::Text AN_1 = CHEKFILE.read_line();
-    FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line(" ");
+    copy_direction_line(CHEKFILE, FILE_NAME);
 
     char KIND_OF_EN = 'y';
     do {
@@ -19,11 +18,10 @@ void TRUE_FALSE(TextFile& CHEKFILE, TextFile& FILE_NAME) {
         const console::Text QUESTION_INPUT = prompts::ask_text(prompts::MARKER);
         console::write_line();
 
-        FILE_NAME.write(" _____________ ");
-        FILE_NAME.write(LOOP);
-        FILE_NAME.write(". ");
+        FILE_NAME.write(" _____________ ");  // the answer blank
+        write_item_number(FILE_NAME, LOOP);
         FILE_NAME.write_line(QUESTION_INPUT);
-        FILE_NAME.write_line(" ");
+        FILE_NAME.write_line(SPACER_LINE);
 
         KIND_OF_EN = prompts::ask_yes_no("Would you like to add another true/false statement?", prompts::MARKER);
     } while (prompts::is_yes(KIND_OF_EN));
