@@ -376,7 +376,7 @@ public:
             const Step& step = case_.steps[i];
             SCOPED_TRACE("step " + std::to_string(i) + " of " + std::to_string(case_.steps.size()) +
                          describe(step) + ", line \"" + std::string(editor_.line()) + "\"");
-            ASSERT_FALSE(done_) << "keys after Enter";
+            ASSERT_FALSE(done_) << "keys after the line ended";
             std::string out;
             if (step.resize > 0) {
                 cols_ = step.resize;
@@ -387,7 +387,9 @@ public:
             } else {
                 const std::string before(editor_.line());
                 const std::size_t cursor_before = editor_.cursor();
-                done_ = editor_.feed(step.key, out) == LineEditor::Step::Done;
+                const LineEditor::Step result = editor_.feed(step.key, out);
+                done_ = result != LineEditor::Step::Editing;
+                interrupted_ = result == LineEditor::Step::Interrupted;
                 if (step.key.kind == Kind::Char && editor_.line() == before && editor_.cursor() == cursor_before) {
                     EXPECT_EQ(out, "") << "a refused character shows nothing";
                 }
@@ -451,7 +453,9 @@ private:
     }
 
     void check() {
-        const Layout lay = lay_out(case_.prompt, editor_.line(), editor_.cursor(), cols_);
+        // Ctrl+C leaves "^C" after the line, and the cursor on the row below.
+        const std::string shown = std::string(editor_.line()) + (interrupted_ ? "^C" : "");
+        const Layout lay = lay_out(case_.prompt, shown, editor_.cursor(), cols_);
         EXPECT_EQ(actual_screen(), expected_screen(lay));
         const Pos want = expected_cursor(lay);
         const Pos got = emulator_.cursor();
@@ -485,7 +489,8 @@ private:
     LineEditor editor_;
     int cols_;
     int narrowest_;  // the lines above are cut to the narrowest width the terminal had
-    bool done_ = false;
+    bool done_ = false;  // Enter or Ctrl+C ended the line
+    bool interrupted_ = false;
     std::vector<Event> history_;
 };
 
@@ -524,6 +529,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"prompt_filling_the_row", 20, 24, 1, FULL_PROMPT,
                    seq({type(cycle(50)), press(Kind::Home), press(Kind::Right, 19), type("X"), press(Kind::End),
                         press(Kind::Backspace, 50), type("ab"), press(Kind::Enter)})},
+        at80("interrupt_inside_a_wrapped_line", seq({type(cycle(150)), press(Kind::Left, 100), press(Kind::Interrupt)})),
+        at80("interrupt_at_the_right_edge", seq({type(cycle(77)), press(Kind::Home), press(Kind::Interrupt)})),
         ScreenCase{"at_the_bottom_of_the_screen", 80, 8, 7, PROMPT,
                    seq({type(cycle(254)), press(Kind::Home), press(Kind::Right, 5), type("X"), press(Kind::End),
                         press(Kind::Backspace, 100), press(Kind::Enter)})}),
