@@ -88,24 +88,32 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
-// Ctrl+C after a section: what was written to the test file is there.
+// Ended after a section, by Ctrl+C or killed outright at the next prompt: what was answered is
+// in the test file, because it is handed to the system before the program waits for a key.
 TEST(Interrupt, KeepsWhatTheTestFileHoldsSoFar) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
-    e2e::Session s(dir);
-    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-    s.send("t.txt\r");
-    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
-    s.send("y\r");
-    for (const char* prompt : {"Title of course   > ", "Test topic        > ", "Date information  > "}) {
-        ASSERT_TRUE(s.wait_for(prompt)) << s.screen();
-        s.send("x\r");
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "SIGKILL" : "Ctrl+C");
+        e2e::TempDir dir;
+        e2e::put_default_directions(dir);
+        e2e::Session s(dir);
+        ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+        s.send("t.txt\r");
+        ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+        s.send("y\r");
+        for (const char* prompt : {"Title of course   > ", "Test topic        > ", "Date information  > "}) {
+            ASSERT_TRUE(s.wait_for(prompt)) << s.screen();
+            s.send("x\r");
+        }
+        ASSERT_TRUE(s.wait_for(flow::offer(1))) << s.screen();
+        ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+        if (kill) {
+            s.signal(SIGKILL);
+        } else {
+            s.send("\x03");
+        }
+        EXPECT_EQ(s.wait_exit(), kill ? 128 + SIGKILL : 130);
+        EXPECT_EQ(dir.read("t.txt"), "x" + std::string(68, ' ') + "x\r\nx\r\n \r\n \r\n");
     }
-    ASSERT_TRUE(s.wait_for(flow::offer(1))) << s.screen();
-    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-    s.send("\x03");
-    EXPECT_EQ(s.wait_exit(), 130);
-    EXPECT_EQ(dir.read("t.txt"), "x" + std::string(68, ' ') + "x\r\nx\r\n \r\n \r\n");
 }
 
 // Piped input that ends before the run is over.
