@@ -33,7 +33,7 @@ void hand_over_and_restore() {
     leaving = true;
     flush_open_files();
     restore_screen();
-    terminal::restore();
+    terminal::raw_off();
 }
 
 // The code locations of the report: the calls that led to the failure, as offsets into the

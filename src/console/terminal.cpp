@@ -8,9 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include "console/io_error.hpp"
 
@@ -81,10 +79,6 @@ void start() {
     // Failed writes are reported by the write itself, not by a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    std::set_terminate([] {
-        restore();
-        std::abort();
-    });
 }
 
 bool input_is_terminal() { return in_tty; }
@@ -107,8 +101,6 @@ void raw_off() {
     raw = false;
 }
 
-void restore() { raw_off(); }
-
 int columns() {
     winsize size{};
     if (out_tty && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
@@ -116,12 +108,17 @@ int columns() {
     return 80;
 }
 
+namespace {
+
+// Ends the run for a termination signal that arrived since the last look.
 void leave_if_signalled() {
     const int sig = ending_signal;
     if (sig == 0) return;
     ending_signal = 0;  // the way out writes too, and must not come back here
     leave(128 + sig);
 }
+
+}  // namespace
 
 Wait wait_for_input(int timeout_ms) {
     for (;;) {

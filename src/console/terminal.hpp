@@ -13,11 +13,10 @@ void start();
 bool input_is_terminal();
 bool output_is_terminal();
 
-// Raw mode: keys arrive one by one, unechoed, with no signal keys. Safe to call repeatedly.
+// Raw mode: keys arrive one by one, unechoed, with no signal keys. raw_off() gives the
+// terminal back the mode it had at start. Both are safe to call repeatedly.
 void raw_on();
 void raw_off();
-// Back to the mode the terminal had at start.
-void restore();
 
 int columns();  // the terminal's width, 80 when it cannot be told
 
@@ -31,8 +30,5 @@ bool input_ready();
 std::size_t read_input(char* buffer, std::size_t n);
 // Writes all of `bytes` to standard output; a failure stops the run.
 void write_output(std::string_view bytes);
-
-// Ends the run for a termination signal that arrived since the last look.
-void leave_if_signalled();
 
 }  // namespace console::terminal
