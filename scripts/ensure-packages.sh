@@ -4,7 +4,7 @@
 set -eu
 need="cmake g++ make"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
 esac
 
 missing=""

@@ -17,6 +17,7 @@ struct Key {
         Home,
         End,
         Interrupt,  // Ctrl+C
+        CursorReport,  // the terminal's answer to ESC[6n: ESC [ row ; col R
         Ignored,    // a key without a character (Delete, Insert, Up, Down, Page keys, function keys,
                     // Alt combinations, unknown sequences) or Ctrl+Z
     };

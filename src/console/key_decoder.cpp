@@ -68,8 +68,8 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
         case State::Escape:
             if (byte == '[') {
                 state_ = State::Csi;
-                first_param_ = 0;
-                in_first_param_ = true;
+                first_param_ = second_param_ = 0;
+                param_count_ = 1;
                 unknown_ = false;
                 linux_fkey_ = false;
                 return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<Key> KeyDecoder::ground(unsigned char byte) {
 }
 
 std::optional<Key> KeyDecoder::csi(unsigned char byte) {
-    if (byte == '[' && in_first_param_ && first_param_ == 0 && !linux_fkey_) {
+    if (byte == '[' && param_count_ == 1 && first_param_ == 0 && !linux_fkey_) {
         linux_fkey_ = true;  // ESC [ [ A .. E
         return std::nullopt;
     }
@@ -131,11 +131,12 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
         return named(Kind::Ignored);
     }
     if (byte >= '0' && byte <= '9') {
-        if (in_first_param_ && first_param_ < 1000) first_param_ = first_param_ * 10 + (byte - '0');
+        unsigned& param = param_count_ == 1 ? first_param_ : second_param_;
+        if (param_count_ <= 2 && param < 10000) param = param * 10 + (byte - '0');
         return std::nullopt;
     }
     if (byte == ';' || byte == ':') {
-        in_first_param_ = false;
+        ++param_count_;
         return std::nullopt;
     }
     if ((byte >= 0x3C && byte <= 0x3F) || (byte >= 0x20 && byte <= 0x2F)) {  // private or intermediate
@@ -143,6 +144,10 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
         return std::nullopt;
     }
     state_ = State::Ground;
+    if (byte == 'R' && !unknown_ && param_count_ == 2) {
+        report_col_ = second_param_;
+        return named(Kind::CursorReport);
+    }
     if (byte >= 0x40 && byte <= 0x7E) return named(unknown_ ? Kind::Ignored : csi_final(byte, first_param_));
     return named(Kind::Ignored);  // a broken sequence: drop it
 }

@@ -8,8 +8,9 @@
 //   SS3  ESC O final                         e.g. ESC O D  ESC O P
 //   Left ESC[D ESC O D    Right ESC[C ESC O C    Home ESC[H ESC O H ESC[1~ ESC[7~
 //   End  ESC[F ESC O F ESC[4~ ESC[8~
-// Every other complete sequence (Delete, Insert, Up, Down, Page Up/Down, function keys, with or
-// without modifiers) and ESC followed by a character (an Alt combination) is Kind::Ignored.
+// ESC [ row ; col R, the answer to a cursor position query, is Kind::CursorReport. Every other
+// complete sequence (Delete, Insert, Up, Down, Page Up/Down, function keys, with or without
+// modifiers) and ESC followed by a character (an Alt combination) is Kind::Ignored.
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
     std::optional<Key> timeout();
     // True while the bytes fed so far are the start of a longer key.
     bool mid_key() const { return state_ != State::Ground; }
+    // The 1-based column of the last cursor report.
+    unsigned reported_column() const { return report_col_; }
     // A byte that cuts a UTF-8 character short ends that character and begins a key of its own:
     // feed() then returns the cut character, and this the key the byte began, if complete.
     std::optional<Key> take_extra() {
@@ -44,7 +47,9 @@ private:
     // CSI: the first parameter (enough to tell ESC[3~ from ESC[1;5C) and whether any
     // intermediate or private byte made the sequence one we do not know.
     unsigned first_param_ = 0;
-    bool in_first_param_ = true;
+    unsigned second_param_ = 0;
+    unsigned param_count_ = 1;
+    unsigned report_col_ = 0;
     bool unknown_ = false;
     bool linux_fkey_ = false;  // ESC [ [ x: Linux console F1 to F5
     // UTF-8: the bytes so far and how many the lead byte announced.

@@ -1,6 +1,7 @@
 #include "console/keyboard.hpp"
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "console/integer_scan.hpp"
@@ -17,6 +18,8 @@ namespace {
 // How long to wait for the next byte of a key begun (after an Esc: is it alone, or does an
 // escape sequence follow?).
 constexpr int KEY_WAIT_MS = 100;
+// How long to wait for the terminal to say where its cursor is.
+constexpr std::chrono::milliseconds REPORT_WAIT{300};
 
 // Bytes read from standard input and not yet used. Only read when a key is needed, so the
 // kernel keeps the rest of any type-ahead.
@@ -62,19 +65,24 @@ InputBytes input;
 // ---- from a terminal ----
 
 KeyDecoder decoder;
-std::array<Key, 4> keys;  // decoded keys not yet used, oldest first
+std::array<Key, 32> keys;  // decoded keys not yet used, oldest first
 std::size_t key_count = 0;
+bool report_asked = false;  // a cursor report is awaited; a late or unasked one is dropped
 
 void queue_key(std::optional<Key> key) {
-    if (key && key_count < keys.size()) keys[key_count++] = *key;
+    if (!key || key_count == keys.size()) return;
+    if (key->kind == Key::Kind::CursorReport && !report_asked) return;
+    keys[key_count++] = *key;
 }
 
-Key pop_key() {
-    const Key key = keys[0];
-    for (std::size_t i = 1; i < key_count; ++i) keys[i - 1] = keys[i];
+Key take_key(std::size_t at) {
+    const Key key = keys[at];
+    for (std::size_t i = at + 1; i < key_count; ++i) keys[i - 1] = keys[i];
     --key_count;
     return key;
 }
+
+Key pop_key() { return take_key(0); }
 
 [[noreturn]] void interrupted() { leave(130); }
 
@@ -98,6 +106,37 @@ Got decode_key(bool block) {
     return Got::Key;
 }
 
+// Asks the terminal where its cursor is (0-based column). Keys typed meanwhile stay queued in
+// order; a terminal that does not answer in time gives nullopt.
+std::optional<int> cursor_column() {
+    write_control("\x1b[6n");
+    flush_screen();
+    report_asked = true;
+    const auto deadline = std::chrono::steady_clock::now() + REPORT_WAIT;
+    std::optional<int> column;
+    while (!column && key_count < keys.size()) {
+        for (std::size_t i = 0; i < key_count && !column; ++i)
+            if (keys[i].kind == Key::Kind::CursorReport) {
+                take_key(i);
+                column = static_cast<int>(decoder.reported_column()) - 1;
+            }
+        if (column) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        if (input.empty() && !input.fill(static_cast<int>(left.count()))) {
+            if (!decoder.mid_key()) break;
+            queue_key(decoder.timeout());
+            continue;
+        }
+        if (!input.empty()) {
+            queue_key(decoder.feed(input.take()));
+            queue_key(decoder.take_extra());
+        }
+    }
+    report_asked = false;
+    return column;
+}
+
 Text edit_line() {
     terminal::raw_on();
     LineEditor editor(current_row(), terminal::columns());
@@ -105,7 +144,8 @@ Text edit_line() {
     for (;;) {
         const Got got = decode_key(true);
         if (got == Got::Resized) {
-            editor.resize(terminal::columns(), out);
+            if (const int width = terminal::columns(); width != editor.width())
+                editor.resize(width, out, cursor_column());
         } else if (got == Got::Nothing) {
             stop_for_input_end();
         } else if (const LineEditor::Step step = editor.feed(pop_key(), out); step != LineEditor::Step::Editing) {

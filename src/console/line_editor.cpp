@@ -94,7 +94,8 @@ LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
             move_to(cell_of(cursor_), out);
             break;
         case Kind::End: cursor_ = size_; move_to(cell_of(cursor_), out); break;
-        case Kind::Ignored: break;
+        case Kind::Ignored:
+        case Kind::CursorReport: break;
     }
     return Step::Editing;
 }
@@ -107,18 +108,8 @@ void LineEditor::type(std::string_view ch, std::string& out) {
         size_ += ch.size();
         cursor_ = size_;
         // Appending at the end only needs the new character drawn.
-        const int w = char_width(ch);
-        if (w > 0 && screen_.col + w > width_) {
-            if (screen_.col < width_) out += "\x1b[K";  // blank the cell a wide character skips
-            out += "\r\n";
-            screen_ = {screen_.row + 1, 0};
-        }
-        draw_char(ch, out);
-        screen_.col += w;
-        if (screen_.col >= width_) {
-            out += "\r\n";
-            screen_ = {screen_.row + 1, 0};
-        }
+        draw(ch, screen_, out);
+        wrap_if_at_edge(screen_, out);
         return;
     }
     // Typing inside the line replaces the character under the cursor.
@@ -131,43 +122,45 @@ void LineEditor::type(std::string_view ch, std::string& out) {
     redraw(out);
 }
 
+// Draws text from cell p on, as the terminal wraps it: a character that does not fit the row
+// (a wide one, or a control character's ^X, in the last column, or any after a full row) goes
+// to the start of the next. Blanks fill the rest of the row first, so ^X is never split.
+void LineEditor::draw(std::string_view text, Cell& p, std::string& out) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = char_length(text.substr(i));
+        const std::string_view ch = text.substr(i, n);
+        const int w = char_width(ch);
+        if (w > 0 && p.col < width_ && p.col + w > width_) out.append(static_cast<std::size_t>(width_ - p.col), ' ');
+        advance(p, ch);
+        draw_char(ch, out);
+        i += n;
+    }
+}
+
+// After a character in the last column the terminal waits to wrap, with its cursor still on
+// that character. A space makes it wrap now (the space is only a blank where the line goes on),
+// and CR brings the cursor back to the start of the new row.
+void LineEditor::wrap_if_at_edge(Cell& p, std::string& out) const {
+    if (p.col < width_) return;
+    out += " \r";
+    p = {p.row + 1, 0};
+}
+
 void LineEditor::redraw(std::string& out) {
     csi(out, screen_.row, 'A');
-    out += '\r';
+    out += "\r\x1b[J";
     Cell p{};
-    auto draw = [&](std::string_view text) {
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t n = char_length(text.substr(i));
-            const std::string_view ch = text.substr(i, n);
-            const int w = char_width(ch);
-            if (w > 0 && p.col + w > width_) {
-                if (p.col < width_) out += "\x1b[K";
-                out += "\r\n";
-                p = {p.row + 1, 0};
-            }
-            draw_char(ch, out);
-            p.col += w;
-            i += n;
-        }
-    };
-    draw(prompt_.view());
-    draw(line());
-    if (p.col >= width_) {
-        out += "\r\n";
-        p = {p.row + 1, 0};
-    }
-    out += "\x1b[J";
+    draw(prompt_.view(), p, out);
+    draw(line(), p, out);
+    wrap_if_at_edge(p, out);
     screen_ = p;
     move_to(cell_of(cursor_), out);
 }
 
 void LineEditor::move_to(Cell target, std::string& out) {
     if (target.row == screen_.row && target.col == screen_.col) return;
-    if (screen_.col >= width_) {  // waiting to wrap after a prompt that filled its row
-        out += "\r\n";
-        screen_ = {screen_.row + 1, 0};
-        if (target.row == screen_.row && target.col == 0) return;
-    }
+    wrap_if_at_edge(screen_, out);  // after a prompt that filled its row
+    if (target.row == screen_.row && target.col == screen_.col) return;
     csi(out, screen_.row - target.row, 'A');
     csi(out, target.row - screen_.row, 'B');
     if (target.col < screen_.col) {
@@ -179,10 +172,18 @@ void LineEditor::move_to(Cell target, std::string& out) {
     screen_ = target;
 }
 
-void LineEditor::resize(int width, std::string& out) {
+void LineEditor::resize(int width, std::string& out, std::optional<int> cursor_col) {
     width = std::max(width, 2);
     if (width == width_) return;
+    const Cell kept = screen_;
     width_ = width;
+    const Cell reflowed = cell_of(cursor_);
+    // Where the prompt begins now: as many rows above the cursor as the terminal's way of
+    // resizing left between them. When the report cannot tell the two apart, the rows are
+    // taken as kept, which never erases anything above the prompt.
+    const bool moved_with_text =
+        cursor_col && *cursor_col == reflowed.col && *cursor_col != std::min(kept.col, width_ - 1);
+    screen_ = moved_with_text ? reflowed : Cell{kept.row, std::min(kept.col, width_ - 1)};
     redraw(out);
 }
 

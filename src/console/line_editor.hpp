@@ -1,13 +1,15 @@
 #pragma once
 // The line editor: a pure state machine fed one key at a time. It knows the prompt already on
 // the cursor's row and the terminal's width, keeps the typed line (at most 254 bytes, whole
-// characters only) and appends to `out` the terminal output that shows every change, wrapping
-// past the right edge. It never touches a terminal itself.
+// characters only) and appends to `out` the terminal output that shows every change. Prompt and
+// line are one line to the terminal, which wraps it at the right edge itself, so a terminal that
+// reflows its lines on a resize keeps them together. It never touches a terminal itself.
 //
-// Output it uses: CR, CR LF, ESC[nA (up), ESC[nB (down), ESC[nC (right), ESC[K (erase to the end
-// of the row), ESC[J (erase to the end of the screen).
+// Output it uses: CR, CR LF, ESC[nA (up), ESC[nB (down), ESC[nC (right), ESC[J (erase to the
+// end of the screen), and " CR" to make the terminal wrap after a character in the last column.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,14 @@ public:
 
     Step feed(const Key& key, std::string& out);
     // The terminal changed its width: draw prompt and line afresh for the new width.
-    void resize(int width, std::string& out);
+    // `cursor_col` is where the terminal now shows the cursor (0-based), when it said: it tells
+    // a terminal that reflowed the line (the cursor moved with the text) from one that kept its
+    // rows (the cursor stayed, or was pulled in from beyond the new edge).
+    void resize(int width, std::string& out, std::optional<int> cursor_col = std::nullopt);
 
     std::string_view line() const { return {line_.data(), size_}; }
     std::size_t cursor() const { return cursor_; }  // byte offset into line()
+    int width() const { return width_; }
 
 private:
     struct Cell {
@@ -36,6 +42,8 @@ private:
     };
 
     void type(std::string_view ch, std::string& out);
+    void draw(std::string_view text, Cell& p, std::string& out) const;
+    void wrap_if_at_edge(Cell& p, std::string& out) const;
     void redraw(std::string& out);
     void move_to(Cell target, std::string& out);
     // Where the character starting at byte `index` is drawn (the end of the line for size_).

@@ -14,7 +14,7 @@ namespace console {
 // Readable failure messages: "Char(61 'a')", "Left".
 void PrintTo(const Key& key, std::ostream* os) {
     static constexpr const char* NAMES[] = {"Char", "Enter", "Backspace", "Clear", "Left",
-                                            "Right", "Home", "End", "Interrupt", "Ignored"};
+                                            "Right", "Home", "End", "Interrupt", "CursorReport", "Ignored"};
     *os << NAMES[static_cast<int>(key.kind)];
     if (key.kind == Key::Kind::Char) {
         *os << "(";
@@ -144,6 +144,17 @@ TEST(KeyDecoder, TimeoutWithoutPendingBytesGivesNothing) {
     EXPECT_EQ(decoder.feed('D'), key(Kind::Left));
     EXPECT_FALSE(decoder.mid_key());
     EXPECT_EQ(decoder.timeout(), std::nullopt);
+}
+
+// The answer to a cursor position query comes in among typed keys and keeps its column.
+TEST(KeyDecoder, CursorReportCarriesItsColumn) {
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    for (const char b : std::string("x\x1b[12;34Ry")) {
+        if (std::optional<Key> k = decoder.feed(static_cast<unsigned char>(b))) keys.push_back(*k);
+    }
+    EXPECT_EQ(keys, (std::vector<Key>{ch("x"), key(Kind::CursorReport), ch("y")}));
+    EXPECT_EQ(decoder.reported_column(), 34u);
 }
 
 }  // namespace

@@ -383,7 +383,8 @@ public:
                 narrowest_ = std::min(narrowest_, cols_);
                 emulator_.resize(case_.rows, cols_);
                 history_.push_back({"", cols_});
-                editor_.resize(cols_, out);
+                // Like the keyboard, tell the editor where the terminal now shows the cursor.
+                editor_.resize(cols_, out, emulator_.cursor().col);
             } else {
                 const std::string before(editor_.line());
                 const std::size_t cursor_before = editor_.cursor();
