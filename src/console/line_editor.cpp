@@ -17,13 +17,18 @@ void csi(std::string& out, int n, char final) {
 
 }  // namespace
 
-LineEditor::LineEditor(std::string_view prompt, int width) : prompt_(prompt), width_(std::max(width, 2)) {
+LineEditor::LineEditor(std::string_view prompt, int width)
+    : prompt_(prompt), width_(std::max(width, 2)), screen_(after_prompt()) {}
+
+LineEditor::Cell LineEditor::after_prompt() const {
     Cell p{};
-    for (std::size_t i = 0; i < prompt_.size(); i += char_length(prompt_.view().substr(i)))
-        advance(p, prompt_.view().substr(i, char_length(prompt_.view().substr(i))));
-    // A prompt that ends at the right edge leaves the terminal waiting to wrap (col == width);
-    // the first character typed wraps it.
-    screen_ = p;
+    const std::string_view prompt = prompt_.view();
+    for (std::size_t i = 0; i < prompt.size();) {
+        const std::size_t n = char_length(prompt.substr(i));
+        advance(p, prompt.substr(i, n));
+        i += n;
+    }
+    return p;
 }
 
 LineEditor::Cell LineEditor::advance(Cell& p, std::string_view ch) const {
@@ -35,13 +40,7 @@ LineEditor::Cell LineEditor::advance(Cell& p, std::string_view ch) const {
 }
 
 LineEditor::Cell LineEditor::cell_of(std::size_t index) const {
-    Cell p{};
-    const std::string_view prompt = prompt_.view();
-    for (std::size_t i = 0; i < prompt.size();) {
-        const std::size_t n = char_length(prompt.substr(i));
-        advance(p, prompt.substr(i, n));
-        i += n;
-    }
+    Cell p = after_prompt();
     const std::string_view text = line();
     for (std::size_t i = 0; i < size_;) {
         const std::size_t n = char_length(text.substr(i));

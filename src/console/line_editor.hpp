@@ -46,6 +46,9 @@ private:
     void wrap_if_at_edge(Cell& p, std::string& out) const;
     void redraw(std::string& out);
     void move_to(Cell target, std::string& out);
+    // Where the prompt leaves the next character; col == width when the prompt filled its row
+    // and the terminal waits to wrap.
+    Cell after_prompt() const;
     // Where the character starting at byte `index` is drawn (the end of the line for size_).
     Cell cell_of(std::size_t index) const;
     // Advances p over a character as the terminal draws it and returns the cell it starts in.
