@@ -68,6 +68,10 @@ void drain_wake_pipe() {
 }  // namespace
 
 void start() {
+    // A standard descriptor started closed is held by /dev/null, so no file the program opens
+    // can take its number and receive the screen's output.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     in_tty = ::isatty(STDIN_FILENO) == 1;
     out_tty = ::isatty(STDOUT_FILENO) == 1;
     if (in_tty && ::tcgetattr(STDIN_FILENO, &original) == 0) saved = true;

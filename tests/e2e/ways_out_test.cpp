@@ -182,3 +182,18 @@ TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started with standard output closed, the program must not let a file it opens take the
+// descriptor's place: the screen's text would land in that file.
+TEST(ClosedStandardOutput, NeverSendsTheScreenIntoAFile) {
+    e2e::TempDir dir;
+    dir.write("answers.txt", "t.txt\nn\nn\nn\nn\nn\nn\nn\nn\n\n");
+    const std::string command = "cd '" + dir.path() + "' && '" + e2e::binary() + "' < answers.txt >&- 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read("t.txt"), "");
+}
+
+}  // namespace

@@ -180,7 +180,15 @@ void put_default_directions(const TempDir& dir) { dir.write("change_directions.t
 // ---------------------------------------------------------------------------------------------
 // run_piped
 
+// The test runner may start with a standard descriptor closed (no standard input at all); a
+// pipe made then would take its number and be lost in the child's dup2 dance.
+static void hold_standard_descriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1) open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms) {
+    hold_standard_descriptors();
     ignore_sigpipe();
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) fail("pipe2");
