@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <ostream>
 #include <vector>
 
 namespace console {
@@ -16,6 +17,8 @@ struct ParseCase {
     std::string_view token;
     std::optional<std::int32_t> value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.token << '"'; }
 
 class ParseInteger : public testing::TestWithParam<ParseCase> {};
 
@@ -76,6 +79,8 @@ struct ScanCase {
     std::string_view line;
     std::vector<std::string> results;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class ScanInteger : public testing::TestWithParam<ScanCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 namespace prompts {
@@ -12,6 +13,8 @@ struct SuffixCase {
     Count n;
     std::string_view suffix;
 };
+
+void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.n; }
 
 class OrdinalSuffix : public testing::TestWithParam<SuffixCase> {};
 
