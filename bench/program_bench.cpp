@@ -14,28 +14,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_dir.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zuftest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using support::TempDir;
 
 // The answers of one run: a new test file, true/false and essay accepted, the rest declined.
 std::string answers(int statements, int additions) {
@@ -112,7 +97,7 @@ void BM_ProgramThroughPipes(benchmark::State& state) {
     const int additions = static_cast<int>(state.range(1));
     const TempDir dir;
     const std::string input = answers(statements, additions);
-    const fs::path test_file = dir.path() / "test.txt";
+    const std::string test_file = dir.file("test.txt");
 
     // A first run creates the directions file, so that every timed run finds it.
     if (run_program(dir.path(), input).status != 0) {

@@ -83,49 +83,6 @@ std::string crlf_lines(const std::vector<std::string>& lines) {
 std::string binary() { return ZUFTEST_BINARY; }
 
 // ---------------------------------------------------------------------------------------------
-// TempDir
-
-TempDir::TempDir() {
-    char tmpl[] = "/tmp/zuftest-e2e-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) fail("mkdtemp");
-    path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    // A test may have taken permissions away; give them back so everything can be removed.
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             path_, std::filesystem::directory_options::skip_permission_denied, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        std::error_code ignored;
-        if (it->is_directory(ignored) && !it->is_symlink(ignored))
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-    }
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::string TempDir::file(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-void TempDir::write(std::string_view name, std::string_view content) const {
-    std::ofstream f(file(name), std::ios::binary | std::ios::trunc);
-    if (!f) fail("cannot write " + file(name));
-    f.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!f) fail("cannot write " + file(name));
-}
-
-std::string TempDir::read(std::string_view name) const {
-    std::ifstream f(file(name), std::ios::binary);
-    if (!f) fail("cannot read " + file(name));
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-bool TempDir::exists(std::string_view name) const {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(file(name), ec));
-}
-
-// ---------------------------------------------------------------------------------------------
 // The directions file as a first run writes it: 16 protected lines, a separator of 77 spaces,
 // the seven direction lines, every line ending in CR LF.
 
@@ -146,10 +103,10 @@ std::string default_directions() {
     };
     std::vector<std::string> lines;
     lines.push_back(std::string(19, '0') + " Do not change this part of the file.  " + std::string(17, '0'));
-    lines.push_back("0" + std::string(39, ' ') + "Created by Quorvent v. 0.3a" + std::string(7, ' ') + "0");
+    lines.push_back(side + std::string(39, ' ') + "Created by Quorvent v. 0.3a" + std::string(7, ' ') + side);
     for (int i = 0; i < 5; ++i) lines.push_back(side + art[static_cast<size_t>(i)] + side);
-    lines.push_back("0" + std::string(73, ' ') + "0");
-    lines.push_back("0" + std::string(73, ' ') + "0");
+    lines.push_back(side + std::string(73, ' ') + side);
+    lines.push_back(side + std::string(73, ' ') + side);
     for (size_t i = 5; i < art.size(); ++i) lines.push_back(side + art[i] + side);
     lines.push_back(std::string(17, '0') + " The test directions below may be altered. " + std::string(15, '0'));
     lines.push_back(std::string(77, ' '));

@@ -9,29 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "support/temp_dir.hpp"
+
 namespace e2e {
 
 // The program under test (set by the build).
 std::string binary();
 
-// A fresh directory under /tmp, removed with everything in it at destruction. The program runs
-// with it as its current directory.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const;  // path() + "/" + name
-    void write(std::string_view name, std::string_view content) const;
-    std::string read(std::string_view name) const;  // whole file, bytes as they are
-    bool exists(std::string_view name) const;
-
-private:
-    std::string path_;
-};
+using support::TempDir;  // the program runs with one as its current directory
 
 // The default directions file, byte for byte as the program creates it (24 lines, CR LF).
 std::string default_directions();

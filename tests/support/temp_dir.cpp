@@ -1,0 +1,58 @@
+#include "support/temp_dir.hpp"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
+
+}  // namespace
+
+TempDir::TempDir() {
+    char pattern[] = "/tmp/zuftest-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) fail("mkdtemp");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A test may have taken permissions away; give them back so everything can be removed.
+    for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(path_, ec);
+}
+
+std::string TempDir::file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+void TempDir::write(std::string_view name, std::string_view content) const {
+    std::ofstream f(file(name), std::ios::binary | std::ios::trunc);
+    if (!f) fail("cannot write " + file(name));
+    f.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!f) fail("cannot write " + file(name));
+}
+
+std::string TempDir::read(std::string_view name) const {
+    std::ifstream f(file(name), std::ios::binary);
+    if (!f) fail("cannot read " + file(name));
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+bool TempDir::exists(std::string_view name) const {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file(name), ec));
+}
+
+}  // namespace support
