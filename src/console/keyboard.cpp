@@ -1,5 +1,6 @@
 #include "console/keyboard.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -88,21 +89,27 @@ Key pop_key() { return take_key(0); }
 
 enum class Got { Key, Nothing, Resized };
 
+// Takes the next byte into the key decoder, waiting up to wait_ms for one (-1: no limit); a key
+// begun and cut off by the wait is finished as it stands. Got::Key when the decoder moved on.
+Got decode_step(int wait_ms) {
+    if (input.empty()) {
+        bool resized = false;
+        if (!input.fill(decoder.mid_key() ? KEY_WAIT_MS : wait_ms, &resized)) {
+            if (resized) return Got::Resized;
+            if (!decoder.mid_key()) return Got::Nothing;
+            queue_key(decoder.timeout());
+            return Got::Key;
+        }
+    }
+    queue_key(decoder.feed(input.take()));
+    queue_key(decoder.take_extra());
+    return Got::Key;
+}
+
 // Decodes keys until one is queued. With `block` false it only uses what can be read at once.
 Got decode_key(bool block) {
-    while (key_count == 0) {
-        if (input.empty()) {
-            bool resized = false;
-            if (!input.fill(decoder.mid_key() ? KEY_WAIT_MS : (block ? -1 : 0), &resized)) {
-                if (resized) return Got::Resized;
-                if (!decoder.mid_key()) return Got::Nothing;
-                queue_key(decoder.timeout());
-                continue;
-            }
-        }
-        queue_key(decoder.feed(input.take()));
-        queue_key(decoder.take_extra());
-    }
+    while (key_count == 0)
+        if (const Got got = decode_step(block ? -1 : 0); got != Got::Key) return got;
     return Got::Key;
 }
 
@@ -120,18 +127,8 @@ std::optional<int> cursor_column() {
                 take_key(i);
                 column = static_cast<int>(decoder.reported_column()) - 1;
             }
-        if (column) break;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        if (input.empty() && !input.fill(static_cast<int>(left.count()))) {
-            if (!decoder.mid_key()) break;
-            queue_key(decoder.timeout());
-            continue;
-        }
-        if (!input.empty()) {
-            queue_key(decoder.feed(input.take()));
-            queue_key(decoder.take_extra());
-        }
+        if (column || left.count() <= 0 || decode_step(static_cast<int>(left.count())) == Got::Nothing) break;
     }
     report_asked = false;
     return column;
@@ -144,7 +141,8 @@ Text edit_line() {
     for (;;) {
         const Got got = decode_key(true);
         if (got == Got::Resized) {
-            if (const int width = terminal::columns(); width != editor.width())
+            // Asking where the cursor went takes a moment, in which the size may change again.
+            for (int width; (width = std::max(terminal::columns(), LineEditor::MIN_WIDTH)) != editor.width();)
                 editor.resize(width, out, cursor_column());
         } else if (got == Got::Nothing) {
             stop_for_input_end();

@@ -18,7 +18,7 @@ void csi(std::string& out, int n, char final) {
 }  // namespace
 
 LineEditor::LineEditor(std::string_view prompt, int width)
-    : prompt_(prompt), width_(std::max(width, 2)), screen_(after_prompt()) {}
+    : prompt_(prompt), width_(std::max(width, MIN_WIDTH)), screen_(after_prompt()) {}
 
 LineEditor::Cell LineEditor::after_prompt() const {
     Cell p{};
@@ -172,7 +172,7 @@ void LineEditor::move_to(Cell target, std::string& out) {
 }
 
 void LineEditor::resize(int width, std::string& out, std::optional<int> cursor_col) {
-    width = std::max(width, 2);
+    width = std::max(width, MIN_WIDTH);
     if (width == width_) return;
     const Cell kept = screen_;
     width_ = width;

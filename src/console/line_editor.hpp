@@ -21,6 +21,7 @@ namespace console {
 class LineEditor {
 public:
     enum class Step { Editing, Done, Interrupted };
+    static constexpr int MIN_WIDTH = 2;  // narrower terminals are drawn as if this wide
 
     LineEditor(std::string_view prompt, int width);
 
