@@ -8,18 +8,29 @@ namespace console {
 
 struct Key {
     enum class Kind : std::uint8_t {
-        Char,       // a character to take into the line: printable, Tab or another control byte
-        Enter,      // CR or LF
-        Backspace,  // Backspace (DEL or BS) or Ctrl+S
-        Clear,      // a lone Esc or Ctrl+Y
-        Left,
-        Right,
-        Home,
-        End,
-        Interrupt,  // Ctrl+C
-        CursorReport,  // the terminal's answer to ESC[6n: ESC [ row ; col R
-        Ignored,    // a key without a character (Delete, Insert, Up, Down, Page keys, function keys,
-                    // Alt combinations, unknown sequences) or Ctrl+Z
+        Char,         // a character to take into the line: printable, Tab or another control byte
+        Enter,        // CR or LF
+        Backspace,    // Backspace (DEL or BS), Ctrl+S or the terminal's erase character
+        Delete,       // Delete, or Ctrl+D: the character under the cursor
+        Clear,        // a lone Esc, Ctrl+Y or the terminal's kill character: the whole line
+        Left,         // also Ctrl+B
+        Right,        // also Ctrl+F
+        Home,         // also Ctrl+A
+        End,          // also Ctrl+E
+        WordLeft,     // Alt+B, Ctrl+Left
+        WordRight,    // Alt+F, Ctrl+Right
+        KillToStart,  // Ctrl+U
+        KillToEnd,    // Ctrl+K
+        RubOutWord,   // Ctrl+W
+        Insert,       // toggles insert and overtype
+        Up,           // history: older
+        Down,         // history: newer
+        Interrupt,    // Ctrl+C
+        CursorReport,      // the terminal's answer to ESC[6n: ESC [ row ; col R
+        BackgroundReport,  // the answer to OSC 11 ; ?: ESC ] 11 ; rgb:R/G/B, then BEL or ST
+        DeviceAttributes,  // the answer to ESC [ c: ESC [ ? ... c
+        Ignored,  // a key without a meaning here (Page keys, function keys, other Alt combinations,
+                  // unknown sequences and strings) or Ctrl+Z
     };
 
     Kind kind = Kind::Ignored;

@@ -93,8 +93,7 @@ LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
             move_to(cell_of(cursor_), out);
             break;
         case Kind::End: cursor_ = size_; move_to(cell_of(cursor_), out); break;
-        case Kind::Ignored:
-        case Kind::CursorReport: break;
+        default: break;  // keys without a meaning in the line
     }
     return Step::Editing;
 }

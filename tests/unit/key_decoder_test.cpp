@@ -9,19 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace console {
+#include "support/key_names.hpp"
 
-// Readable failure messages: "Char(61 'a')", "Left".
-void PrintTo(const Key& key, std::ostream* os) {
-    static constexpr const char* NAMES[] = {"Char", "Enter", "Backspace", "Clear", "Left",
-                                            "Right", "Home", "End", "Interrupt", "CursorReport", "Ignored"};
-    *os << NAMES[static_cast<int>(key.kind)];
-    if (key.kind == Key::Kind::Char) {
-        *os << "(";
-        for (const char c : key.text()) *os << std::hex << (static_cast<unsigned>(c) & 0xFF) << std::dec << ' ';
-        *os << "'" << key.text() << "')";
-    }
-}
+namespace console {
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/key_names.hpp"
+
 namespace console {
 namespace {
 
@@ -414,9 +416,7 @@ private:
     static std::string above(int i) { return "line " + std::to_string(i + 1); }
     static std::string describe(const Step& s) {
         if (s.resize > 0) return " (resize to " + std::to_string(s.resize) + ")";
-        static constexpr const char* NAMES[] = {"Char", "Enter", "Backspace", "Clear", "Left",
-                                                "Right", "Home", "End", "Interrupt", "Ignored"};
-        std::string d = std::string(" (") + NAMES[static_cast<int>(s.key.kind)];
+        std::string d = " (" + std::string(kind_name(s.key.kind));
         if (s.key.kind == Kind::Char) d += " '" + std::string(s.key.text()) + "'";
         return d + ")";
     }
