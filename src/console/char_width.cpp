@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "console/utf8.hpp"
+
 namespace console {
 namespace {
 
@@ -36,35 +38,13 @@ bool is_control(std::string_view ch) {
     return ch.size() == 1 && (b < 0x20 || b == 0x7F);
 }
 
-// The code point of a well-formed multi-byte character, or 0.
-char32_t decode(std::string_view ch) {
-    const auto lead = static_cast<unsigned char>(ch[0]);
-    if (ch.size() < 2 || ch.size() != char_length(ch)) return 0;
-    char32_t c = lead & (0x7F >> ch.size());
-    for (std::size_t i = 1; i < ch.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
-    return c;
-}
-
 }  // namespace
-
-std::size_t char_length(std::string_view s) {
-    if (s.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t n = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
-    if (n > s.size()) return 1;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 1;
-    return n;
-}
 
 int char_width(std::string_view ch) {
     if (ch.empty()) return 0;
     if (is_control(ch)) return 2;
-    const char32_t c = decode(ch);
-    if (c == 0) return 1;
+    if (ch.size() < 2 || utf8::char_length(ch) != ch.size()) return 1;
+    const char32_t c = utf8::decode(ch);
     if (in(c, ZERO_WIDTH)) return 0;
     if (in(c, DOUBLE_WIDTH)) return 2;
     return 1;

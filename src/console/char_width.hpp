@@ -12,7 +12,4 @@ int char_width(std::string_view ch);
 // Appends what draws the character: the bytes themselves, or ^X for a control character.
 void draw_char(std::string_view ch, std::string& out);
 
-// Length in bytes of the character that starts at s[0] (1 for a byte that starts none).
-std::size_t char_length(std::string_view s);
-
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "console/key_decoder.hpp"
 
+#include "console/utf8.hpp"
+
 namespace console {
 namespace {
 
@@ -23,12 +25,10 @@ std::optional<Key> control_key(unsigned char byte) {
     }
 }
 
-// Number of bytes a UTF-8 sequence with this lead byte has, or 0 for a byte that leads none.
-std::uint8_t utf8_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
+// Bytes of the character this byte leads, when it leads one of several bytes; else 0.
+std::uint8_t multibyte_length(unsigned char lead) {
+    const std::size_t n = utf8::sequence_length(lead);
+    return n > 1 ? static_cast<std::uint8_t>(n) : 0;
 }
 
 Kind csi_final(unsigned char final, unsigned param) {
@@ -83,7 +83,7 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
                 state_ = State::Escape;
                 return named(Kind::Clear);
             }
-            if (utf8_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
+            if (multibyte_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
                 ground(byte);
                 alt_ = true;
                 return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<Key> KeyDecoder::ground(unsigned char byte) {
         return std::nullopt;
     }
     if (std::optional<Key> key = control_key(byte)) return key;
-    if (const std::uint8_t need = utf8_length(byte); need > 0) {
+    if (const std::uint8_t need = multibyte_length(byte); need > 0) {
         state_ = State::Utf8;
         utf8_ = Key::character({});
         utf8_.bytes[utf8_.size++] = static_cast<char>(byte);

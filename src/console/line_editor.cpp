@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/char_width.hpp"
+#include "console/utf8.hpp"
 
 namespace console {
 namespace {
@@ -24,7 +25,7 @@ LineEditor::Cell LineEditor::after_prompt() const {
     Cell p{};
     const std::string_view prompt = prompt_.view();
     for (std::size_t i = 0; i < prompt.size();) {
-        const std::size_t n = char_length(prompt.substr(i));
+        const std::size_t n = utf8::char_length(prompt.substr(i));
         advance(p, prompt.substr(i, n));
         i += n;
     }
@@ -43,7 +44,7 @@ LineEditor::Cell LineEditor::cell_of(std::size_t index) const {
     Cell p = after_prompt();
     const std::string_view text = line();
     for (std::size_t i = 0; i < size_;) {
-        const std::size_t n = char_length(text.substr(i));
+        const std::size_t n = utf8::char_length(text.substr(i));
         const Cell at = advance(p, text.substr(i, n));
         if (i == index) return at;
         i += n;
@@ -54,7 +55,7 @@ LineEditor::Cell LineEditor::cell_of(std::size_t index) const {
 
 std::size_t LineEditor::previous_start(std::size_t index) const {
     std::size_t start = 0;
-    for (std::size_t i = 0; i < index; i += char_length(line().substr(i))) start = i;
+    for (std::size_t i = 0; i < index; i += utf8::char_length(line().substr(i))) start = i;
     return start;
 }
 
@@ -89,7 +90,7 @@ LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
             break;
         case Kind::Home: cursor_ = 0; move_to(cell_of(cursor_), out); break;
         case Kind::Right:
-            if (cursor_ < size_) cursor_ += char_length(line().substr(cursor_));
+            if (cursor_ < size_) cursor_ += utf8::char_length(line().substr(cursor_));
             move_to(cell_of(cursor_), out);
             break;
         case Kind::End: cursor_ = size_; move_to(cell_of(cursor_), out); break;
@@ -111,7 +112,7 @@ void LineEditor::type(std::string_view ch, std::string& out) {
         return;
     }
     // Typing inside the line replaces the character under the cursor.
-    const std::size_t old = char_length(line().substr(cursor_));
+    const std::size_t old = utf8::char_length(line().substr(cursor_));
     if (size_ - old + ch.size() > TYPED_MAX) return;
     std::memmove(line_.data() + cursor_ + ch.size(), line_.data() + cursor_ + old, size_ - cursor_ - old);
     std::memcpy(line_.data() + cursor_, ch.data(), ch.size());
@@ -125,7 +126,7 @@ void LineEditor::type(std::string_view ch, std::string& out) {
 // to the start of the next. Blanks fill the rest of the row first, so ^X is never split.
 void LineEditor::draw(std::string_view text, Cell& p, std::string& out) const {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = char_length(text.substr(i));
+        const std::size_t n = utf8::char_length(text.substr(i));
         const std::string_view ch = text.substr(i, n);
         const int w = char_width(ch);
         if (w > 0 && p.col < width_ && p.col + w > width_) out.append(static_cast<std::size_t>(width_ - p.col), ' ');
