@@ -1,97 +1,83 @@
 #include "console/screen.hpp"
 
 #include <array>
-#include <string>
+#include <charconv>
 
-#include "console/terminal.hpp"
-#include "console/text.hpp"
+#include "console/stop.hpp"
 
 namespace console {
 namespace {
 
-std::array<char, 8192> buffer;
-std::size_t used = 0;
-Text row;  // the text of the cursor's row, cut at 255 bytes
-int colour = -1;  // the colour last set; -1 while the terminal's own is in force
-
-void put(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (used == buffer.size()) flush_screen();
-        const std::size_t n = std::min(bytes.size(), buffer.size() - used);
-        bytes.copy(buffer.data() + used, n);
-        used += n;
-        bytes.remove_prefix(n);
-    }
-}
-
-void put_sequence(std::string_view sequence) {
-    if (terminal::output_is_terminal()) put(sequence);
-}
-
-// The SGR code of each PC palette colour: 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
-// 6 brown, 7 light grey, then the bright forms 8 dark grey to 15 white.
-constexpr std::array<int, 16> SGR{30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+// The SGR code of each palette colour, in the palette's order.
+constexpr std::array<std::string_view, 16> kColourCodes{
+    "\x1b[30m", "\x1b[34m", "\x1b[32m", "\x1b[36m", "\x1b[31m", "\x1b[35m", "\x1b[33m", "\x1b[37m",
+    "\x1b[90m", "\x1b[94m", "\x1b[92m", "\x1b[96m", "\x1b[91m", "\x1b[95m", "\x1b[93m", "\x1b[97m",
+};
 
 }  // namespace
 
-void clear_screen() {
+Screen::Screen(Terminal& terminal) : terminal_(terminal) {}
+
+void Screen::put(std::string_view bytes) {
+    if (bytes.empty()) return;
+    buffer_.put(bytes, [this] { flush(); });
+    at_line_start_ = bytes.back() == '\n';
+}
+
+void Screen::put_sequence(std::string_view sequence) {
+    if (terminal_.output_is_terminal()) buffer_.put(sequence, [this] { flush(); });
+}
+
+void Screen::clear() {
     put_sequence("\x1b[H\x1b[2J");
-    row.clear();
+    at_line_start_ = true;
 }
 
-void set_colour(int c) {
-    if (c < 0 || c > 15 || c == colour) return;
-    colour = c;
-    put_sequence("\x1b[" + std::to_string(SGR[static_cast<std::size_t>(c)]) + "m");
+void Screen::set_colour(Colour colour) {
+    if (colour_ == colour) return;
+    colour_ = colour;
+    put_sequence(kColourCodes[static_cast<std::size_t>(colour)]);
 }
 
-void hide_cursor() { put_sequence("\x1b[?25l"); }
+void Screen::hide_cursor() { put_sequence("\x1b[?25l"); }
 
-void show_cursor() { put_sequence("\x1b[?25h"); }
+void Screen::show_cursor() { put_sequence("\x1b[?25h"); }
 
-void write(std::string_view text) {
+void Screen::write(std::string_view text) { put(text); }
+
+void Screen::write(std::int64_t number) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    put(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
+}
+
+void Screen::write_line(std::string_view text) {
     put(text);
-    const std::size_t end = text.rfind('\n');
-    if (end == std::string_view::npos) {
-        row.append(text);
-    } else {
-        row.assign(text.substr(end + 1));
-    }
+    put("\n");
 }
 
-void write(std::int64_t number) { write(std::to_string(number)); }
+void Screen::write_control(std::string_view bytes) { put(bytes); }
 
-void write_line(std::string_view text) {
-    write(text);
-    write("\n");
+void Screen::flush() {
+    if (const std::optional<IoError> error = hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);
 }
 
-void write_padded(std::string_view text, std::size_t width) {
-    if (text.size() < width) write(std::string(width - text.size(), ' '));
-    write(text);
+std::optional<IoError> Screen::hand_over(Waiting waiting) {
+    if (buffer_.empty()) return std::nullopt;
+    const std::string_view bytes = buffer_.pending();
+    buffer_.drop();  // dropped first: a failing write is never tried again by a way out
+    if (waiting == Waiting::allowed) return terminal_.write_output(bytes);
+    if (terminal_.write_output_once(bytes)) return std::nullopt;
+    return IoError{kShortWrite, "cannot write to", Text("standard output"), 0};
 }
 
-std::string_view current_row() { return row.view(); }
-
-void write_control(std::string_view bytes) { put(bytes); }
-
-void row_ended() { row.clear(); }
-
-void flush_screen() {
-    const std::size_t n = used;
-    used = 0;  // cleared first: a failing write must not be retried by the way out
-    terminal::write_output(std::string_view(buffer.data(), n));
-}
-
-void restore_screen() {
-    if (terminal::output_is_terminal()) {
-        if (!row.empty()) put("\n");  // what follows starts on a line of its own
-        row.clear();
+void Screen::restore() {
+    if (terminal_.output_is_terminal()) {
+        if (!at_line_start_) put("\n");  // what follows starts on a line of its own
         put("\x1b[?25h");
-        if (colour != -1) put("\x1b[39m");
-        colour = -1;
+        if (colour_) put("\x1b[39m");
+        colour_.reset();
     }
-    flush_screen();
 }
 
 }  // namespace console

@@ -10,7 +10,7 @@ void Text::assign(std::string_view s) {
 }
 
 bool Text::append(std::string_view s) {
-    const std::size_t room = TEXT_MAX - size_;
+    const std::size_t room = kTextMax - size_;
     const std::size_t n = std::min(room, s.size());
     std::copy_n(s.data(), n, bytes_.data() + size_);
     size_ += n;

@@ -8,8 +8,9 @@
 
 namespace console {
 
-inline constexpr std::size_t TEXT_MAX = 255;   // longest text a line read from a file gives
-inline constexpr std::size_t TYPED_MAX = 254;  // longest line the keyboard gives
+inline constexpr std::size_t kTextMax = 255;   // longest text a line read from a file gives
+inline constexpr std::size_t kTypedMax = 254;  // longest line the keyboard gives
+inline constexpr std::size_t TYPED_MAX = kTypedMax;  // the editor's old name, until it moves over
 
 class Text {
 public:
@@ -31,7 +32,7 @@ public:
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
 
 private:
-    std::array<char, TEXT_MAX> bytes_{};
+    std::array<char, kTextMax> bytes_{};
     std::size_t size_ = 0;
 };
 

@@ -3,93 +3,82 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <charconv>
 #include <string>
 
-#include "console/io_error.hpp"
+#include "console/stop.hpp"
+#include "console/terminal.hpp"
 
 namespace console {
-namespace {
 
-// The files open for writing (the program has one test file; room for a few more).
-std::array<TextFile*, 4> writers{};
-
-void enlist(TextFile* file) {
-    for (TextFile*& slot : writers)
-        if (slot == nullptr) {
-            slot = file;
-            return;
-        }
-}
-
-void delist(TextFile* file) {
-    for (TextFile*& slot : writers)
-        if (slot == file) slot = nullptr;
-}
-
-}  // namespace
-
-void flush_open_files() {
-    for (TextFile* file : writers)
-        if (file != nullptr) file->flush();
+TextFile::TextFile(TextFile&& other) noexcept
+    : name_(other.name_),
+      fd_(other.fd_),
+      mode_(other.mode_),
+      out_(other.out_),
+      in_(other.in_),
+      in_begin_(other.in_begin_),
+      in_end_(other.in_end_),
+      at_end_(other.at_end_),
+      after_cr_(other.after_cr_) {
+    other.fd_ = -1;
+    other.mode_ = Mode::closed;
+    other.out_.drop();
 }
 
 TextFile::~TextFile() {
     if (fd_ >= 0) ::close(fd_);
-    delist(this);
 }
 
-void TextFile::fail(int code, std::string_view what) {
-    io_failure(code, what, name_.view(), std::strerror(code));
+void TextFile::fail(int code, std::string_view action) const {
+    throw Stop::for_io_error(io_error(code, action, name_));
 }
 
-void TextFile::open(int flags, std::string_view what) {
-    if (io_error_pending()) return;
+int TextFile::open(int flags) {
     if (fd_ >= 0) close();
     // Non-blocking only while opening: a FIFO must not hang the program here.
     const int fd = ::open(std::string(name_.view()).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        fail(errno, what);
-        return;
-    }
+    if (fd < 0) return errno;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
-    begin_ = end_ = 0;
+    in_begin_ = in_end_ = 0;
     at_end_ = after_cr_ = false;
+    return 0;
+}
+
+int TextFile::try_open_for_reading() {
+    const int code = open(O_RDONLY);
+    if (code == 0) mode_ = Mode::reading;
+    return code;
 }
 
 void TextFile::open_for_reading() {
-    open(O_RDONLY, "cannot open");
-    if (fd_ >= 0) mode_ = Mode::Reading;
+    if (const int code = try_open_for_reading(); code != 0) fail(code, "cannot open");
 }
 
 void TextFile::create() {
-    open(O_WRONLY | O_CREAT | O_TRUNC, "cannot create");
-    if (fd_ < 0) return;
-    mode_ = Mode::Writing;
-    enlist(this);
+    if (const int code = open(O_WRONLY | O_CREAT | O_TRUNC); code != 0) fail(code, "cannot create");
+    mode_ = Mode::writing;
 }
 
 void TextFile::close() {
-    if (io_error_pending() || fd_ < 0) return;
+    if (fd_ < 0) return;
     flush();
-    delist(this);
     const int fd = fd_;
     fd_ = -1;
-    mode_ = Mode::Closed;
+    mode_ = Mode::closed;
     if (::close(fd) != 0) fail(errno, "cannot close");
 }
 
 bool TextFile::fill() {
     if (at_end_) return false;
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t n = ::read(fd_, in_.data(), in_.size());
         if (n > 0) {
-            begin_ = 0;
-            end_ = static_cast<std::size_t>(n);
+            in_begin_ = 0;
+            in_end_ = static_cast<std::size_t>(n);
             return true;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -101,42 +90,37 @@ bool TextFile::fill() {
 
 Text TextFile::read_line() {
     Text line;
-    if (io_error_pending() || mode_ != Mode::Reading) return line;
+    if (mode_ != Mode::reading) return line;
     for (;;) {
-        if (begin_ == end_ && !fill()) return line;
+        if (in_begin_ == in_end_ && !fill()) return line;
         if (after_cr_) {
             after_cr_ = false;
-            if (buffer_[begin_] == '\n') ++begin_;
+            if (in_[in_begin_] == '\n') ++in_begin_;
             continue;
         }
-        const std::string_view rest(buffer_.data() + begin_, end_ - begin_);
+        const std::string_view rest(in_.data() + in_begin_, in_end_ - in_begin_);
         const std::size_t stop = rest.find_first_of("\r\n");
         line.append(rest.substr(0, stop));  // what does not fit is skipped
         if (stop == std::string_view::npos) {
-            begin_ = end_;
+            in_begin_ = in_end_;
             continue;
         }
-        begin_ += stop + 1;
+        in_begin_ += stop + 1;
         after_cr_ = rest[stop] == '\r';
         return line;
     }
 }
 
 void TextFile::write(std::string_view text) {
-    if (io_error_pending() || mode_ != Mode::Writing) return;
-    while (!text.empty()) {
-        if (end_ == buffer_.size()) {
-            flush();
-            if (io_error_pending()) return;
-        }
-        const std::size_t n = std::min(text.size(), buffer_.size() - end_);
-        text.copy(buffer_.data() + end_, n);
-        end_ += n;
-        text.remove_prefix(n);
-    }
+    if (mode_ != Mode::writing) return;
+    out_.put(text, [this] { flush(); });
 }
 
-void TextFile::write(std::int64_t number) { write(std::to_string(number)); }
+void TextFile::write(std::int64_t number) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    write(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
+}
 
 void TextFile::write_line(std::string_view text) {
     write(text);
@@ -144,30 +128,38 @@ void TextFile::write_line(std::string_view text) {
 }
 
 void TextFile::write_padded(std::string_view text, std::size_t width) {
-    for (std::size_t i = text.size(); i < width; ++i) write(" ");
+    static constexpr std::string_view kSpaces = "                ";
+    while (width > text.size()) {
+        const std::size_t n = std::min(width - text.size(), kSpaces.size());
+        write(kSpaces.substr(0, n));
+        width -= n;
+    }
     write(text);
 }
 
 void TextFile::flush() {
-    if (mode_ != Mode::Writing || end_ == 0) return;
+    if (const std::optional<IoError> error = hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);
+}
+
+std::optional<IoError> TextFile::hand_over(Waiting /*waiting*/) {
+    if (mode_ != Mode::writing) return std::nullopt;
     std::size_t done = 0;
-    while (done < end_) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, end_ - done);
+    const std::string_view bytes = out_.pending();
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        end_ = 0;
+        out_.drop();
         // Some bytes stored and then no more: the file is short of what was written.
-        if (done > 0 || n == 0)
-            io_failure(SHORT_WRITE, "cannot write", name_.view(),
-                       std::string("only part was stored (") + std::strerror(n < 0 ? errno : ENOSPC) + ")");
-        else
-            fail(errno, "cannot write");
-        return;
+        const int cause = n < 0 ? errno : ENOSPC;
+        if (done > 0 || n == 0) return IoError{kShortWrite, "cannot write", name_, cause};
+        return io_error(cause, "cannot write", name_);
     }
-    end_ = 0;
+    out_.drop();
+    return std::nullopt;
 }
 
 }  // namespace console

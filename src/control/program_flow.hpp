@@ -1,8 +1,10 @@
 #pragma once
+#include "console/console.hpp"
 
 namespace control {
 
-// One run of the program, from the title screen to the last key press. Does not return.
-[[noreturn]] void run();
+// One run of the program, from the title screen to the last key press, on the given console.
+// Returns the exit status: 0 after the final key, else that of the way out taken.
+int run(console::Console& console);
 
 }  // namespace control

@@ -3,49 +3,46 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.hpp"
 #include "directions/banner.hpp"
 
 namespace control {
 namespace {
 
-constexpr int RED = 4;
-constexpr int LIGHT_BLUE = 9;
-constexpr int WHITE = 15;
+using console::Colour;
 
-void in_colour(int colour, std::string_view text) {
-    console::set_colour(colour);
-    console::write(text);
+void in_colour(console::Screen& screen, Colour colour, std::string_view text) {
+    screen.set_colour(colour);
+    screen.write(text);
 }
 
-void art_row(std::string_view art) {
-    in_colour(LIGHT_BLUE, "0");
-    in_colour(RED, art);
-    in_colour(LIGHT_BLUE, "0");
-    console::write_line();
+void art_row(console::Screen& screen, std::string_view art) {
+    in_colour(screen, Colour::light_blue, "0");
+    in_colour(screen, Colour::red, art);
+    in_colour(screen, Colour::light_blue, "0");
+    screen.write_line();
 }
 
 }  // namespace
 
-void TITLE_BAR() {
+void draw_title_screen(console::Screen& screen) {
     const std::string border(75, '0');
-    console::clear_screen();
-    in_colour(LIGHT_BLUE, border);
-    console::write_line();
-    in_colour(LIGHT_BLUE, "0");
-    in_colour(WHITE, std::string(39, ' ') + std::string(directions::CREDIT) + std::string(5, ' '));
-    in_colour(LIGHT_BLUE, "  0");
-    console::write_line();
-    for (std::string_view art : directions::ART_TOP) art_row(art);
+    screen.clear();
+    in_colour(screen, Colour::light_blue, border);
+    screen.write_line();
+    in_colour(screen, Colour::light_blue, "0");
+    in_colour(screen, Colour::white, std::string(39, ' ') + std::string(directions::kCredit) + std::string(5, ' '));
+    in_colour(screen, Colour::light_blue, "  0");
+    screen.write_line();
+    for (std::string_view art : directions::kArtTop) art_row(screen, art);
     for (int i = 0; i < 2; ++i) {
-        in_colour(LIGHT_BLUE, "0" + std::string(73, ' ') + "0");
-        console::write_line();
+        in_colour(screen, Colour::light_blue, "0" + std::string(73, ' ') + "0");
+        screen.write_line();
     }
-    for (std::string_view art : directions::ART_BOTTOM) art_row(art);
-    in_colour(LIGHT_BLUE, border);
-    console::write_line();
-    console::set_colour(WHITE);
-    console::write_line();
+    for (std::string_view art : directions::kArtBottom) art_row(screen, art);
+    in_colour(screen, Colour::light_blue, border);
+    screen.write_line();
+    screen.set_colour(Colour::white);
+    screen.write_line();
 }
 
 }  // namespace control

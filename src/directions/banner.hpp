@@ -6,10 +6,10 @@
 
 namespace directions {
 
-inline constexpr std::string_view CREDIT = "Created by Quorvent v. 0.3a";
+inline constexpr std::string_view kCredit = "Created by Quorvent v. 0.3a";
 
 // Eleven rows of 73 characters: five for ZUF'S TEST, then six for the second word.
-extern const std::array<std::string_view, 5> ART_TOP;
-extern const std::array<std::string_view, 6> ART_BOTTOM;
+extern const std::array<std::string_view, 5> kArtTop;
+extern const std::array<std::string_view, 6> kArtBottom;
 
 }  // namespace directions

@@ -1,31 +1,26 @@
 // Completion statements, numbered, each ending in a blank to fill in.
-#include "console/screen.hpp"
-#include "control/prompts.hpp"
 #include "sections/sections.hpp"
 #include "sections/test_file_lines.hpp"
 
 namespace sections {
 
-void COMPLETION(TextFile& CHEKFILE, TextFile& FILE_NAME) {
-    prompts::Count LOOP = 0;
-    FILE_NAME.write_line(SPACER_LINE);
-    copy_direction_line(CHEKFILE, FILE_NAME);
-    console::write_line("A blank will be placed at the end of each statement");
+void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
+    test_file.write_line(kSpacerLine);
+    write_direction_line(test_file, directions);
+    dialogue.say_line("A blank will be placed at the end of each statement");
 
-    char KIND_OF_EN = 'Y';
+    dialogue::Count number = 0;
     do {
-        ++LOOP;
-        console::write_line();
-        prompts::ask_for_item(LOOP, " statement?");
-        const console::Text QUESTION_INPUT = prompts::ask_text(prompts::MARKER);
+        ++number;
+        dialogue.say_line();
+        dialogue.ask_for_item(number, " statement?");
+        const console::Text statement = dialogue.ask_text(dialogue::kMarker);
 
-        FILE_NAME.write_line("  ");  // the gap line
-        write_item_number(FILE_NAME, LOOP);
-        FILE_NAME.write(QUESTION_INPUT);
-        FILE_NAME.write_line(" ______________________.");  // the completion blank
-
-        KIND_OF_EN = prompts::ask_yes_no("Would you like to have another statement?", "Yes or No?  > ");
-    } while (prompts::is_yes(KIND_OF_EN));
+        test_file.write_line("  ");  // the gap line
+        write_item_number(test_file, number);
+        test_file.write(statement);
+        test_file.write_line(" ______________________.");  // the completion blank
+    } while (dialogue.ask_yes_no("Would you like to have another statement?", "Yes or No?  > "));
 }
 
 }  // namespace sections

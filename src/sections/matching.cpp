@@ -3,109 +3,109 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.hpp"
-#include "control/prompts.hpp"
 #include "sections/sections.hpp"
 #include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
 
-const std::string BETWEEN_COLUMNS(36, ' ');  // after the statement, before the answer's label
-const std::string ANSWER_ONLY_INDENT(52, ' ');
+using dialogue::Count;
+
+const std::string kBetweenColumns(36, ' ');  // after the statement, before the answer's label
+const std::string kAnswerOnlyIndent(52, ' ');
 
 // The label of an answer by its number within the matching section.
-std::string_view answer_label(prompts::Count LOOP) {
-    static constexpr std::string_view LABELS[] = {"A",  "B",  "C",  "D",  "E",  "F", "G",
-                                                  "AB", "AC", "AD", "AE", "AF", "AG"};
-    return LOOP >= 1 && LOOP <= 13 ? LABELS[LOOP - 1] : "OTHER";
+std::string_view answer_label(Count number) {
+    static constexpr std::string_view kLabels[] = {"A", "B", "C", "D", "E", "F", "G",
+                                                   "AB", "AC", "AD", "AE", "AF", "AG"};
+    return number >= 1 && number <= 13 ? kLabels[number - 1] : "OTHER";
 }
 
-void write_statement(TextFile& FILE_NAME, prompts::Count LOOPY, std::string_view statement) {
-    write_item_number(FILE_NAME, LOOPY);
-    FILE_NAME.write(statement);
+void write_statement(TextFile& test_file, Count number, std::string_view statement) {
+    write_item_number(test_file, number);
+    test_file.write(statement);
 }
 
-void write_answer(TextFile& FILE_NAME, std::string_view LETTER_V, std::string_view answer) {
-    FILE_NAME.write(LETTER_V);
-    FILE_NAME.write(". ");
-    FILE_NAME.write_line(answer);
+void write_answer(TextFile& test_file, Count number, std::string_view answer) {
+    test_file.write(answer_label(number));
+    test_file.write(". ");
+    test_file.write_line(answer);
+}
+
+// The head of one matching section in the test file; numbered when there are several.
+void write_section_head(TextFile& test_file, std::string_view directions, Count sections, Count section) {
+    test_file.write_line("  ");
+    if (sections > 1) {
+        test_file.write("Section ");
+        test_file.write(section);
+        test_file.write_line(":");
+    }
+    test_file.write_line(directions);
+    test_file.write_line(kSpacerLine);
+    test_file.write_line(kSpacerLine);
 }
 
 // One matching section, from its head to its last list line.
-void matching_section(TextFile& FILE_NAME, std::string_view AN_1, std::int16_t SECTION_NUM, prompts::Count PASS_3) {
-    prompts::Count LOOPY = 0;
-    prompts::Count LOOP = 0;
-    FILE_NAME.write_line("  ");
-    if (SECTION_NUM > 1) {
-        FILE_NAME.write("Section ");
-        FILE_NAME.write(PASS_3);
-        FILE_NAME.write_line(":");
+void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view directions, Count sections,
+                   Count section) {
+    write_section_head(test_file, directions, sections, section);
+
+    dialogue.say_line();
+    if (sections > 1) {
+        dialogue.clear_screen();
+        dialogue.say("Now you will be putting in the data for matching section number ");
+        dialogue.say(section);
+        dialogue.say_line(".");
     }
-    FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line(SPACER_LINE);
-    FILE_NAME.write_line(SPACER_LINE);
+    dialogue.ask_for_item(1, " statement?");
+    console::Text statement = dialogue.ask_text(dialogue::kMarker);
+    dialogue.ask_for_item(1, " answer?");
+    console::Text answer = dialogue.ask_text(dialogue::kMarker);
+    write_statement(test_file, 1, statement);
+    test_file.write(kBetweenColumns);
+    write_answer(test_file, 1, answer);
 
-    console::write_line();
-    LOOPY = 1;
-    if (SECTION_NUM > 1) {
-        console::clear_screen();
-        console::write("Now you will be putting in the data for matching section number ");
-        console::write(PASS_3);
-        console::write_line(".");
-    }
-    prompts::ask_for_item(1, " statement?");
-    console::Text STATEMENT_INPUT = prompts::ask_text(prompts::MARKER);
-    LOOP = 1;
-    prompts::ask_for_item(1, " answer?");
-    console::Text ANSWER_INPUT = prompts::ask_text(prompts::MARKER);
-    write_statement(FILE_NAME, 1, STATEMENT_INPUT);
-    FILE_NAME.write(BETWEEN_COLUMNS);
-    write_answer(FILE_NAME, "A", ANSWER_INPUT);
-
-    char CHECK_1 = 'y';
-    char CHECK_2 = 'y';
-    while (prompts::is_yes(CHECK_1) || prompts::is_yes(CHECK_2)) {
-        console::write_line();
-        bool PASS_1 = false;
-        bool PASS_2 = false;
-        if (prompts::is_yes(CHECK_1)) {
-            prompts::ask_for_item(++LOOPY, " statement?");
-            STATEMENT_INPUT = prompts::ask_text(prompts::MARKER);
-            PASS_1 = true;
+    Count statements = 1;
+    Count answers = 1;
+    bool more_statements = true;
+    bool more_answers = true;
+    while (more_statements || more_answers) {
+        dialogue.say_line();
+        const bool statement_read = more_statements;
+        const bool answer_read = more_answers;
+        if (statement_read) {
+            dialogue.ask_for_item(++statements, " statement?");
+            statement = dialogue.ask_text(dialogue::kMarker);
         }
-        if (prompts::is_yes(CHECK_2)) {
-            prompts::ask_for_item(++LOOP, " answer?");
-            ANSWER_INPUT = prompts::ask_text(prompts::MARKER);
-            PASS_2 = true;
+        if (answer_read) {
+            dialogue.ask_for_item(++answers, " answer?");
+            answer = dialogue.ask_text(dialogue::kMarker);
         }
-        if (prompts::is_yes(CHECK_1))
-            CHECK_1 = prompts::ask_yes_no("Would you like another statement?", "Yes or No?  > ");
-        if (prompts::is_yes(CHECK_2))
-            CHECK_2 = prompts::ask_yes_no("Would you like another possible answer", "Yes or No?   > ");
+        if (more_statements) more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");
+        if (more_answers)
+            more_answers = dialogue.ask_yes_no("Would you like another possible answer", "Yes or No?   > ");
 
-        const std::string_view LETTER_V = answer_label(LOOP);
-        if (PASS_1 && PASS_2) {
-            write_statement(FILE_NAME, LOOPY, STATEMENT_INPUT);
-            FILE_NAME.write(BETWEEN_COLUMNS);
-            write_answer(FILE_NAME, LETTER_V, ANSWER_INPUT);
-        } else if (PASS_1) {
-            write_statement(FILE_NAME, LOOPY, STATEMENT_INPUT);
-            FILE_NAME.write_line("     ");
+        if (statement_read && answer_read) {
+            write_statement(test_file, statements, statement);
+            test_file.write(kBetweenColumns);
+            write_answer(test_file, answers, answer);
+        } else if (statement_read) {
+            write_statement(test_file, statements, statement);
+            test_file.write_line("     ");
         } else {
-            FILE_NAME.write(ANSWER_ONLY_INDENT);
-            write_answer(FILE_NAME, LETTER_V, ANSWER_INPUT);
+            test_file.write(kAnswerOnlyIndent);
+            write_answer(test_file, answers, answer);
         }
     }
 }
 
 }  // namespace
 
-void MATCHING(TextFile& CHEKFILE, TextFile& FILE_NAME) {
-    const console::Text AN_1 = CHEKFILE.read_line();
-    console::write_line("How many of these matching sections would you like?");
-    const std::int16_t SECTION_NUM = prompts::ask_number();
-    for (prompts::Count PASS_3 = 1; PASS_3 <= SECTION_NUM; ++PASS_3) matching_section(FILE_NAME, AN_1, SECTION_NUM, PASS_3);
+void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
+    dialogue.say_line("How many of these matching sections would you like?");
+    const std::int16_t sections = dialogue.ask_number();
+    for (Count section = 1; section <= sections; ++section)
+        write_section(dialogue, test_file, directions, sections, section);
 }
 
 }  // namespace sections

@@ -1,21 +1,29 @@
 #pragma once
 // The section writers. Each is called once, right after its offer was accepted. All but the
-// header writer first read their own direction line from the directions file (CHEKFILE); each
-// holds its dialogue and appends its lines to the test file (FILE_NAME). They open, close and
-// rewind nothing, and keep nothing between calls.
+// header writer get the section's direction line, as the directions file holds it; each holds
+// its dialogue and appends its lines to the test file. They open, close and rewind nothing,
+// and keep nothing between calls.
+#include <string_view>
+
 #include "console/text_file.hpp"
+#include "dialogue/dialogue.hpp"
 
 namespace sections {
 
 using console::TextFile;
+using dialogue::Dialogue;
 
-void TEST_HEADER(TextFile& FILE_NAME);                         // test_header.cpp
-void TEST_DIRECTIONS(TextFile& CHEKFILE, TextFile& FILE_NAME);  // test_directions.cpp
-void TRUE_FALSE(TextFile& CHEKFILE, TextFile& FILE_NAME);       // true_false.cpp
-void MULTIPLE_CHOICE(TextFile& CHEKFILE, TextFile& FILE_NAME);  // multiple_choice.cpp
-void MATCHING(TextFile& CHEKFILE, TextFile& FILE_NAME);         // matching.cpp
-void COMPLETION(TextFile& CHEKFILE, TextFile& FILE_NAME);       // completion.cpp
-void SHORT_ANSWER(TextFile& CHEKFILE, TextFile& FILE_NAME);     // short_answer.cpp
-void ESSAY(TextFile& CHEKFILE, TextFile& FILE_NAME);            // essay.cpp
+void write_header(Dialogue& dialogue, TextFile& test_file);  // test_header.cpp
+
+// The writers of the sections that have a direction line, all of one shape.
+using DirectedWriter = void (*)(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+
+void write_general_directions(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_multiple_choice(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
+void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test_file);
 
 }  // namespace sections

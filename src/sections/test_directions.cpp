@@ -3,10 +3,9 @@
 
 namespace sections {
 
-void TEST_DIRECTIONS(TextFile& CHEKFILE, TextFile& FILE_NAME) {
-    const console::Text AN_1 = CHEKFILE.read_line();
-    FILE_NAME.write_line(AN_1);
-    FILE_NAME.write_line("  ");
+void write_general_directions(Dialogue& /*dialogue*/, std::string_view directions, TextFile& test_file) {
+    test_file.write_line(directions);
+    test_file.write_line("  ");
 }
 
 }  // namespace sections

@@ -3,22 +3,22 @@
 #include <string_view>
 
 #include "console/text_file.hpp"
-#include "control/prompts.hpp"
+#include "dialogue/dialogue.hpp"
 
 namespace sections {
 
-inline constexpr std::string_view SPACER_LINE = " ";
+inline constexpr std::string_view kSpacerLine = " ";
 
-// Reads the section's direction line and writes it, then a spacer line.
-inline void copy_direction_line(console::TextFile& CHEKFILE, console::TextFile& FILE_NAME) {
-    FILE_NAME.write_line(CHEKFILE.read_line());
-    FILE_NAME.write_line(SPACER_LINE);
+// The section's direction line, then a spacer line.
+inline void write_direction_line(console::TextFile& test_file, std::string_view directions) {
+    test_file.write_line(directions);
+    test_file.write_line(kSpacerLine);
 }
 
 // "12. " before an item's text, on the line already begun.
-inline void write_item_number(console::TextFile& FILE_NAME, prompts::Count number) {
-    FILE_NAME.write(number);
-    FILE_NAME.write(". ");
+inline void write_item_number(console::TextFile& test_file, dialogue::Count number) {
+    test_file.write(number);
+    test_file.write(". ");
 }
 
 }  // namespace sections

@@ -192,7 +192,9 @@ TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
     file.flush();
     EXPECT_EQ(contents(path), "answered\r\n");
     file.write_line("more");
-    flush_open_files();
+    HandOvers hand_overs;
+    const Enlisted listed(hand_overs, file);
+    hand_overs.before_blocking();
     EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
     file.close();
     EXPECT_EQ(contents(path), "answered\r\nmore\r\n");

@@ -1,12 +1,12 @@
 // The ordinal suffix of "What is the 2nd statement?": only 1, 2 and 3 have their own.
-#include "control/prompts.hpp"
+#include "dialogue/dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string_view>
 
-namespace prompts {
+namespace dialogue {
 namespace {
 
 struct SuffixCase {
@@ -30,4 +30,4 @@ INSTANTIATE_TEST_SUITE_P(
                     SuffixCase{32768, "th"}, SuffixCase{65537, "th"}));
 
 }  // namespace
-}  // namespace prompts
+}  // namespace dialogue

@@ -1,0 +1,60 @@
+#pragma once
+// Everything answered is handed to the operating system before the program next blocks for
+// input, and again on every way out: the screen's output and the files open for writing.
+// Whatever buffers output for a descriptor is a HandOver; the run keeps a list of them.
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "console/io_error.hpp"
+
+namespace console {
+
+enum class Waiting {
+    allowed,  // waits for a slow reader: before blocking for input, and at the normal end
+    never,    // one try that never blocks: the ways out taken on a signal
+};
+
+class HandOver {
+public:
+    // Writes what is buffered. On failure the rest is dropped and the error returned.
+    virtual std::optional<IoError> hand_over(Waiting waiting) = 0;
+
+protected:
+    ~HandOver() = default;
+};
+
+class HandOvers {
+public:
+    void add(HandOver& item);
+    void remove(HandOver& item);
+
+    // Hands every item over, waiting as needed; the first failure is the automatic stop.
+    void before_blocking() const;
+    // Hands every item over once more at the end of the run; the failures, in order, for the
+    // way out to report.
+    template <class Report>
+    void at_the_end(Waiting waiting, Report&& report) const {
+        for (HandOver* item : items_)
+            if (item != nullptr)
+                if (const std::optional<IoError> error = item->hand_over(waiting)) report(*error);
+    }
+
+private:
+    std::array<HandOver*, 4> items_{};  // the screen, the test file, the answers file
+};
+
+// Keeps an item on the list for as long as it lives.
+class Enlisted {
+public:
+    Enlisted(HandOvers& list, HandOver& item) : list_(list), item_(item) { list_.add(item_); }
+    ~Enlisted() { list_.remove(item_); }
+    Enlisted(const Enlisted&) = delete;
+    Enlisted& operator=(const Enlisted&) = delete;
+
+private:
+    HandOvers& list_;
+    HandOver& item_;
+};
+
+}  // namespace console

@@ -1,0 +1,34 @@
+#pragma once
+// Bytes read from the input and not used yet. They are read only when needed, so the kernel
+// keeps the rest of any type-ahead. Before the program would block waiting for them, every
+// output the run holds is handed to the operating system.
+#include <array>
+#include <cstddef>
+
+#include "console/hand_over.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+class InputBytes {
+public:
+    InputBytes(Terminal& terminal, const HandOvers& hand_overs) : terminal_(terminal), hand_overs_(hand_overs) {}
+
+    bool empty() const { return begin_ == end_; }
+    unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
+    bool ended() const { return ended_ && empty(); }
+
+    enum class Fill { bytes, timeout, resized, ended };
+    // Waits for input (up to timeout_ms, -1 for no limit) and reads what came.
+    Fill fill(int timeout_ms);
+
+private:
+    Terminal& terminal_;
+    const HandOvers& hand_overs_;
+    std::array<char, 4096> bytes_{};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace console

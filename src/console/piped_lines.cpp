@@ -1,0 +1,45 @@
+#include "console/piped_lines.hpp"
+
+#include "console/stop.hpp"
+
+namespace console {
+
+bool PipedLines::fill() {
+    for (;;) {
+        switch (input_.fill(-1)) {
+            case InputBytes::Fill::bytes: return true;
+            case InputBytes::Fill::ended: return false;
+            case InputBytes::Fill::timeout:
+            case InputBytes::Fill::resized: break;  // a window's size means nothing to a pipe
+        }
+    }
+}
+
+bool PipedLines::key_pressed() { return !input_.empty() || input_.ended() || terminal_.input_ready(); }
+
+void PipedLines::wait_for_key() {
+    if (input_.empty()) fill();  // what was read stays for the next line
+}
+
+Text PipedLines::read_line(std::string_view /*prompt*/) {
+    Text line;
+    bool any = false;  // a byte of this line was read
+    bool cut = false;  // the line was longer than a typed line can be
+    for (;;) {
+        if (input_.empty() && !fill()) {
+            if (!any) throw Stop::for_input_end();
+            break;  // a last line without its LF still counts
+        }
+        const unsigned char byte = input_.take();
+        any = true;
+        if (byte == '\n') break;
+        if (line.size() < kTypedMax) line.push_back(static_cast<char>(byte));
+        else cut = true;
+    }
+    if (!cut && !line.empty() && line[line.size() - 1] == '\r') line.assign(line.view().substr(0, line.size() - 1));
+    // Shown as a terminal would have shown it while typed.
+    screen_.write_line(line.view());
+    return line;
+}
+
+}  // namespace console

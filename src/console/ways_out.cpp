@@ -1,0 +1,136 @@
+#include "console/ways_out.hpp"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace console {
+namespace {
+
+// The code locations of the stop report: the calls that led to the failure, as offsets into the
+// program's own image (so `addr2line -e zuftest` can name them), innermost first.
+std::string stop_report(const Stop& stop) {
+    Dl_info self{};
+    ::dladdr(reinterpret_cast<void*>(&stop_report), &self);
+    std::string lines;
+    std::string first;
+    for (std::size_t i = 1; i < stop.depth; ++i) {
+        Dl_info info{};
+        if (::dladdr(stop.frames[i], &info) == 0 || info.dli_fbase != self.dli_fbase) continue;
+        const auto offset =
+            reinterpret_cast<std::uintptr_t>(stop.frames[i]) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        std::array<char, 16> hex{};
+        std::snprintf(hex.data(), hex.size(), "%08X", static_cast<unsigned>(offset & 0xFFFFFFFFu));
+        if (first.empty()) first = hex.data();
+        lines += "  0x";
+        lines += hex.data();
+        lines += '\n';
+    }
+    if (first.empty()) first = "00000000";
+    return "Runtime error " + std::to_string(stop.error.code) + " at 0x" + first + '\n' + lines + '\n';
+}
+
+// "zuftest: cannot create 'nodir/t.txt': No such file or directory"
+std::string error_line(const IoError& error) {
+    std::string line = "zuftest: ";
+    line += error.action;
+    line += " '";
+    line += error.name.view();
+    line += "': ";
+    if (error.code != kShortWrite) {
+        line += std::strerror(error.code);
+    } else if (error.cause == 0) {
+        line += "nothing was stored";
+    } else {
+        line += "only part was stored (";
+        line += std::strerror(error.cause);
+        line += ")";
+    }
+    return line + '\n';
+}
+
+bool about_standard_output(const IoError& error) { return error.name.view() == "standard output"; }
+
+// The status a stop gives, and the reports it owes.
+class Ending {
+public:
+    explicit Ending(Console& console) : console_(console) {}
+
+    void take(const Stop& stop) {
+        switch (stop.reason) {
+            case Stop::Reason::io_error: report_io_error(stop); break;
+            case Stop::Reason::input_ended:
+                later_ += "zuftest: the input ended before the test was finished\n";
+                first_status(EXIT_FAILURE);
+                break;
+            case Stop::Reason::signal: first_status(128 + stop.signal); break;
+        }
+    }
+
+    void hand_over(Waiting waiting) {
+        console_.hand_overs().at_the_end(waiting, [this](const IoError& error) {
+            Stop stop = Stop::for_io_error(error);
+            stop.depth = 0;  // found on the way out: no call of the dialogue led there
+            report_io_error(stop);
+        });
+    }
+
+    int finish() {
+        console_.screen().restore();
+        console_.hand_overs().at_the_end(Waiting::never, [](const IoError&) {});
+        console_.terminal().raw_off();
+        if (!report_.empty()) console_.terminal().write_output_once(report_);
+        console_.terminal().write_error(later_);
+        return status_.value_or(0);
+    }
+
+private:
+    void first_status(int status) {
+        if (!status_) status_ = status;
+    }
+
+    void report_io_error(const Stop& stop) {
+        if (!about_standard_output(stop.error)) report_ += stop_report(stop);
+        later_ += error_line(stop.error);
+        first_status(stop.error.code);
+    }
+
+    Console& console_;
+    std::optional<int> status_;
+    std::string report_;  // the stop report, for standard output
+    std::string later_;   // the lines for standard error
+};
+
+}  // namespace
+
+int end_normally(Console& console) {
+    Ending ending(console);
+    try {
+        ending.hand_over(Waiting::allowed);
+    } catch (const Stop& stop) {
+        ending.take(stop);
+        ending.hand_over(Waiting::never);
+    }
+    return ending.finish();
+}
+
+int end_for(Console& console, const Stop& stop) {
+    Ending ending(console);
+    ending.take(stop);
+    const Waiting waiting = stop.reason == Stop::Reason::signal ? Waiting::never : Waiting::allowed;
+    try {
+        ending.hand_over(waiting);
+    } catch (const Stop& later) {
+        ending.take(later);
+        ending.hand_over(Waiting::never);
+    }
+    return ending.finish();
+}
+
+}  // namespace console

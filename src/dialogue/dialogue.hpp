@@ -1,0 +1,57 @@
+#pragma once
+// How the program puts its questions: the prompt marker, yes/no answers, number answers,
+// ordinal suffixes, the item question and the section offer. Shared by the program flow and
+// the section writers, which talk to the user only through it.
+#include <cstdint>
+#include <string_view>
+
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+#include "console/text.hpp"
+
+namespace dialogue {
+
+using Count = std::int64_t;  // item numbers: they go on counting however many items a section has
+
+inline constexpr std::string_view kMarker = " > ";
+
+inline bool is_yes(char c) { return c == 'Y' || c == 'y'; }
+inline bool is_no(char c) { return c == 'N' || c == 'n'; }
+
+// "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.
+std::string_view ordinal_suffix(Count n);
+
+class Dialogue {
+public:
+    Dialogue(console::Screen& screen, console::Keyboard& keyboard) : screen_(screen), keyboard_(keyboard) {}
+
+    void say(std::string_view text) { screen_.write(text); }
+    void say(Count number) { screen_.write(number); }
+    void say_line(std::string_view text = {}) { screen_.write_line(text); }
+    void clear_screen() { screen_.clear(); }
+
+    // Writes the prompt and reads one typed line.
+    console::Text ask_text(std::string_view prompt);
+    // Writes the prompt and reads the answer character (the first of the line, 13 for an
+    // empty one).
+    char ask_char(std::string_view prompt);
+    // Writes the prompt and reads answers until one is Y, y, N or n: true for yes.
+    bool ask_yes_no(std::string_view prompt);
+    // The same, writing the question line and then the prompt again every time.
+    bool ask_yes_no(std::string_view question, std::string_view prompt);
+    // After a question line: the marker, then a whole number from -32768 to 32767. Anything
+    // else is refused with a message and the marker, and read again.
+    std::int16_t ask_number();
+    // Writes the line "What is the " + n + suffix + what, e.g. "What is the 2nd" " statement?".
+    void ask_for_item(Count n, std::string_view what);
+    // The section offer: "Would you like a" + name + "section on this test?  Yes or no?", then
+    // the marker until the answer is Y, y, N or n. `name` carries its spaces (" header "), and
+    // "n essay " makes the article "an". True when the section is wanted.
+    bool offer_section(std::string_view name);
+
+private:
+    console::Screen& screen_;
+    console::Keyboard& keyboard_;
+};
+
+}  // namespace dialogue
