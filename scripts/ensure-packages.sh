@@ -5,6 +5,7 @@ set -eu
 need="cmake g++ make"
 case "${1:-build}" in
   test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
+  lint) need="$need clang-format clang-tidy" ;;
 esac
 
 missing=""

@@ -46,8 +46,8 @@ void on_resize(int /*sig*/) {
 void on_crash(int sig) {
     if (crash_restore.armed != 0) {
         ::tcsetattr(crash_restore.input, TCSANOW, &crash_restore.mode);
-        static const char reset[] = "\x1b[?25h\x1b[39m";
-        [[maybe_unused]] const ssize_t n = ::write(crash_restore.output, reset, sizeof reset - 1);
+        static const char kReset[] = "\x1b[?25h\x1b[39m";
+        [[maybe_unused]] const ssize_t n = ::write(crash_restore.output, kReset, sizeof kReset - 1);
     }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
