@@ -28,7 +28,7 @@
 //   ESC ] 11 ; rgb:R/G/B       then BEL or ST (ESC \), 1 to 4 hex digits a channel: the
 //                              background colour: Kind::BackgroundReport, reported_background()
 // Every other complete sequence (Page Up/Down, function keys, ...), ESC followed by a character
-// (another Alt combination) and every other string (ESC ] OSC, ESC P DCS, ESC _ APC, ESC ^ PM,
+// or a control byte (another Alt combination: Alt+X, Alt+Enter) and every other string (ESC ] OSC, ESC P DCS, ESC _ APC, ESC ^ PM,
 // ESC X SOS, up to its BEL or ST) is one Kind::Ignored key; a string of any length is swallowed
 // with a few bytes of state.
 //
