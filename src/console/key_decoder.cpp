@@ -1,28 +1,57 @@
 #include "console/key_decoder.hpp"
 
+#include <unistd.h>
+
 #include "console/utf8.hpp"
 
 namespace console {
 namespace {
 
 constexpr unsigned char ESC = 0x1B;
+constexpr unsigned char BEL = 0x07;
+constexpr unsigned char CTRL_C = 0x03;
+constexpr unsigned kParamCap = 10000;      // larger numbers mean no key; stop counting there
+constexpr std::uint8_t kParamCountCap = 16;
 using Kind = Key::Kind;
 
 Key named(Kind k) { return Key::named(k); }
 
 // The control bytes with a meaning of their own; every other one is a character.
-std::optional<Key> control_key(unsigned char byte) {
+std::optional<Kind> control_kind(unsigned char byte) {
     switch (byte) {
         case '\r':
-        case '\n': return named(Kind::Enter);
+        case '\n': return Kind::Enter;
         case 0x7F:
         case 0x08:
-        case 0x13: return named(Kind::Backspace);  // DEL, BS, Ctrl+S
-        case 0x19: return named(Kind::Clear);      // Ctrl+Y
-        case 0x03: return named(Kind::Interrupt);  // Ctrl+C
-        case 0x1A: return named(Kind::Ignored);    // Ctrl+Z
+        case 0x13: return Kind::Backspace;  // DEL, BS, Ctrl+S
+        case 0x19: return Kind::Clear;      // Ctrl+Y
+        case CTRL_C: return Kind::Interrupt;
+        case 0x1A: return Kind::Ignored;  // Ctrl+Z
+        case 0x01: return Kind::Home;     // Ctrl+A
+        case 0x05: return Kind::End;      // Ctrl+E
+        case 0x02: return Kind::Left;     // Ctrl+B
+        case 0x06: return Kind::Right;    // Ctrl+F
+        case 0x04: return Kind::Delete;   // Ctrl+D
+        case 0x15: return Kind::KillToStart;  // Ctrl+U
+        case 0x0B: return Kind::KillToEnd;    // Ctrl+K
+        case 0x17: return Kind::RubOutWord;   // Ctrl+W
         default: return std::nullopt;
     }
+}
+
+// C0 controls and DEL: no report holds them, so they cut a sequence short.
+bool is_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// A byte that cannot be part of a sequence: it ends the one it interrupts and is a key itself.
+bool breaks_sequence(unsigned char byte) { return is_control(byte) || byte >= 0x80; }
+
+bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
+// An erase or kill character the terminal set: a control byte, not switched off. (ESC and the
+// control bytes with a key of their own are looked at first, so they keep their meaning.)
+std::optional<unsigned char> usable_edit_char(std::optional<unsigned char> c) {
+    if (!c || !is_control(*c) || *c == _POSIX_VDISABLE) return std::nullopt;
+    return c;
 }
 
 // Bytes of the character this byte leads, when it leads one of several bytes; else 0.
@@ -31,80 +60,88 @@ std::uint8_t multibyte_length(unsigned char lead) {
     return n > 1 ? static_cast<std::uint8_t>(n) : 0;
 }
 
-Kind csi_final(unsigned char final, unsigned param) {
+// xterm's modifier parameter is 1 + Shift 1, Alt 2, Ctrl 4, Meta 8: with anything but Shift an
+// arrow moves by word.
+bool moves_by_word(unsigned modifier) { return modifier >= 2 && ((modifier - 1) & ~1u) != 0; }
+
+Kind arrow(unsigned char final, unsigned modifier) {
+    const bool word = moves_by_word(modifier);
     switch (final) {
-        case 'D': return Kind::Left;
-        case 'C': return Kind::Right;
+        case 'A': return Kind::Up;
+        case 'B': return Kind::Down;
+        case 'C': return word ? Kind::WordRight : Kind::Right;
+        case 'D': return word ? Kind::WordLeft : Kind::Left;
         case 'H': return Kind::Home;
         case 'F': return Kind::End;
-        case '~':
-            switch (param) {
-                case 1:
-                case 7: return Kind::Home;
-                case 4:
-                case 8: return Kind::End;
-                default: return Kind::Ignored;
-            }
         default: return Kind::Ignored;
     }
 }
 
-Kind ss3_final(unsigned char final) {
-    switch (final) {
-        case 'D': return Kind::Left;
-        case 'C': return Kind::Right;
-        case 'H': return Kind::Home;
-        case 'F': return Kind::End;
-        case 'M': return Kind::Enter;  // keypad Enter in application mode
+// ESC [ n ~, and rxvt's ESC [ n $ (Shift), ^ (Ctrl) and @ (Ctrl+Shift).
+Kind vt220_key(unsigned param) {
+    switch (param) {
+        case 1:
+        case 7: return Kind::Home;
+        case 2: return Kind::Insert;
+        case 3: return Kind::Delete;
+        case 4:
+        case 8: return Kind::End;
         default: return Kind::Ignored;
+    }
+}
+
+Kind csi_final(unsigned char final, unsigned first, unsigned modifier) {
+    switch (final) {
+        case '~':
+        case '$':
+        case '^':
+        case '@': return vt220_key(first);
+        case 'a': return Kind::Up;  // rxvt Shift+arrows
+        case 'b': return Kind::Down;
+        case 'c': return Kind::Right;
+        case 'd': return Kind::Left;
+        default: return arrow(final, modifier);
+    }
+}
+
+Kind ss3_final(unsigned char final, unsigned modifier) {
+    switch (final) {
+        case 'M': return Kind::Enter;  // keypad Enter in application mode
+        case 'a': return Kind::Up;     // rxvt Ctrl+arrows
+        case 'b': return Kind::Down;
+        case 'c': return Kind::WordRight;
+        case 'd': return Kind::WordLeft;
+        default: return arrow(final, modifier);
     }
 }
 
 }  // namespace
 
+KeyDecoder::KeyDecoder(EditChars chars) : erase_(usable_edit_char(chars.erase)), kill_(usable_edit_char(chars.kill)) {}
+
 std::optional<Key> KeyDecoder::feed(unsigned char byte) {
     switch (state_) {
         case State::Ground: return ground(byte);
-        case State::Escape:
-            if (byte == '[') {
-                state_ = State::Csi;
-                first_param_ = second_param_ = 0;
-                param_count_ = 1;
-                unknown_ = false;
-                linux_fkey_ = false;
-                return std::nullopt;
-            }
-            if (byte == 'O') {
-                state_ = State::Ss3;
-                return std::nullopt;
-            }
-            state_ = State::Ground;
-            if (byte == ESC) {  // Esc pressed twice: the first clears, the second may start a sequence
-                state_ = State::Escape;
-                return named(Kind::Clear);
-            }
-            if (multibyte_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
-                ground(byte);
-                alt_ = true;
-                return std::nullopt;
-            }
-            return named(Kind::Ignored);  // Alt + key
+        case State::Escape: return escape(byte);
         case State::Csi: return csi(byte);
-        case State::Ss3: state_ = State::Ground; return named(ss3_final(byte));
-        case State::Utf8:
-            if ((byte & 0xC0) != 0x80) {  // not a continuation byte: the character ends here
-                std::optional<Key> cut = finish_utf8();
-                extra_ = ground(byte);
-                return cut;
-            }
-            utf8_.bytes[utf8_.size++] = static_cast<char>(byte);
-            if (utf8_.size == utf8_need_) return finish_utf8();
-            return std::nullopt;
+        case State::Ss3: return ss3(byte);
+        case State::Utf8: return utf8(byte);
+        case State::String: return string_body(byte);
+        case State::StringEscape: return string_escape(byte);
     }
     return std::nullopt;
 }
 
+// The program's own keys first, then the terminal's erase and kill characters.
+std::optional<Key> KeyDecoder::control_key(unsigned char byte) const {
+    if (const std::optional<Kind> kind = control_kind(byte)) return named(*kind);
+    if (byte == erase_) return named(Kind::Backspace);
+    if (byte == kill_) return named(Kind::Clear);
+    return std::nullopt;
+}
+
 std::optional<Key> KeyDecoder::ground(unsigned char byte) {
+    state_ = State::Ground;
     if (byte == ESC) {
         state_ = State::Escape;
         return std::nullopt;
@@ -121,35 +158,126 @@ std::optional<Key> KeyDecoder::ground(unsigned char byte) {
     return Key::character(std::string_view(&c, 1));
 }
 
-std::optional<Key> KeyDecoder::csi(unsigned char byte) {
-    if (byte == '[' && param_count_ == 1 && first_param_ == 0 && !linux_fkey_) {
-        linux_fkey_ = true;  // ESC [ [ A .. E
+void KeyDecoder::begin_sequence(State state) {
+    state_ = state;
+    begun_ = false;
+    pauses_ = 0;
+    first_param_ = second_param_ = 0;
+    param_count_ = 1;
+    private_ = 0;
+    unknown_ = false;
+    linux_fkey_ = false;
+}
+
+std::optional<Key> KeyDecoder::escape(unsigned char byte) {
+    switch (byte) {
+        case '[': begin_sequence(State::Csi); return std::nullopt;
+        case 'O': begin_sequence(State::Ss3); return std::nullopt;
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X':
+            begin_sequence(State::String);
+            osc_ = byte == ']';
+            color_ = {};
+            return std::nullopt;
+        case ESC: return named(Kind::Clear);  // Esc pressed twice: the first clears, the second may start a sequence
+        default: break;
+    }
+    state_ = State::Ground;
+    if (byte == 'b') return named(Kind::WordLeft);
+    if (byte == 'f') return named(Kind::WordRight);
+    if (byte == CTRL_C) return named(Kind::Interrupt);
+    if (multibyte_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
+        ground(byte);
+        alt_ = true;
         return std::nullopt;
     }
+    return named(Kind::Ignored);  // Alt + key
+}
+
+void KeyDecoder::add_digit(unsigned char byte) {
+    unsigned& param = param_count_ == 1 ? first_param_ : second_param_;
+    if (param_count_ <= 2 && param < kParamCap) param = param * 10 + (byte - '0');
+}
+
+void KeyDecoder::next_param() {
+    if (param_count_ < kParamCountCap) ++param_count_;
+}
+
+std::optional<Key> KeyDecoder::csi(unsigned char byte) {
+    if (breaks_sequence(byte)) return ground(byte);
+    const bool first_byte = !begun_;
+    begun_ = true;
     if (linux_fkey_) {
         state_ = State::Ground;
         return named(Kind::Ignored);
     }
-    if (byte >= '0' && byte <= '9') {
-        unsigned& param = param_count_ == 1 ? first_param_ : second_param_;
-        if (param_count_ <= 2 && param < 10000) param = param * 10 + (byte - '0');
+    if (first_byte && byte == '[') {
+        linux_fkey_ = true;  // ESC [ [ A .. E
+        return std::nullopt;
+    }
+    if (is_digit(byte)) {
+        add_digit(byte);
         return std::nullopt;
     }
     if (byte == ';' || byte == ':') {
-        ++param_count_;
+        next_param();
         return std::nullopt;
     }
-    if ((byte >= 0x3C && byte <= 0x3F) || (byte >= 0x20 && byte <= 0x2F)) {  // private or intermediate
+    if (byte >= 0x3C && byte <= 0x3F) {  // a private marker: known only at the start
+        if (first_byte) private_ = byte;
+        else unknown_ = true;
+        return std::nullopt;
+    }
+    if (byte == '$' && !unknown_ && private_ == 0 && param_count_ == 1) return finish_csi(byte);  // rxvt Shift
+    if (byte >= 0x20 && byte <= 0x2F) {  // an intermediate byte
         unknown_ = true;
         return std::nullopt;
     }
+    return finish_csi(byte);
+}
+
+std::optional<Key> KeyDecoder::finish_csi(unsigned char final) {
     state_ = State::Ground;
-    if (byte == 'R' && !unknown_ && param_count_ == 2) {
+    if (unknown_) return named(Kind::Ignored);
+    if (private_ != 0) return named(private_ == '?' && final == 'c' ? Kind::DeviceAttributes : Kind::Ignored);
+    if (final == 'R' && param_count_ == 2) {
         report_col_ = second_param_;
         return named(Kind::CursorReport);
     }
-    if (byte >= 0x40 && byte <= 0x7E) return named(unknown_ ? Kind::Ignored : csi_final(byte, first_param_));
-    return named(Kind::Ignored);  // a broken sequence: drop it
+    const unsigned modifier = param_count_ >= 2 ? second_param_ : 1;
+    return named(csi_final(final, first_param_, modifier));
+}
+
+std::optional<Key> KeyDecoder::ss3(unsigned char byte) {
+    if (breaks_sequence(byte)) return ground(byte);
+    begun_ = true;
+    if (is_digit(byte)) {  // an older form with the modifier: ESC O 5 D
+        add_digit(byte);
+        return std::nullopt;
+    }
+    if (byte == ';') {
+        next_param();
+        return std::nullopt;
+    }
+    state_ = State::Ground;
+    const unsigned modifier = param_count_ >= 2 ? second_param_ : first_param_;
+    return named(ss3_final(byte, modifier));
+}
+
+std::optional<Key> KeyDecoder::utf8(unsigned char byte) {
+    const auto lead = static_cast<unsigned char>(utf8_.bytes[0]);
+    const bool fits = utf8_.size == 1 ? utf8::second_byte_fits(lead, byte) : utf8::is_continuation(byte);
+    if (!fits) {  // the character ends here, and the byte begins a key of its own
+        std::optional<Key> cut = finish_utf8();
+        extra_ = ground(byte);
+        return cut;
+    }
+    utf8_.bytes[utf8_.size++] = static_cast<char>(byte);
+    if (utf8_.size == utf8_need_) return finish_utf8();
+    return std::nullopt;
 }
 
 std::optional<Key> KeyDecoder::finish_utf8() {
@@ -161,13 +289,48 @@ std::optional<Key> KeyDecoder::finish_utf8() {
     return utf8_;
 }
 
+std::optional<Key> KeyDecoder::string_body(unsigned char byte) {
+    if (byte == BEL) return finish_string();
+    if (byte == ESC) {  // the start of ST; right after the introducer, as good as Alt+key then ESC
+        state_ = begun_ ? State::StringEscape : State::Escape;
+        return std::nullopt;
+    }
+    if (breaks_sequence(byte)) return ground(byte);
+    if (osc_ && !begun_ && !is_digit(byte)) return ground(byte);  // Alt+], then a typed key
+    begun_ = true;
+    if (osc_) color_.feed(byte);
+    return std::nullopt;
+}
+
+std::optional<Key> KeyDecoder::string_escape(unsigned char byte) {
+    if (byte == '\\') return finish_string();
+    state_ = State::Escape;
+    return escape(byte);  // the string is cut short, and its ESC begins the next key
+}
+
+std::optional<Key> KeyDecoder::finish_string() {
+    state_ = State::Ground;
+    if (osc_) {
+        if (const std::optional<Rgb> colour = color_.result()) {
+            background_ = *colour;
+            return named(Kind::BackgroundReport);
+        }
+    }
+    return named(Kind::Ignored);
+}
+
 std::optional<Key> KeyDecoder::timeout() {
     switch (state_) {
         case State::Ground: return std::nullopt;
         case State::Escape: state_ = State::Ground; return named(Kind::Clear);
-        case State::Csi:
-        case State::Ss3: state_ = State::Ground; return named(Kind::Ignored);
         case State::Utf8: return finish_utf8();
+        case State::Csi:
+        case State::Ss3:
+        case State::String:
+        case State::StringEscape:
+            if (begun_ && ++pauses_ < kPauseLimit) return std::nullopt;
+            state_ = State::Ground;
+            return named(Kind::Ignored);
     }
     return std::nullopt;
 }

@@ -155,12 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
     ASSERT_NO_FATAL_FAILURE(start());
-    s().send("a\tb\x01" "c\x02");
+    s().send("a\tb\x0e" "c\x10");
     ASSERT_TRUE(s().wait_until([&](const e2e::Session& x) { return x.row(row_).find('c') != std::string::npos; }))
         << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
-    EXPECT_EQ(title, "a\tb\x01" "c\x02");
+    EXPECT_EQ(title, "a\tb\x0e" "c\x10");
 }
 
 TEST_F(TitleLine, HoldsAtMost254CharactersAcrossWrappedRows) {
