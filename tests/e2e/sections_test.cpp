@@ -14,20 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "flow.hpp"
 #include "harness/harness.hpp"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using flow::join_crlf;
 
 // ---------------------------------------------------------------------------------------------
 // Building expected bytes
-
-std::string crlf(const Lines& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
 
 std::string sp(std::size_t n) { return std::string(n, ' '); }
 std::string text_of(char c, std::size_t n) { return std::string(n, c); }
@@ -204,7 +200,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.
 Case header_example() {
     return {"WorkedExample",
             {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}},
-            crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
+            join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
             "Please insert the following\n"
             "Title of course   > Biology 101\n"
             "Test topic        > Cell structure\n"
@@ -212,7 +208,7 @@ Case header_example() {
 }
 
 Case directions_example() {
-    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, crlf({GEN, "  "}),
+    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, join_crlf({GEN, "  "}),
             std::string()};  // no console output at all
 }
 
@@ -223,21 +219,21 @@ std::vector<Case> header_cases() {
         directions_example(),
         {"HeaderThenGeneralDirections",
          {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::Directions, {}}},
-         crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
+         join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
          std::nullopt},
         {"EmptyAnswersGiveSixtyEightSpacesAndAnEmptyLine",
          {{Section::Header, {"", "", ""}}},
-         crlf({sp(68), "", " ", " "}),
+         join_crlf({sp(68), "", " ", " "}),
          "Please insert the following\nTitle of course   > \nTest topic        > \nDate information  > \n"},
         {"TextsKeptAsTyped",
          {{Section::Header, {"  Math  ", " Unit\t3 ", "Fri "}}},
-         crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
+         join_crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
          std::nullopt},
         // A 254-character title and date give one unbroken line of 576 characters; the typed
         // topic of 300 characters keeps its first 254.
         {"LongestTitleAndDateAndOverlongTopic",
          {{Section::Header, {title, topic + text_of('x', 46), date}}},
-         crlf({title + sp(68) + date, topic, " ", " "}),
+         join_crlf({title + sp(68) + date, topic, " ", " "}),
          std::nullopt},
     };
 }
@@ -251,8 +247,8 @@ const std::string kTfMore = "Would you like to add another true/false statement?
 Case true_false_example() {
     return {"WorkedExample",
             {{Section::TrueFalse, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
-            crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
-                  " _____________ 2. Water boils at 50 degrees.", " "}),
+            join_crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
+                       " _____________ 2. Water boils at 50 degrees.", " "}),
             "\nWhat is the 1st statement?\n > The sun is a star.\n\n" + kTfMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water boils at 50 degrees.\n\n" + kTfMore + "n\n"};
 }
@@ -262,18 +258,18 @@ std::vector<Case> true_false_cases() {
         true_false_example(),
         {"EmptyStatementIsStillNumbered",
          {{Section::TrueFalse, {"", "n"}}},
-         crlf({TF, " ", BLANK + "1. ", " "}),
+         join_crlf({TF, " ", BLANK + "1. ", " "}),
          "\nWhat is the 1st statement?\n > \n\n" + kTfMore + "n\n"},
         // Only the first character counts; anything but Y, y, N, n asks again and adds nothing.
         {"UnexpectedContinuationAnswersAskAgain",
          {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
-         crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
+         join_crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
          "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore +
              "maybe\n" + kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
-               BLANK + "3. " + text_of('C', 254), " "}),
+         join_crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
+                    BLANK + "3. " + text_of('C', 254), " "}),
          std::nullopt},
     };
 
@@ -286,7 +282,7 @@ std::vector<Case> true_false_cases() {
         file.insert(file.end(), {BLANK + num(k) + ". " + s, " "});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n\n" + kTfMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     // The numbering goes on past 32767.
@@ -296,7 +292,7 @@ std::vector<Case> true_false_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {BLANK + num(k) + ". s", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
@@ -313,8 +309,8 @@ Case multiple_choice_example() {
     return {"WorkedExample",
             {{Section::MultipleChoice,
               {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
-            crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
-                  "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
+            join_crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
+                       "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
             "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" +
                 kInvalid + "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
                 "What is the 2nd answer?\n > Jupiter\nWhat is the 3rd answer?\n > Venus\n" +
@@ -326,29 +322,29 @@ std::vector<Case> multiple_choice_cases() {
         multiple_choice_example(),
         {"OneShortAnswerGivesATwelveCharacterRow",
          {{Section::MultipleChoice, {"Q", "1", "x", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
          std::nullopt},
         {"ThreeAnswersFillARowFollowedByASpacer",
          {{Section::MultipleChoice, {"Q", "3", "one", "two", "three", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
          std::nullopt},
         // Empty answers fill the five-character field; longer ones are written whole.
         {"EmptyAndLongAnswersAndAnEmptyQuestion",
          {{Section::MultipleChoice, {"", "2", "", "Neptune1", "n"}}},
-         crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
+         join_crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
          std::nullopt},
         {"LongestQuestionAndAnswerAndAnOverlongOne",
          {{Section::MultipleChoice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
-         crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
-               "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
+         join_crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
+                    "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
          std::nullopt},
         // Labels A to E, then AB to AF, then "other" for every later answer.
         {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
          {{Section::MultipleChoice,
            {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
-               "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
-               "AF.    10   other.    11   other.    12       ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
+                    "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
+                    "AF.    10   other.    11   other.    12       ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "12\n" + kMcEnter +
              "What is the 1st answer?\n > 1\nWhat is the 2nd answer?\n > 2\nWhat is the 3rd answer?\n > 3\n"
              "What is the 4th answer?\n > 4\nWhat is the 5th answer?\n > 5\nWhat is the 6th answer?\n > 6\n"
@@ -359,7 +355,7 @@ std::vector<Case> multiple_choice_cases() {
         // Every unexpected continuation answer adds one spacer line after the closing line.
         {"UnexpectedContinuationAnswersAddOneSpacerEach",
          {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
-         crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
          "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter +
              "What is the 1st answer?\n > x\n" + kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" +
              kMcMore + "Y\n" + "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter +
@@ -368,19 +364,19 @@ std::vector<Case> multiple_choice_cases() {
         // then gives 2 without a new line being read.
         {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
          {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid +
              "x 2\n" + kInvalid + "\n" + "Please enter the possible answers for the question that you have entered.\n" +
              "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
          {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" +
              kInvalid + "-32768\n" + kMcEnter + kMcMore + "n\n"},
         {"CountFollowedByMoreTextTakesTheCount",
          {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
          std::nullopt},
     };
 
@@ -393,7 +389,7 @@ std::vector<Case> multiple_choice_cases() {
         *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n\n" + kMcCount + "0\n" +
                           kMcEnter + kMcMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::MultipleChoice, {}}}, "", std::nullopt};
@@ -402,7 +398,7 @@ std::vector<Case> multiple_choice_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", "0", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {"   ", num(k) + ". q", " ", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
@@ -434,11 +430,11 @@ Case matching_example() {
             {{Section::Matching,
               {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid",
                "Capital of Italy", "n", "y", "Capital of Portugal", "n"}}},
-            crlf({"  ", MATCH, " ", " ",
-                  "1. Paris                                    A. Capital of Spain",
-                  "2. Rome                                    B. Capital of France",
-                  "3. Madrid                                    C. Capital of Italy",
-                  "                                                    D. Capital of Portugal"}),
+            join_crlf({"  ", MATCH, " ", " ",
+                       "1. Paris                                    A. Capital of Spain",
+                       "2. Rome                                    B. Capital of France",
+                       "3. Madrid                                    C. Capital of Italy",
+                       "                                                    D. Capital of Portugal"}),
             kMatchCount + "1\n" + "\nWhat is the 1st statement?\n > Paris\nWhat is the 1st answer?\n > Capital of Spain\n" +
                 "\nWhat is the 2nd statement?\n > Rome\nWhat is the 2nd answer?\n > Capital of France\n" +
                 kMoreStatement + "y\n" + kMoreAnswer + "y\n" +
@@ -456,13 +452,13 @@ std::vector<Case> matching_cases() {
         all.insert(all.end(), list.begin(), list.end());
         return all;
     };
-    auto with_head = [&](const Lines& list) { return crlf(headed(list)); };
+    auto with_head = [&](const Lines& list) { return join_crlf(headed(list)); };
     // Completion lines of a section with the one statement "c": shows that the completion
     // writer still finds its own direction line after the matching one.
     const Lines completion = {" ", COMP, " ", "  ", "1. c" + CBLANK};
     auto then_completion = [&](Lines lines) {
         lines.insert(lines.end(), completion.begin(), completion.end());
-        return crlf(lines);
+        return join_crlf(lines);
     };
 
     std::vector<Case> cases = {
@@ -498,9 +494,9 @@ std::vector<Case> matching_cases() {
         {"TwoSectionsEachWithItsHeadAndOwnNumbering",
          {{Section::Matching,
            {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
-         crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
-               "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
-               both(3, "r3", "C", "t3")}),
+         join_crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
+                    "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
+                    both(3, "r3", "C", "t3")}),
          kMatchCount + "2\n" + "\nNow you will be putting in the data for matching section number 1.\n" +
              "What is the 1st statement?\n > p1\nWhat is the 1st answer?\n > q1\n" +
              "\nWhat is the 2nd statement?\n > p2\nWhat is the 2nd answer?\n > q2\n" + kMoreStatement +
@@ -579,8 +575,8 @@ const std::string kCompMore = "Would you like to have another statement?\nYes or
 Case completion_example() {
     return {"WorkedExample",
             {{Section::Completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
-            crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
-                  "2. Water freezes at ______________________."}),
+            join_crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
+                       "2. Water freezes at ______________________."}),
             kCompNote + "\nWhat is the 1st statement?\n > The capital of France is\n" + kCompMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water freezes at\n" + kCompMore + "n\n"};
 }
@@ -590,18 +586,18 @@ std::vector<Case> completion_cases() {
         completion_example(),
         {"EmptyStatementGivesTwentySevenCharacters",
          {{Section::Completion, {"", "n"}}},
-         crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
+         join_crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
          kCompNote + "\nWhat is the 1st statement?\n > \n" + kCompMore + "n\n"},
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
-         crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
+         join_crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
          kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" +
              kCompMore + "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" +
              kCompMore + "NO\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
-               "3. " + text_of('C', 254) + CBLANK}),
+         join_crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
+                    "3. " + text_of('C', 254) + CBLANK}),
          std::nullopt},
     };
 
@@ -613,7 +609,7 @@ std::vector<Case> completion_cases() {
         file.insert(file.end(), {"  ", num(k) + ". " + s + CBLANK});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n" + kCompMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::Completion, {}}}, "", std::nullopt};
@@ -622,7 +618,7 @@ std::vector<Case> completion_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {"  ", num(k) + ". s" + CBLANK});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
@@ -636,8 +632,8 @@ const std::string kSaMore = "Would you like to have another question?\nYes or No
 Case short_answer_example() {
     return {"WorkedExample",
             {{Section::ShortAnswer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
-            crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
-                  "2. Which gas do plants take in?", " ", " ", " ", " "}),
+            join_crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
+                       "2. Which gas do plants take in?", " ", " ", " ", " "}),
             "\nWhat is the 1st question?\n > Which planet is largest?\n" + kSaMore + "y\n" +
                 "\nWhat is the 2nd question?\n > Which gas do plants take in?\n" + kSaMore + "n\n"};
 }
@@ -647,18 +643,18 @@ std::vector<Case> short_answer_cases() {
         short_answer_example(),
         {"EmptyQuestionIsStillNumbered",
          {{Section::ShortAnswer, {"", "n"}}},
-         crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > \n" + kSaMore + "n\n"},
         // The rest of a continuation answer is dropped: it never becomes the next question.
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
-         crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" +
              kSaMore + "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
         {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
-               "3. " + text_of('C', 254), " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
+                    "3. " + text_of('C', 254), " ", " ", " ", " "}),
          std::nullopt},
     };
 
@@ -670,7 +666,7 @@ std::vector<Case> short_answer_cases() {
         file.insert(file.end(), {num(k) + ". " + q, " ", " ", " ", " "});
         *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n" + kSaMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::ShortAnswer, {}}}, "", std::nullopt};
@@ -679,7 +675,7 @@ std::vector<Case> short_answer_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {num(k) + ". q", " ", " ", " ", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
@@ -700,8 +696,8 @@ Case essay_example() {
             {{Section::Essay,
               {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y",
                " and give examples.", "n", "2"}}},
-            crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
-                  "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
+            join_crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
+                       "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
             kEssayCount + "2\n" + "\nEssay question number 1:\n" + kEssayWrite + "Explain the water cycle.\n" +
                 kEssayMore + "n\n" + kEssayLines + "3\n" + "\nEssay question number 2:\n" + kEssayWrite +
                 "Compare two forms of government\n" + kEssayMore + "y\n" + kEssayAdd + " and give examples.\n" +
@@ -715,18 +711,18 @@ std::vector<Case> essay_cases() {
         // without a leading space is glued to the question.
         {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
          {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
-         crlf({"", ESSAY + " Causes ofthe war ", RULE}),
+         join_crlf({"", ESSAY + " Causes ofthe war ", RULE}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd +
              "the war\n" + kEssayMore + "n\n" + kEssayLines + "1\n"},
         // Empty questions and additions still give a question line, ending in two spaces; line
         // counts of 0 or less give no ruled line.
         {"EmptyQuestionsAndNoRuledLines",
          {{Section::Essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
-         crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
+         join_crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
          std::nullopt},
         {"UnexpectedMoreSpaceAnswersAskAgain",
          {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
-         crlf({"", ESSAY + " Qmore ", RULE}),
+         join_crlf({"", ESSAY + " Qmore ", RULE}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" +
              kEssayMore + "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" +
              kEssayLines + "1\n"},
@@ -734,7 +730,7 @@ std::vector<Case> essay_cases() {
         // passed over without a message.
         {"CountsRefusedWhileInvalid",
          {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
-         crlf({"", ESSAY + " Q ", RULE, RULE}),
+         join_crlf({"", ESSAY + " Q ", RULE, RULE}),
          kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
              kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" +
              kInvalid + "2\n"},
@@ -756,7 +752,7 @@ std::vector<Case> essay_cases() {
     }
     big.run[0].answers.insert(big.run[0].answers.end(), {"y", text_of('z', 300), "n", "1"});
     line += text_of('z', 254) + " ";
-    big.file = crlf({"", line, RULE});
+    big.file = join_crlf({"", line, RULE});
     cases.push_back(big);
 
     // Twelve questions: numbered 1. to 12. in the file and on the console.
@@ -770,7 +766,7 @@ std::vector<Case> essay_cases() {
         *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore +
                           "n\n" + kEssayLines + count + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
     return cases;
 }
@@ -796,13 +792,13 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                   {Section::Completion, {"e", "n"}},
                   {Section::ShortAnswer, {"f", "n"}},
                   {Section::Essay, {"1", "g", "n", "1"}}},
-                 crlf({"", "  ",                                         // general directions
-                       "", " ", BLANK + "1. s", " ",                     // true/false
-                       "", " ", "   ", "1. q", " ", " ",                 // multiple choice
-                       "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
-                       " ", "", " ", "  ", "1. e" + CBLANK,              // completion
-                       " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
-                       "", " g ", RULE}),                                // essay
+                 join_crlf({"", "  ",                                         // general directions
+                            "", " ", BLANK + "1. s", " ",                     // true/false
+                            "", " ", "   ", "1. q", " ", " ",                 // multiple choice
+                            "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
+                            " ", "", " ", "  ", "1. e" + CBLANK,              // completion
+                            " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
+                            "", " g ", RULE}),                                // essay
                  std::nullopt};
     check_piped(c, directions_without_direction_lines());
 }
@@ -915,7 +911,7 @@ Case renamed(Case c, std::string name) {
 std::vector<TerminalCase> terminal_cases() {
     Case header = renamed(header_example(), "HeaderAndGeneralDirections");
     header.run.push_back({Section::Directions, {}});
-    header.file += crlf({GEN, "  "});
+    header.file += join_crlf({GEN, "  "});
     // With two matching sections the screen is cleared before the data of each of them.
     Case two_sections;
     for (const Case& m : matching_cases())

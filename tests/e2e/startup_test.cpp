@@ -157,7 +157,7 @@ TEST(FirstRun, ThroughPipesTheNextInputByteStaysForTheName) {
 TEST(FirstRun, AnExistingFileIsUsedAsItIs) {
     e2e::TempDir dir;
     // Edited direction lines and a few lines after them: nothing of it is rewritten.
-    auto lines = flow::crlf_lines(e2e::default_directions());
+    auto lines = flow::split_crlf(e2e::default_directions());
     lines[17] = "Work alone.";
     lines.push_back("an extra line");
     const std::string mine = flow::join_crlf(lines);

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/crlf.hpp"
 #include "support/process.hpp"
 #include "support/system_error.hpp"
 
@@ -31,19 +32,6 @@ using support::remaining_ms;
 using support::reset_child_signals;
 using support::set_nonblocking;
 using support::throw_errno;
-
-namespace {
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string binary() { return ZUFTEST_BINARY; }
 
@@ -94,7 +82,7 @@ std::string default_directions() {
         "completes the statement.  Write your answers in the blanks.");
     lines.push_back("SHORT ANSWER: Write the correct answer in the space provided under each item.");
     lines.push_back("Essay: In paragraph form, in the lines below, answer the following essay question.");
-    return crlf_lines(lines);
+    return support::join_crlf(lines);
 }
 
 void put_default_directions(const TempDir& dir) { dir.write("change_directions.txt", default_directions()); }
