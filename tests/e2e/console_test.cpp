@@ -10,6 +10,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
 // A line edited with a few keys: the row it leaves on the screen, where the cursor stands in it,
 // and the bytes the line ends as.
 struct EditCase {
-    const char* label;
+    const char* name;
     std::string keys;
     std::string line;  // the line as shown and stored
     int cursor;        // the cursor's index in the line (in columns) before Enter
@@ -109,7 +110,7 @@ struct EditCase {
     std::vector<std::pair<std::string, std::string>> before = {};
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class LineEditing : public TitleLine, public testing::WithParamInterface<EditCase> {};
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
         EditCase{"DeleteInsideTheLineDeletesNothing", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZc", 2},
         EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
     ASSERT_NO_FATAL_FAILURE(start());

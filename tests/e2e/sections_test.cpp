@@ -16,6 +16,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -192,8 +193,6 @@ class Writer : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Writer, WritesExactlyItsLinesAndHoldsItsDialogue) { check_piped(GetParam()); }
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
-
 // ---------------------------------------------------------------------------------------------
 // Header and general directions
 
@@ -237,7 +236,7 @@ std::vector<Case> header_cases() {
          std::nullopt},
     };
 }
-INSTANTIATE_TEST_SUITE_P(HeaderAndDirections, Writer, ::testing::ValuesIn(header_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(HeaderAndDirections, Writer, ::testing::ValuesIn(header_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // True/false
@@ -296,7 +295,7 @@ std::vector<Case> true_false_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(TrueFalse, Writer, ::testing::ValuesIn(true_false_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(TrueFalse, Writer, ::testing::ValuesIn(true_false_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Multiple choice
@@ -402,7 +401,7 @@ std::vector<Case> multiple_choice_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(MultipleChoice, Writer, ::testing::ValuesIn(multiple_choice_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(MultipleChoice, Writer, ::testing::ValuesIn(multiple_choice_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Matching
@@ -564,7 +563,7 @@ std::vector<Case> matching_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Matching, Writer, ::testing::ValuesIn(matching_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Matching, Writer, ::testing::ValuesIn(matching_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Completion
@@ -622,7 +621,7 @@ std::vector<Case> completion_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Completion, Writer, ::testing::ValuesIn(completion_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Completion, Writer, ::testing::ValuesIn(completion_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Short answer
@@ -679,7 +678,7 @@ std::vector<Case> short_answer_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(ShortAnswer, Writer, ::testing::ValuesIn(short_answer_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(ShortAnswer, Writer, ::testing::ValuesIn(short_answer_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Essay
@@ -770,7 +769,7 @@ std::vector<Case> essay_cases() {
     cases.push_back(many);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Essay, Writer, ::testing::ValuesIn(essay_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Essay, Writer, ::testing::ValuesIn(essay_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Direction lines as the writers find them

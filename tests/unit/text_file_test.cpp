@@ -12,20 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Test names from the table.
-struct CaseName {
-    template <class C>
-    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
-        return param_info.param.name;
-    }
-};
 
 constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
 
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"long_line_with_crlf_split_across_blocks", digits(BLOCK - 1) + "\r\nnext",
                  {digits(255), "next"}},
         ReadCase{"cr_as_last_byte", "a\r", {"a"}}),
-    CaseName());
+    support::CaseName());
 
 TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
     // The same content read with its CR LF pairs at every offset around the block boundary.
