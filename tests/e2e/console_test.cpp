@@ -19,11 +19,6 @@ constexpr int PROMPT_COLS = 20;
 
 const std::string LEFT = "\x1b[D", RIGHT = "\x1b[C", HOME = "\x1b[H", END = "\x1b[F";
 
-std::string trim_right(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // Characters that tell their own index apart: 'a'..'z', 'A'..'Z', '0'..'9' over and over.
 std::string pattern(size_t n) {
     static const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -32,12 +27,8 @@ std::string pattern(size_t n) {
     return s;
 }
 
-// How an ASCII text wraps on rows of `width` columns.
-std::vector<std::string> wrapped(const std::string& text, size_t width) {
-    std::vector<std::string> rows;
-    for (size_t i = 0; i < text.size(); i += width) rows.push_back(text.substr(i, width));
-    return rows;
-}
+using flow::trim_right;
+using flow::wrapped;
 
 // A run that has reached the course title prompt of the header section.
 class TitleLine : public testing::Test {

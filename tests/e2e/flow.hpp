@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the start-up dialogue and small steps that walk a run through it, shared by the
-// end-to-end tests.
+// Texts of the dialogue, small steps that walk a run through it, and the rows a screen shows,
+// shared by the end-to-end tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -83,6 +83,31 @@ inline void decline_from(e2e::Session& s, int first) {
     ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
     s.send("q");
     ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+}
+
+// A screen row as Session::row gives it: without its trailing blanks.
+inline std::string trim_right(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// How a text of one-column characters (ASCII or UTF-8) wraps on rows of `width` columns.
+inline std::vector<std::string> wrapped(std::string_view text, size_t width) {
+    std::vector<std::string> rows;
+    std::string row;
+    size_t cols = 0;
+    for (const char c : text) {
+        const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts_character && cols == width) {
+            rows.push_back(row);
+            row.clear();
+            cols = 0;
+        }
+        row += c;
+        if (starts_character) ++cols;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }
 
 // The row on which `text` first stands, or -1.

@@ -828,17 +828,12 @@ Lines split_rows(const std::string& text) {
     return rows;
 }
 
-std::string without_trailing_blanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // Waits (bounded) until the screen's first rows are exactly `rows` and the row below is empty.
 bool screen_shows(e2e::Session& s, const Lines& rows) {
     return s.wait_until([&rows](const e2e::Session& screen) {
         if (!screen.row(static_cast<int>(rows.size())).empty()) return false;
         for (std::size_t r = 0; r < rows.size(); ++r)
-            if (screen.row(static_cast<int>(r)) != without_trailing_blanks(rows[r])) return false;
+            if (screen.row(static_cast<int>(r)) != flow::trim_right(rows[r])) return false;
         return true;
     });
 }

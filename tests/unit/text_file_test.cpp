@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/case_name.hpp"
+#include "support/repeat.hpp"
 #include "support/temp_dir.hpp"
 
 namespace console {
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
 
+using support::repeat;
 using support::TempDir;
 
 void put(const std::string& path, const std::string& bytes) {
@@ -38,12 +40,6 @@ std::string digits(std::size_t n, std::size_t offset = 0) {
     std::string s(n, '0');
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('0' + (i + offset) % 10);
     return s;
-}
-
-std::string repeat(const std::string& s, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += s;
-    return out;
 }
 
 struct ReadCase {
