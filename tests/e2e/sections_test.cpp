@@ -39,33 +39,9 @@ std::string nth(int n) {
 }
 
 // The direction lines of the default directions file.
-constexpr std::string_view kGeneral =
-    "General Directions: Completely follow the directions at the beginning of each section. Always "
-    "use your cover sheet. Raise your hand if you have a question. Check your answers if you finish "
-    "the test early.";
-constexpr std::string_view kTrueFalse =
-    "TRUE/FALSE: For each of the following statements, write in the blank either the word 'True' "
-    "or 'False.'";
-constexpr std::string_view kMultipleChoice =
-    "MULTIPLE CHOICE:  For each of these questions, write in the blank the letter of the correct "
-    "answer";
-constexpr std::string_view kMatching =
-    "MATCHING: Read the left column and find the word(s) of the most correct response in the right "
-    "column. Write that letter in the space provided. Each answer may be used once, more than once, "
-    "or not at all.";
-constexpr std::string_view kCompletion =
-    "COMPLETION: In this section you are to write the word, phrase, or expression which best "
-    "completes the statement.  Write your answers in the blanks.";
-constexpr std::string_view kShortAnswer =
-    "SHORT ANSWER: Write the correct answer in the space provided under each item.";
-constexpr std::string_view kEssay =
-    "Essay: In paragraph form, in the lines below, answer the following essay question.";
-static_assert(kGeneral.size() == 204 && kTrueFalse.size() == 103 && kMultipleChoice.size() == 98);
-static_assert(kMatching.size() == 203 && kCompletion.size() == 147 && kShortAnswer.size() == 77);
-static_assert(kEssay.size() == 82);
-
-const std::string GEN(kGeneral), TF(kTrueFalse), MC(kMultipleChoice), MATCH(kMatching),
-    COMP(kCompletion), SA(kShortAnswer), ESSAY(kEssay);
+const std::string GEN = flow::directions_line(18), TF = flow::directions_line(19), MC = flow::directions_line(20),
+                  MATCH = flow::directions_line(21), COMP = flow::directions_line(22),
+                  SA = flow::directions_line(23), ESSAY = flow::directions_line(24);
 
 // The true/false answer blank (space, 13 underscores, space), the completion blank (space,
 // 22 underscores, full stop) and the essay's ruled line (69 underscores).
@@ -74,26 +50,16 @@ constexpr std::string_view kCompletionBlank = " ______________________.";
 static_assert(kAnswerBlank.size() == 15 && kCompletionBlank.size() == 24);
 const std::string BLANK(kAnswerBlank), CBLANK(kCompletionBlank), RULE = text_of('_', 69);
 
-const std::string kInvalid = "That answer is an invalid answer, try a number.\n > ";
+const std::string kInvalid = flow::INVALID_NUMBER + "\n > ";
 
 // ---------------------------------------------------------------------------------------------
 // Driving a run
 
 enum class Section { Header, Directions, TrueFalse, MultipleChoice, Matching, Completion, ShortAnswer, Essay };
 
-constexpr std::array<std::string_view, 8> kOffers = {
-    "Would you like a header section on this test?  Yes or no?",
-    "Would you like a test directions section on this test?  Yes or no?",
-    "Would you like a true/false section on this test?  Yes or no?",
-    "Would you like a multiple choice section on this test?  Yes or no?",
-    "Would you like a matching section on this test?  Yes or no?",
-    "Would you like a completion section on this test?  Yes or no?",
-    "Would you like a short answer section on this test?  Yes or no?",
-    "Would you like an essay section on this test?  Yes or no?",
-};
-constexpr std::string_view kFarewell = "Thank you for using the Zuf's Test Duvudeved.";
+constexpr int kSectionCount = 8;
 
-std::size_t index_of(Section s) { return static_cast<std::size_t>(s); }
+std::string offer_of(Section s) { return flow::offer(static_cast<int>(s)); }
 
 // One accepted section and the answers typed for it after its "y".
 struct Accepted {
@@ -118,7 +84,7 @@ std::string joined(const Lines& lines, std::string_view end) {
 // the section's answers for an accepted one, n for the others), and the key that ends the run.
 std::string answer_file(const Run& run) {
     std::string in = "t.txt\n";
-    for (std::size_t i = 0; i < kOffers.size(); ++i) {
+    for (int i = 0; i < kSectionCount; ++i) {
         const Accepted* a = find(run, static_cast<Section>(i));
         in += a ? "y\n" + joined(a->answers, "\n") : std::string("n\n");
     }
@@ -128,11 +94,11 @@ std::string answer_file(const Run& run) {
 // What the transcript shows between the accepted offer of `s` and the next offer (or the
 // farewell after the essay offer).
 std::string dialogue_of(const std::string& out, Section s) {
-    const std::string start = std::string(kOffers[index_of(s)]) + "\n > y\n";
+    const std::string start = offer_of(s) + "\n > y\n";
     const std::size_t from = out.find(start);
     if (from == std::string::npos) return "<the accepted offer is missing from the transcript>";
-    const std::string next = s == Section::Essay ? std::string(kFarewell) + "\n"
-                                                 : std::string(kOffers[index_of(s) + 1]) + "\n";
+    const std::string farewell_first_line = flow::FAREWELL.substr(0, flow::FAREWELL.find('\n') + 1);
+    const std::string next = s == Section::Essay ? farewell_first_line : flow::offer(static_cast<int>(s) + 1) + "\n";
     const std::size_t begin = from + start.size();
     const std::size_t end = out.find(next, begin);
     if (end == std::string::npos) return "<the next offer is missing from the transcript>";
@@ -365,7 +331,7 @@ std::vector<Case> multiple_choice_cases() {
          {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid +
-             "x 2\n" + kInvalid + "\n" + "Please enter the possible answers for the question that you have entered.\n" +
+             "x 2\n" + kInvalid + kMcEnter +
              "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
@@ -861,7 +827,7 @@ TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
     std::string shown = c.dialogue->substr(0, c.dialogue->size() - last.size() - 1);
     Lines rows;
     if (top.empty()) {
-        rows = {std::string(kOffers[index_of(checked.section)]), " > y"};
+        rows = {offer_of(checked.section), " > y"};
     } else {
         const std::size_t at = shown.rfind(top);
         ASSERT_NE(at, std::string::npos);
@@ -874,8 +840,8 @@ TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
     e2e::Session s(dir, 60, 120);
     ASSERT_TRUE(s.wait_for("(For ease, you may want to save it in the format name.txt or name.doc)")) << s.screen();
     s.send("t.txt\r");
-    for (std::size_t i = 0; i < kOffers.size(); ++i) {
-        ASSERT_TRUE(s.wait_for(kOffers[i])) << s.screen();
+    for (int i = 0; i < kSectionCount; ++i) {
+        ASSERT_TRUE(s.wait_for(flow::offer(i))) << s.screen();
         const Accepted* a = find(c.run, static_cast<Section>(i));
         if (a == nullptr) {
             s.send("n\r");
