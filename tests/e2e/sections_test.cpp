@@ -771,16 +771,18 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
 // ---------------------------------------------------------------------------------------------
 // A whole test
 
-TEST(WholeTest, AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder) {
-    Case all{"", {}, "", std::nullopt};
+// All eight sections from one answer file are their sections in order.
+Case whole_test() {
+    Case all{"AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder", {}, "", std::nullopt};
     for (const Case& c : {header_example(), directions_example(), true_false_example(),
                           multiple_choice_example(), matching_example(), completion_example(),
                           short_answer_example(), essay_example()}) {
         all.run.insert(all.run.end(), c.run.begin(), c.run.end());
         all.file += c.file;
     }
-    check_piped(all);
+    return all;
 }
+INSTANTIATE_TEST_SUITE_P(WholeTest, Writer, ::testing::Values(whole_test()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // On a terminal
