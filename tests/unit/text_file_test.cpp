@@ -2,13 +2,8 @@
 #include "console/text_file.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,21 +14,10 @@
 namespace console {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
 
 using support::repeat;
 using support::TempDir;
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Digits in turn, so that a cut or a shift shows in the text itself.
 std::string digits(std::size_t n, std::size_t offset = 0) {
@@ -56,7 +40,7 @@ TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
     const ReadCase& c = GetParam();
     const TempDir dir;
     const std::string path = dir.file("in.txt");
-    put(path, c.bytes);
+    dir.write("in.txt", c.bytes);
 
     TextFile file(path);
     file.open_for_reading();
@@ -114,7 +98,7 @@ TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
         const TempDir dir;
         const std::string path = dir.file("in.txt");
         const std::string lead = digits(BLOCK - shift);  // cut to 255 when read
-        put(path, lead + "\r\nab\r\n\r\ncd\n");
+        dir.write("in.txt", lead + "\r\nab\r\n\r\ncd\n");
         TextFile file(path);
         file.open_for_reading();
         EXPECT_EQ(file.read_line().view(), digits(255));
@@ -143,18 +127,18 @@ TEST(WriteFile, WritesTextNumbersAndCrLfLines) {
     file.write_padded("xy", 2);
     file.write_line();
     file.close();
-    EXPECT_EQ(contents(path), "abc\r\n\r\nx42-7 \r\n   ababcdef  xy\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "abc\r\n\r\nx42-7 \r\n   ababcdef  xy\r\n");
 }
 
 TEST(WriteFile, CreateEmptiesAnExistingFile) {
     const TempDir dir;
     const std::string path = dir.file("out.txt");
-    put(path, "old content that is longer than the new\r\n");
+    dir.write("out.txt", "old content that is longer than the new\r\n");
     TextFile file(path);
     file.create();
     file.write_line("new");
     file.close();
-    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "new\r\n");
 }
 
 TEST(WriteFile, LinesFarLongerThanTheBufferAreWrittenWhole) {
@@ -169,7 +153,7 @@ TEST(WriteFile, LinesFarLongerThanTheBufferAreWrittenWhole) {
     for (int i = 0; i < 5000; ++i) file.write(addition);
     file.write_line(" ");
     file.close();
-    EXPECT_EQ(contents(path), big + "\r\n" + repeat(addition, 5000) + " \r\n");
+    EXPECT_EQ(dir.read("out.txt"), big + "\r\n" + repeat(addition, 5000) + " \r\n");
 }
 
 TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
@@ -179,12 +163,12 @@ TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
     file.create();
     file.write_line("answered");
     file.flush();
-    EXPECT_EQ(contents(path), "answered\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\n");
     file.write_line("more");
     flush_open_files();
-    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\nmore\r\n");
     file.close();
-    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\nmore\r\n");
 }
 
 TEST(WriteFile, WrittenLinesReadBack) {
