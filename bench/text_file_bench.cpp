@@ -1,25 +1,17 @@
 // Reading a large text file line by line: short lines, and long lines that are cut to 255.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "console/text_file.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // About 8 MB of lines of `length` characters, with CR LF, LF and CR alone in turn.
 struct LargeFile {
-    explicit LargeFile(std::size_t length) {
-        std::string pattern = (fs::temp_directory_path() / "zuftest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        dir = pattern;
-        path = (dir / "large.txt").string();
+    explicit LargeFile(std::size_t length) : path(dir.file("large.txt")) {
         std::string line(length, 'x');
         for (std::size_t i = 0; i < length; ++i) line[i] = static_cast<char>('a' + i % 26);
         static constexpr const char* ENDS[] = {"\r\n", "\n", "\r"};
@@ -31,14 +23,8 @@ struct LargeFile {
             bytes = written;
         }
     }
-    ~LargeFile() {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    LargeFile(const LargeFile&) = delete;
-    LargeFile& operator=(const LargeFile&) = delete;
 
-    fs::path dir;
+    support::TempDir dir;
     std::string path;
     std::size_t lines = 0;
     std::size_t bytes = 0;

@@ -8,6 +8,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -76,13 +77,13 @@ TEST(OfferAnswers, OnlyTheFirstCharacterCountsAndOthersAskAgain) {
 
 // The answer to "How many lines ...?" of a single essay question, and the ruled lines it gives.
 struct NumberCase {
-    const char* label;
+    const char* name;
     std::string typed;  // the lines typed at the count question
     int ruled_lines;
     int rejections;  // how often the invalid-number message comes
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberAnswer : public testing::TestWithParam<NumberCase> {};
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"Beyond32Bits", "4294967299\n1", 1, 1},
                     NumberCase{"DigitsOutsideTheBase", "%12\n&8\n$G\n1", 1, 3},
                     NumberCase{"SignsOrBaseAlone", "+\n-\n$\n--1\n1", 1, 4}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 // The exact dialogue for a rejected word that has a second word behind it: the second is read as
 // the next attempt without new input, so its message follows the marker on the same row.

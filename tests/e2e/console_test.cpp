@@ -10,18 +10,16 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
+#include "support/repeat.hpp"
 
 namespace {
 
 const std::string PROMPT = "Title of course   > ";  // 20 columns
 constexpr int PROMPT_COLS = 20;
+constexpr int kScreenCols = 80;
 
 const std::string LEFT = "\x1b[D", RIGHT = "\x1b[C", HOME = "\x1b[H", END = "\x1b[F";
-
-std::string trim_right(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 // Characters that tell their own index apart: 'a'..'z', 'A'..'Z', '0'..'9' over and over.
 std::string pattern(size_t n) {
@@ -31,17 +29,13 @@ std::string pattern(size_t n) {
     return s;
 }
 
-// How an ASCII text wraps on rows of `width` columns.
-std::vector<std::string> wrapped(const std::string& text, size_t width) {
-    std::vector<std::string> rows;
-    for (size_t i = 0; i < text.size(); i += width) rows.push_back(text.substr(i, width));
-    return rows;
-}
+using flow::trim_right;
+using flow::wrapped;
 
 // A run that has reached the course title prompt of the header section.
 class TitleLine : public testing::Test {
 protected:
-    void start(int rows = 25, int cols = 80) {
+    void start(int rows = 25, int cols = kScreenCols) {
         e2e::put_default_directions(dir_);
         s_ = std::make_unique<e2e::Session>(dir_, rows, cols);
         ASSERT_TRUE(s_->wait_for(" > ")) << s_->screen();
@@ -97,19 +91,19 @@ protected:
     int row_ = -1;
 };
 
-// A line edited with a few keys: the row it leaves on the screen, where the cursor stands in it,
+// A line edited with a few keys: the rows it leaves on the screen, where the cursor stands in it,
 // and the bytes the line ends as.
 struct EditCase {
-    const char* label;
+    const char* name;
     std::string keys;
-    std::string line;  // the line as shown and stored
+    std::string line;  // the line as shown (wrapped at the screen's width) and stored
     int cursor;        // the cursor's index in the line (in columns) before Enter
     // Keys sent first, each group once the line shown before it has appeared; a lone Esc is only
     // known as such when nothing follows it for a moment.
     std::vector<std::pair<std::string, std::string>> before = {};
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class LineEditing : public TitleLine, public testing::WithParamInterface<EditCase> {};
 
@@ -121,10 +115,12 @@ TEST_P(LineEditing, ShowsAndStoresTheEditedLine) {
         ASSERT_TRUE(shows({PROMPT + shown})) << rows_text();
     }
     s().send(c.keys);
-    ASSERT_TRUE(shows({PROMPT + c.line}, 0, PROMPT_COLS + c.cursor)) << rows_text();
-    // Nothing else follows (a key's bytes echoed as text, say).
+    const std::vector<std::string> rows = wrapped(PROMPT + c.line, kScreenCols);
+    const int cursor = PROMPT_COLS + c.cursor;
+    ASSERT_TRUE(shows(rows, cursor / kScreenCols, cursor % kScreenCols)) << rows_text();
+    // Nothing else follows (a key's bytes echoed as text, or a refused character, say).
     s().settle();
-    EXPECT_TRUE(shows({PROMPT + c.line}, 0, PROMPT_COLS + c.cursor)) << rows_text();
+    EXPECT_TRUE(shows(rows, cursor / kScreenCols, cursor % kScreenCols)) << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, c.line);
@@ -150,8 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
         EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
         EditCase{"DeleteInsideTheLineDeletesNothing", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZc", 2},
-        EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+        EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0},
+        // 20 + 254 = 274 = 3 * 80 + 34
+        EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
+        // € (3 bytes) does not fit after 252 bytes of é, a does; é (2 bytes) then does not, b
+        // does; c finds the line full. 20 + 128 characters = 80 + 68.
+        EditCase{"RefusesACharacterThatWouldNotFitWholeIn254Bytes",
+                 support::repeat("\xc3\xa9", 126) + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c",
+                 support::repeat("\xc3\xa9", 126) + "ab", 128}),
+    support::CaseName());
 
 TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -161,20 +164,6 @@ TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, "a\tb\x0e" "c\x10");
-}
-
-TEST_F(TitleLine, HoldsAtMost254CharactersAcrossWrappedRows) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    const std::string typed = pattern(300);
-    s().send(typed);
-    const std::string kept = typed.substr(0, 254);
-    // 20 + 254 = 274 = 3 * 80 + 34
-    ASSERT_TRUE(shows(wrapped(PROMPT + kept, 80), 3, 34)) << rows_text();
-    s().settle();
-    EXPECT_TRUE(shows(wrapped(PROMPT + kept, 80), 3, 34)) << "refused characters were echoed:\n" << rows_text();
-    std::string title;
-    ASSERT_NO_FATAL_FAILURE(finish(title));
-    EXPECT_EQ(title, kept);
 }
 
 TEST_F(TitleLine, EditsAWrappedLineAcrossItsRows) {
@@ -256,26 +245,6 @@ TEST_F(TitleLine, EditsUtf8CharactersAsWholeCharacters) {
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, "ax\xe2\x82\xac" "z");
-}
-
-TEST_F(TitleLine, RefusesACharacterThatWouldNotFitWholeIn254Bytes) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    std::string e_acute;
-    for (int i = 0; i < 126; ++i) e_acute += "\xc3\xa9";  // 252 bytes
-    // € (3 bytes) does not fit, a does; é (2 bytes) then does not, b does; c finds the line full.
-    s().send(e_acute + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c");
-    const std::string kept = e_acute + "ab";
-    // 20 + 128 characters = 80 + 68.
-    std::string first_row = PROMPT, second_row;
-    for (int i = 0; i < 60; ++i) first_row += "\xc3\xa9";
-    for (int i = 60; i < 126; ++i) second_row += "\xc3\xa9";
-    second_row += "ab";
-    ASSERT_TRUE(shows({first_row, second_row}, 1, 68)) << rows_text();
-    s().settle();
-    EXPECT_TRUE(shows({first_row, second_row}, 1, 68)) << rows_text();
-    std::string title;
-    ASSERT_NO_FATAL_FAILURE(finish(title));
-    EXPECT_EQ(title, kept);
 }
 
 TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> default_lines() { return flow::crlf_lines(e2e::default_directions()); }
+std::vector<std::string> default_lines() { return flow::split_crlf(e2e::default_directions()); }
 
 // Names of everything in the directory.
 std::vector<std::string> entries(const e2e::TempDir& dir) {

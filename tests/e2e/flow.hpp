@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the start-up dialogue and small steps that walk a run through it, shared by the
-// console, start-up, directions-file and output-file tests.
+// Texts of the dialogue, small steps that walk a run through it, and the rows a screen shows,
+// shared by the end-to-end tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/harness.hpp"
+#include "support/crlf.hpp"
 
 namespace flow {
 
@@ -34,34 +35,18 @@ inline std::string offer(int i) {
     return "Would you like a" + std::string(names[static_cast<size_t>(i)]) + "section on this test?  Yes or no?";
 }
 
-// The lines of a CR LF text, without their line ends.
-inline std::vector<std::string> crlf_lines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using support::join_crlf;
+using support::split_crlf;
 
 // Line k (1-based) of the default directions file.
 inline std::string directions_line(int k) {
-    return crlf_lines(e2e::default_directions()).at(static_cast<size_t>(k - 1));
-}
-
-inline std::string join_crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
+    return split_crlf(e2e::default_directions()).at(static_cast<size_t>(k - 1));
 }
 
 // The 16 banner rows of the title screen: the protected header's rows, except that the first and
 // the last row are zeros from end to end.
 inline std::vector<std::string> banner_rows() {
-    std::vector<std::string> rows = crlf_lines(e2e::default_directions());
+    std::vector<std::string> rows = split_crlf(e2e::default_directions());
     rows.resize(16);
     rows.front() = std::string(75, '0');
     rows.back() = std::string(75, '0');
@@ -98,6 +83,31 @@ inline void decline_from(e2e::Session& s, int first) {
     ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
     s.send("q");
     ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+}
+
+// A screen row as Session::row gives it: without its trailing blanks.
+inline std::string trim_right(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// How a text of one-column characters (ASCII or UTF-8) wraps on rows of `width` columns.
+inline std::vector<std::string> wrapped(std::string_view text, size_t width) {
+    std::vector<std::string> rows;
+    std::string row;
+    size_t cols = 0;
+    for (const char c : text) {
+        const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts_character && cols == width) {
+            rows.push_back(row);
+            row.clear();
+            cols = 0;
+        }
+        row += c;
+        if (starts_character) ++cols;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }
 
 // The row on which `text` first stands, or -1.

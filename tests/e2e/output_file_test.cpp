@@ -12,6 +12,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -53,12 +54,12 @@ TEST(OutputFile, TheNameIsUsedExactlyAsTyped) {
 
 // Answers to the confirmation for an existing name, and what the dialogue and the files show.
 struct Confirmation {
-    const char* label;
+    const char* name;
     std::vector<std::string> answers;  // the answers to the prompt, the last one y/n
     bool overwrite;
 };
 
-void PrintTo(const Confirmation& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Confirmation& c, std::ostream* os) { *os << c.name; }
 
 class OverwriteConfirmation : public testing::TestWithParam<Confirmation> {};
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Confirmation{"n", {"n"}, false}, Confirmation{"No", {"No"}, false},
                     Confirmation{"EmptyThenSpaceYThenN", {"", " y", "N"}, false},
                     Confirmation{"OtherLettersThenY", {"x", "ok", "Y"}, true}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
     e2e::TempDir dir;
@@ -131,12 +132,12 @@ TEST(OutputFile, AnEmptyNameIsAskedForAgain) {
 // Names that cannot be created stop the run with the stop report on standard output, one plain
 // line on standard error and the system's error number as exit status.
 struct Uncreatable {
-    const char* label;
     const char* name;
+    const char* typed;  // the name typed for the test file
     int code;
 };
 
-void PrintTo(const Uncreatable& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Uncreatable& c, std::ostream* os) { *os << c.name; }
 
 class UncreatableName : public testing::TestWithParam<Uncreatable> {};
 
@@ -147,10 +148,10 @@ TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
     // A directory counts as taken or free as the reading test finds it; the "y" only matters if
     // the confirmation is asked.
-    const auto run = e2e::run_piped(dir, std::string(c.name) + "\ny\n" + flow::decline_from(0) + "\n");
+    const auto run = e2e::run_piped(dir, std::string(c.typed) + "\ny\n" + flow::decline_from(0) + "\n");
     EXPECT_EQ(run.status, c.code);
 
-    const std::string after_name = flow::NAME_QUESTION + c.name + "\n";
+    const std::string after_name = flow::NAME_QUESTION + c.typed + "\n";
     const size_t at = run.out.find(after_name);
     ASSERT_NE(at, std::string::npos) << run.out;
     std::string rest = run.out.substr(at + after_name.size());
@@ -165,7 +166,7 @@ TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     EXPECT_EQ(m[1].str(), std::to_string(c.code));
     EXPECT_EQ(m[2].str(), m[3].str());
 
-    EXPECT_EQ(run.err, "zuftest: cannot create '" + std::string(c.name) + "': " + std::strerror(c.code) + "\n");
+    EXPECT_EQ(run.err, "zuftest: cannot create '" + std::string(c.typed) + "': " + std::strerror(c.code) + "\n");
     EXPECT_THAT(run.out, Not(HasSubstr(flow::offer(0))));
     EXPECT_THAT(run.out, Not(HasSubstr("Thank you")));
 }
@@ -175,6 +176,6 @@ INSTANTIATE_TEST_SUITE_P(Names, UncreatableName,
                                          Uncreatable{"Directory", "folder", 21},
                                          Uncreatable{"DirectoryWithSlash", "folder/", 21},
                                          Uncreatable{"FileAsFolder", "change_directions.txt/t.txt", 20}),
-                         [](const auto& param_info) { return std::string(param_info.param.label); });
+                         support::CaseName());
 
 }  // namespace

@@ -95,20 +95,12 @@ private:
     std::string socket_;
 };
 
-// Rows of `text` wrapped at `cols`.
-std::vector<std::string> wrapped(const std::string& text, int cols) {
-    std::vector<std::string> rows;
-    for (std::size_t i = 0; i < text.size(); i += static_cast<std::size_t>(cols))
-        rows.push_back(text.substr(i, static_cast<std::size_t>(cols)));
-    return rows;
-}
-
 std::vector<std::string> screen(int cols, const std::string& answer) {
     std::vector<std::string> rows;
     for (const std::string& line : {std::string("What would you like to name the file where your test will be saved?"),
                                    std::string("(For ease, you may want to save it in the format name.txt or name.doc)"),
                                    " > " + answer})
-        for (const std::string& row : wrapped(line, cols)) rows.push_back(row);
+        for (const std::string& row : flow::wrapped(line, static_cast<std::size_t>(cols))) rows.push_back(row);
     // tmux drops the blanks at the end of a row when it reflows
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
     return rows;

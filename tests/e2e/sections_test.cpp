@@ -14,20 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using flow::join_crlf;
 
 // ---------------------------------------------------------------------------------------------
 // Building expected bytes
-
-std::string crlf(const Lines& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
 
 std::string sp(std::size_t n) { return std::string(n, ' '); }
 std::string text_of(char c, std::size_t n) { return std::string(n, c); }
@@ -42,33 +39,9 @@ std::string nth(int n) {
 }
 
 // The direction lines of the default directions file.
-constexpr std::string_view kGeneral =
-    "General Directions: Completely follow the directions at the beginning of each section. Always "
-    "use your cover sheet. Raise your hand if you have a question. Check your answers if you finish "
-    "the test early.";
-constexpr std::string_view kTrueFalse =
-    "TRUE/FALSE: For each of the following statements, write in the blank either the word 'True' "
-    "or 'False.'";
-constexpr std::string_view kMultipleChoice =
-    "MULTIPLE CHOICE:  For each of these questions, write in the blank the letter of the correct "
-    "answer";
-constexpr std::string_view kMatching =
-    "MATCHING: Read the left column and find the word(s) of the most correct response in the right "
-    "column. Write that letter in the space provided. Each answer may be used once, more than once, "
-    "or not at all.";
-constexpr std::string_view kCompletion =
-    "COMPLETION: In this section you are to write the word, phrase, or expression which best "
-    "completes the statement.  Write your answers in the blanks.";
-constexpr std::string_view kShortAnswer =
-    "SHORT ANSWER: Write the correct answer in the space provided under each item.";
-constexpr std::string_view kEssay =
-    "Essay: In paragraph form, in the lines below, answer the following essay question.";
-static_assert(kGeneral.size() == 204 && kTrueFalse.size() == 103 && kMultipleChoice.size() == 98);
-static_assert(kMatching.size() == 203 && kCompletion.size() == 147 && kShortAnswer.size() == 77);
-static_assert(kEssay.size() == 82);
-
-const std::string GEN(kGeneral), TF(kTrueFalse), MC(kMultipleChoice), MATCH(kMatching),
-    COMP(kCompletion), SA(kShortAnswer), ESSAY(kEssay);
+const std::string GEN = flow::directions_line(18), TF = flow::directions_line(19), MC = flow::directions_line(20),
+                  MATCH = flow::directions_line(21), COMP = flow::directions_line(22),
+                  SA = flow::directions_line(23), ESSAY = flow::directions_line(24);
 
 // The true/false answer blank (space, 13 underscores, space), the completion blank (space,
 // 22 underscores, full stop) and the essay's ruled line (69 underscores).
@@ -77,26 +50,16 @@ constexpr std::string_view kCompletionBlank = " ______________________.";
 static_assert(kAnswerBlank.size() == 15 && kCompletionBlank.size() == 24);
 const std::string BLANK(kAnswerBlank), CBLANK(kCompletionBlank), RULE = text_of('_', 69);
 
-const std::string kInvalid = "That answer is an invalid answer, try a number.\n > ";
+const std::string kInvalid = flow::INVALID_NUMBER + "\n > ";
 
 // ---------------------------------------------------------------------------------------------
 // Driving a run
 
 enum class Section { Header, Directions, TrueFalse, MultipleChoice, Matching, Completion, ShortAnswer, Essay };
 
-constexpr std::array<std::string_view, 8> kOffers = {
-    "Would you like a header section on this test?  Yes or no?",
-    "Would you like a test directions section on this test?  Yes or no?",
-    "Would you like a true/false section on this test?  Yes or no?",
-    "Would you like a multiple choice section on this test?  Yes or no?",
-    "Would you like a matching section on this test?  Yes or no?",
-    "Would you like a completion section on this test?  Yes or no?",
-    "Would you like a short answer section on this test?  Yes or no?",
-    "Would you like an essay section on this test?  Yes or no?",
-};
-constexpr std::string_view kFarewell = "Thank you for using the Zuf's Test Duvudeved.";
+constexpr int kSectionCount = 8;
 
-std::size_t index_of(Section s) { return static_cast<std::size_t>(s); }
+std::string offer_of(Section s) { return flow::offer(static_cast<int>(s)); }
 
 // One accepted section and the answers typed for it after its "y".
 struct Accepted {
@@ -121,7 +84,7 @@ std::string joined(const Lines& lines, std::string_view end) {
 // the section's answers for an accepted one, n for the others), and the key that ends the run.
 std::string answer_file(const Run& run) {
     std::string in = "t.txt\n";
-    for (std::size_t i = 0; i < kOffers.size(); ++i) {
+    for (int i = 0; i < kSectionCount; ++i) {
         const Accepted* a = find(run, static_cast<Section>(i));
         in += a ? "y\n" + joined(a->answers, "\n") : std::string("n\n");
     }
@@ -131,11 +94,11 @@ std::string answer_file(const Run& run) {
 // What the transcript shows between the accepted offer of `s` and the next offer (or the
 // farewell after the essay offer).
 std::string dialogue_of(const std::string& out, Section s) {
-    const std::string start = std::string(kOffers[index_of(s)]) + "\n > y\n";
+    const std::string start = offer_of(s) + "\n > y\n";
     const std::size_t from = out.find(start);
     if (from == std::string::npos) return "<the accepted offer is missing from the transcript>";
-    const std::string next = s == Section::Essay ? std::string(kFarewell) + "\n"
-                                                 : std::string(kOffers[index_of(s) + 1]) + "\n";
+    const std::string farewell_first_line = flow::FAREWELL.substr(0, flow::FAREWELL.find('\n') + 1);
+    const std::string next = s == Section::Essay ? farewell_first_line : flow::offer(static_cast<int>(s) + 1) + "\n";
     const std::size_t begin = from + start.size();
     const std::size_t end = out.find(next, begin);
     if (end == std::string::npos) return "<the next offer is missing from the transcript>";
@@ -196,15 +159,13 @@ class Writer : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Writer, WritesExactlyItsLinesAndHoldsItsDialogue) { check_piped(GetParam()); }
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
-
 // ---------------------------------------------------------------------------------------------
 // Header and general directions
 
 Case header_example() {
     return {"WorkedExample",
             {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}},
-            crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
+            join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
             "Please insert the following\n"
             "Title of course   > Biology 101\n"
             "Test topic        > Cell structure\n"
@@ -212,7 +173,7 @@ Case header_example() {
 }
 
 Case directions_example() {
-    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, crlf({GEN, "  "}),
+    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, join_crlf({GEN, "  "}),
             std::string()};  // no console output at all
 }
 
@@ -223,25 +184,25 @@ std::vector<Case> header_cases() {
         directions_example(),
         {"HeaderThenGeneralDirections",
          {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::Directions, {}}},
-         crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
+         join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
          std::nullopt},
         {"EmptyAnswersGiveSixtyEightSpacesAndAnEmptyLine",
          {{Section::Header, {"", "", ""}}},
-         crlf({sp(68), "", " ", " "}),
+         join_crlf({sp(68), "", " ", " "}),
          "Please insert the following\nTitle of course   > \nTest topic        > \nDate information  > \n"},
         {"TextsKeptAsTyped",
          {{Section::Header, {"  Math  ", " Unit\t3 ", "Fri "}}},
-         crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
+         join_crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
          std::nullopt},
         // A 254-character title and date give one unbroken line of 576 characters; the typed
         // topic of 300 characters keeps its first 254.
         {"LongestTitleAndDateAndOverlongTopic",
          {{Section::Header, {title, topic + text_of('x', 46), date}}},
-         crlf({title + sp(68) + date, topic, " ", " "}),
+         join_crlf({title + sp(68) + date, topic, " ", " "}),
          std::nullopt},
     };
 }
-INSTANTIATE_TEST_SUITE_P(HeaderAndDirections, Writer, ::testing::ValuesIn(header_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(HeaderAndDirections, Writer, ::testing::ValuesIn(header_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // True/false
@@ -251,8 +212,8 @@ const std::string kTfMore = "Would you like to add another true/false statement?
 Case true_false_example() {
     return {"WorkedExample",
             {{Section::TrueFalse, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
-            crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
-                  " _____________ 2. Water boils at 50 degrees.", " "}),
+            join_crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
+                       " _____________ 2. Water boils at 50 degrees.", " "}),
             "\nWhat is the 1st statement?\n > The sun is a star.\n\n" + kTfMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water boils at 50 degrees.\n\n" + kTfMore + "n\n"};
 }
@@ -262,18 +223,18 @@ std::vector<Case> true_false_cases() {
         true_false_example(),
         {"EmptyStatementIsStillNumbered",
          {{Section::TrueFalse, {"", "n"}}},
-         crlf({TF, " ", BLANK + "1. ", " "}),
+         join_crlf({TF, " ", BLANK + "1. ", " "}),
          "\nWhat is the 1st statement?\n > \n\n" + kTfMore + "n\n"},
         // Only the first character counts; anything but Y, y, N, n asks again and adds nothing.
         {"UnexpectedContinuationAnswersAskAgain",
          {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
-         crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
+         join_crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
          "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore +
              "maybe\n" + kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
-               BLANK + "3. " + text_of('C', 254), " "}),
+         join_crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
+                    BLANK + "3. " + text_of('C', 254), " "}),
          std::nullopt},
     };
 
@@ -286,7 +247,7 @@ std::vector<Case> true_false_cases() {
         file.insert(file.end(), {BLANK + num(k) + ". " + s, " "});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n\n" + kTfMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     // The numbering goes on past 32767.
@@ -296,11 +257,11 @@ std::vector<Case> true_false_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {BLANK + num(k) + ". s", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(TrueFalse, Writer, ::testing::ValuesIn(true_false_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(TrueFalse, Writer, ::testing::ValuesIn(true_false_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Multiple choice
@@ -313,8 +274,8 @@ Case multiple_choice_example() {
     return {"WorkedExample",
             {{Section::MultipleChoice,
               {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
-            crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
-                  "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
+            join_crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
+                       "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
             "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" +
                 kInvalid + "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
                 "What is the 2nd answer?\n > Jupiter\nWhat is the 3rd answer?\n > Venus\n" +
@@ -326,29 +287,29 @@ std::vector<Case> multiple_choice_cases() {
         multiple_choice_example(),
         {"OneShortAnswerGivesATwelveCharacterRow",
          {{Section::MultipleChoice, {"Q", "1", "x", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
          std::nullopt},
         {"ThreeAnswersFillARowFollowedByASpacer",
          {{Section::MultipleChoice, {"Q", "3", "one", "two", "three", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
          std::nullopt},
         // Empty answers fill the five-character field; longer ones are written whole.
         {"EmptyAndLongAnswersAndAnEmptyQuestion",
          {{Section::MultipleChoice, {"", "2", "", "Neptune1", "n"}}},
-         crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
+         join_crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
          std::nullopt},
         {"LongestQuestionAndAnswerAndAnOverlongOne",
          {{Section::MultipleChoice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
-         crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
-               "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
+         join_crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
+                    "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
          std::nullopt},
         // Labels A to E, then AB to AF, then "other" for every later answer.
         {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
          {{Section::MultipleChoice,
            {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
-               "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
-               "AF.    10   other.    11   other.    12       ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
+                    "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
+                    "AF.    10   other.    11   other.    12       ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "12\n" + kMcEnter +
              "What is the 1st answer?\n > 1\nWhat is the 2nd answer?\n > 2\nWhat is the 3rd answer?\n > 3\n"
              "What is the 4th answer?\n > 4\nWhat is the 5th answer?\n > 5\nWhat is the 6th answer?\n > 6\n"
@@ -359,7 +320,7 @@ std::vector<Case> multiple_choice_cases() {
         // Every unexpected continuation answer adds one spacer line after the closing line.
         {"UnexpectedContinuationAnswersAddOneSpacerEach",
          {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
-         crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
          "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter +
              "What is the 1st answer?\n > x\n" + kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" +
              kMcMore + "Y\n" + "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter +
@@ -368,19 +329,19 @@ std::vector<Case> multiple_choice_cases() {
         // then gives 2 without a new line being read.
         {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
          {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid +
-             "x 2\n" + kInvalid + "\n" + "Please enter the possible answers for the question that you have entered.\n" +
+             "x 2\n" + kInvalid + kMcEnter +
              "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
          {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", " "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" +
              kInvalid + "-32768\n" + kMcEnter + kMcMore + "n\n"},
         {"CountFollowedByMoreTextTakesTheCount",
          {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
-         crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
+         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
          std::nullopt},
     };
 
@@ -393,7 +354,7 @@ std::vector<Case> multiple_choice_cases() {
         *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n\n" + kMcCount + "0\n" +
                           kMcEnter + kMcMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::MultipleChoice, {}}}, "", std::nullopt};
@@ -402,11 +363,11 @@ std::vector<Case> multiple_choice_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", "0", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {"   ", num(k) + ". q", " ", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(MultipleChoice, Writer, ::testing::ValuesIn(multiple_choice_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(MultipleChoice, Writer, ::testing::ValuesIn(multiple_choice_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Matching
@@ -434,11 +395,11 @@ Case matching_example() {
             {{Section::Matching,
               {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid",
                "Capital of Italy", "n", "y", "Capital of Portugal", "n"}}},
-            crlf({"  ", MATCH, " ", " ",
-                  "1. Paris                                    A. Capital of Spain",
-                  "2. Rome                                    B. Capital of France",
-                  "3. Madrid                                    C. Capital of Italy",
-                  "                                                    D. Capital of Portugal"}),
+            join_crlf({"  ", MATCH, " ", " ",
+                       "1. Paris                                    A. Capital of Spain",
+                       "2. Rome                                    B. Capital of France",
+                       "3. Madrid                                    C. Capital of Italy",
+                       "                                                    D. Capital of Portugal"}),
             kMatchCount + "1\n" + "\nWhat is the 1st statement?\n > Paris\nWhat is the 1st answer?\n > Capital of Spain\n" +
                 "\nWhat is the 2nd statement?\n > Rome\nWhat is the 2nd answer?\n > Capital of France\n" +
                 kMoreStatement + "y\n" + kMoreAnswer + "y\n" +
@@ -456,13 +417,13 @@ std::vector<Case> matching_cases() {
         all.insert(all.end(), list.begin(), list.end());
         return all;
     };
-    auto with_head = [&](const Lines& list) { return crlf(headed(list)); };
+    auto with_head = [&](const Lines& list) { return join_crlf(headed(list)); };
     // Completion lines of a section with the one statement "c": shows that the completion
     // writer still finds its own direction line after the matching one.
     const Lines completion = {" ", COMP, " ", "  ", "1. c" + CBLANK};
     auto then_completion = [&](Lines lines) {
         lines.insert(lines.end(), completion.begin(), completion.end());
-        return crlf(lines);
+        return join_crlf(lines);
     };
 
     std::vector<Case> cases = {
@@ -498,9 +459,9 @@ std::vector<Case> matching_cases() {
         {"TwoSectionsEachWithItsHeadAndOwnNumbering",
          {{Section::Matching,
            {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
-         crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
-               "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
-               both(3, "r3", "C", "t3")}),
+         join_crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
+                    "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
+                    both(3, "r3", "C", "t3")}),
          kMatchCount + "2\n" + "\nNow you will be putting in the data for matching section number 1.\n" +
              "What is the 1st statement?\n > p1\nWhat is the 1st answer?\n > q1\n" +
              "\nWhat is the 2nd statement?\n > p2\nWhat is the 2nd answer?\n > q2\n" + kMoreStatement +
@@ -568,7 +529,7 @@ std::vector<Case> matching_cases() {
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Matching, Writer, ::testing::ValuesIn(matching_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Matching, Writer, ::testing::ValuesIn(matching_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Completion
@@ -579,8 +540,8 @@ const std::string kCompMore = "Would you like to have another statement?\nYes or
 Case completion_example() {
     return {"WorkedExample",
             {{Section::Completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
-            crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
-                  "2. Water freezes at ______________________."}),
+            join_crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
+                       "2. Water freezes at ______________________."}),
             kCompNote + "\nWhat is the 1st statement?\n > The capital of France is\n" + kCompMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water freezes at\n" + kCompMore + "n\n"};
 }
@@ -590,18 +551,18 @@ std::vector<Case> completion_cases() {
         completion_example(),
         {"EmptyStatementGivesTwentySevenCharacters",
          {{Section::Completion, {"", "n"}}},
-         crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
+         join_crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
          kCompNote + "\nWhat is the 1st statement?\n > \n" + kCompMore + "n\n"},
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
-         crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
+         join_crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
          kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" +
              kCompMore + "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" +
              kCompMore + "NO\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
-               "3. " + text_of('C', 254) + CBLANK}),
+         join_crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
+                    "3. " + text_of('C', 254) + CBLANK}),
          std::nullopt},
     };
 
@@ -613,7 +574,7 @@ std::vector<Case> completion_cases() {
         file.insert(file.end(), {"  ", num(k) + ". " + s + CBLANK});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n" + kCompMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::Completion, {}}}, "", std::nullopt};
@@ -622,11 +583,11 @@ std::vector<Case> completion_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {"  ", num(k) + ". s" + CBLANK});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Completion, Writer, ::testing::ValuesIn(completion_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Completion, Writer, ::testing::ValuesIn(completion_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Short answer
@@ -636,8 +597,8 @@ const std::string kSaMore = "Would you like to have another question?\nYes or No
 Case short_answer_example() {
     return {"WorkedExample",
             {{Section::ShortAnswer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
-            crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
-                  "2. Which gas do plants take in?", " ", " ", " ", " "}),
+            join_crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
+                       "2. Which gas do plants take in?", " ", " ", " ", " "}),
             "\nWhat is the 1st question?\n > Which planet is largest?\n" + kSaMore + "y\n" +
                 "\nWhat is the 2nd question?\n > Which gas do plants take in?\n" + kSaMore + "n\n"};
 }
@@ -647,18 +608,18 @@ std::vector<Case> short_answer_cases() {
         short_answer_example(),
         {"EmptyQuestionIsStillNumbered",
          {{Section::ShortAnswer, {"", "n"}}},
-         crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > \n" + kSaMore + "n\n"},
         // The rest of a continuation answer is dropped: it never becomes the next question.
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
-         crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" +
              kSaMore + "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
         {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
-               "3. " + text_of('C', 254), " ", " ", " ", " "}),
+         join_crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
+                    "3. " + text_of('C', 254), " ", " ", " ", " "}),
          std::nullopt},
     };
 
@@ -670,7 +631,7 @@ std::vector<Case> short_answer_cases() {
         file.insert(file.end(), {num(k) + ". " + q, " ", " ", " ", " "});
         *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n" + kSaMore + more + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::ShortAnswer, {}}}, "", std::nullopt};
@@ -679,11 +640,11 @@ std::vector<Case> short_answer_cases() {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {num(k) + ". q", " ", " ", " ", " "});
     }
-    past.file = crlf(file);
+    past.file = join_crlf(file);
     cases.push_back(past);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(ShortAnswer, Writer, ::testing::ValuesIn(short_answer_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(ShortAnswer, Writer, ::testing::ValuesIn(short_answer_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Essay
@@ -700,8 +661,8 @@ Case essay_example() {
             {{Section::Essay,
               {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y",
                " and give examples.", "n", "2"}}},
-            crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
-                  "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
+            join_crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
+                       "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
             kEssayCount + "2\n" + "\nEssay question number 1:\n" + kEssayWrite + "Explain the water cycle.\n" +
                 kEssayMore + "n\n" + kEssayLines + "3\n" + "\nEssay question number 2:\n" + kEssayWrite +
                 "Compare two forms of government\n" + kEssayMore + "y\n" + kEssayAdd + " and give examples.\n" +
@@ -715,18 +676,18 @@ std::vector<Case> essay_cases() {
         // without a leading space is glued to the question.
         {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
          {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
-         crlf({"", ESSAY + " Causes ofthe war ", RULE}),
+         join_crlf({"", ESSAY + " Causes ofthe war ", RULE}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd +
              "the war\n" + kEssayMore + "n\n" + kEssayLines + "1\n"},
         // Empty questions and additions still give a question line, ending in two spaces; line
         // counts of 0 or less give no ruled line.
         {"EmptyQuestionsAndNoRuledLines",
          {{Section::Essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
-         crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
+         join_crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
          std::nullopt},
         {"UnexpectedMoreSpaceAnswersAskAgain",
          {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
-         crlf({"", ESSAY + " Qmore ", RULE}),
+         join_crlf({"", ESSAY + " Qmore ", RULE}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" +
              kEssayMore + "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" +
              kEssayLines + "1\n"},
@@ -734,7 +695,7 @@ std::vector<Case> essay_cases() {
         // passed over without a message.
         {"CountsRefusedWhileInvalid",
          {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
-         crlf({"", ESSAY + " Q ", RULE, RULE}),
+         join_crlf({"", ESSAY + " Q ", RULE, RULE}),
          kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
              kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" +
              kInvalid + "2\n"},
@@ -756,7 +717,7 @@ std::vector<Case> essay_cases() {
     }
     big.run[0].answers.insert(big.run[0].answers.end(), {"y", text_of('z', 300), "n", "1"});
     line += text_of('z', 254) + " ";
-    big.file = crlf({"", line, RULE});
+    big.file = join_crlf({"", line, RULE});
     cases.push_back(big);
 
     // Twelve questions: numbered 1. to 12. in the file and on the console.
@@ -770,11 +731,11 @@ std::vector<Case> essay_cases() {
         *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore +
                           "n\n" + kEssayLines + count + "\n";
     }
-    many.file = crlf(file);
+    many.file = join_crlf(file);
     cases.push_back(many);
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Essay, Writer, ::testing::ValuesIn(essay_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Essay, Writer, ::testing::ValuesIn(essay_cases()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Direction lines as the writers find them
@@ -796,13 +757,13 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                   {Section::Completion, {"e", "n"}},
                   {Section::ShortAnswer, {"f", "n"}},
                   {Section::Essay, {"1", "g", "n", "1"}}},
-                 crlf({"", "  ",                                         // general directions
-                       "", " ", BLANK + "1. s", " ",                     // true/false
-                       "", " ", "   ", "1. q", " ", " ",                 // multiple choice
-                       "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
-                       " ", "", " ", "  ", "1. e" + CBLANK,              // completion
-                       " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
-                       "", " g ", RULE}),                                // essay
+                 join_crlf({"", "  ",                                         // general directions
+                            "", " ", BLANK + "1. s", " ",                     // true/false
+                            "", " ", "   ", "1. q", " ", " ",                 // multiple choice
+                            "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
+                            " ", "", " ", "  ", "1. e" + CBLANK,              // completion
+                            " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
+                            "", " g ", RULE}),                                // essay
                  std::nullopt};
     check_piped(c, directions_without_direction_lines());
 }
@@ -810,16 +771,18 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
 // ---------------------------------------------------------------------------------------------
 // A whole test
 
-TEST(WholeTest, AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder) {
-    Case all{"", {}, "", std::nullopt};
+// All eight sections from one answer file are their sections in order.
+Case whole_test() {
+    Case all{"AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder", {}, "", std::nullopt};
     for (const Case& c : {header_example(), directions_example(), true_false_example(),
                           multiple_choice_example(), matching_example(), completion_example(),
                           short_answer_example(), essay_example()}) {
         all.run.insert(all.run.end(), c.run.begin(), c.run.end());
         all.file += c.file;
     }
-    check_piped(all);
+    return all;
 }
+INSTANTIATE_TEST_SUITE_P(WholeTest, Writer, ::testing::Values(whole_test()), support::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // On a terminal
@@ -833,17 +796,12 @@ Lines split_rows(const std::string& text) {
     return rows;
 }
 
-std::string without_trailing_blanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // Waits (bounded) until the screen's first rows are exactly `rows` and the row below is empty.
 bool screen_shows(e2e::Session& s, const Lines& rows) {
     return s.wait_until([&rows](const e2e::Session& screen) {
         if (!screen.row(static_cast<int>(rows.size())).empty()) return false;
         for (std::size_t r = 0; r < rows.size(); ++r)
-            if (screen.row(static_cast<int>(r)) != without_trailing_blanks(rows[r])) return false;
+            if (screen.row(static_cast<int>(r)) != flow::trim_right(rows[r])) return false;
         return true;
     });
 }
@@ -871,7 +829,7 @@ TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
     std::string shown = c.dialogue->substr(0, c.dialogue->size() - last.size() - 1);
     Lines rows;
     if (top.empty()) {
-        rows = {std::string(kOffers[index_of(checked.section)]), " > y"};
+        rows = {offer_of(checked.section), " > y"};
     } else {
         const std::size_t at = shown.rfind(top);
         ASSERT_NE(at, std::string::npos);
@@ -884,8 +842,8 @@ TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
     e2e::Session s(dir, 60, 120);
     ASSERT_TRUE(s.wait_for("(For ease, you may want to save it in the format name.txt or name.doc)")) << s.screen();
     s.send("t.txt\r");
-    for (std::size_t i = 0; i < kOffers.size(); ++i) {
-        ASSERT_TRUE(s.wait_for(kOffers[i])) << s.screen();
+    for (int i = 0; i < kSectionCount; ++i) {
+        ASSERT_TRUE(s.wait_for(flow::offer(i))) << s.screen();
         const Accepted* a = find(c.run, static_cast<Section>(i));
         if (a == nullptr) {
             s.send("n\r");
@@ -915,7 +873,7 @@ Case renamed(Case c, std::string name) {
 std::vector<TerminalCase> terminal_cases() {
     Case header = renamed(header_example(), "HeaderAndGeneralDirections");
     header.run.push_back({Section::Directions, {}});
-    header.file += crlf({GEN, "  "});
+    header.file += join_crlf({GEN, "  "});
     // With two matching sections the screen is cleared before the data of each of them.
     Case two_sections;
     for (const Case& m : matching_cases())

@@ -6,6 +6,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -56,14 +57,14 @@ TEST(FirstRun, CreatesTheDirectionsFileAndShowsTheNotice) {
 
 // The key that ends the wait is seen but not read: the name question gets it first.
 struct PendingKeyCase {
-    const char* label;
+    const char* name;
     const char* key;
     const char* then_typed;
     const char* screen_row2;  // the marker's row once the key and then_typed are handled
     const char* file_made;
 };
 
-void PrintTo(const PendingKeyCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PendingKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstRunPendingKey : public testing::TestWithParam<PendingKeyCase> {};
 
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PendingKeyCase{"Delete", "\x1b[3~", "t.txt", " > t.txt", "t.txt"},
                     PendingKeyCase{"Letter", "x", "y.txt", " > xy.txt", "xy.txt"},
                     PendingKeyCase{"Space", " ", "s.txt", " >  s.txt", " s.txt"}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 TEST(FirstRun, EnterGivesAnEmptyNameThatIsAskedAgain) {
     e2e::TempDir dir;
@@ -157,7 +158,7 @@ TEST(FirstRun, ThroughPipesTheNextInputByteStaysForTheName) {
 TEST(FirstRun, AnExistingFileIsUsedAsItIs) {
     e2e::TempDir dir;
     // Edited direction lines and a few lines after them: nothing of it is rewritten.
-    auto lines = flow::crlf_lines(e2e::default_directions());
+    auto lines = flow::split_crlf(e2e::default_directions());
     lines[17] = "Work alone.";
     lines.push_back("an extra line");
     const std::string mine = flow::join_crlf(lines);

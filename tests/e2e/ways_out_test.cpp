@@ -9,6 +9,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -18,13 +19,13 @@ enum class Where { NamePrompt, FirstRunNotice, TitlePrompt, FinalKey };
 enum class How { CtrlC, Sigterm, Sighup, Key, UncreatableName };
 
 struct WayOut {
-    const char* label;
+    const char* name;
     Where where;
     How how;
     int status;
 };
 
-void PrintTo(const WayOut& w, std::ostream* os) { *os << w.label; }
+void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
 
 class TerminalWayOut : public testing::TestWithParam<WayOut> {};
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"SighupInATypedLine", Where::TitlePrompt, How::Sighup, 128 + SIGHUP},
                     WayOut{"StopReport", Where::NamePrompt, How::UncreatableName, 2},
                     WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 // Ended after a section, by Ctrl+C or killed outright at the next prompt: what was answered is
 // in the test file, because it is handed to the system before the program waits for a key.
@@ -118,14 +119,14 @@ TEST(Interrupt, KeepsWhatTheTestFileHoldsSoFar) {
 
 // Piped input that ends before the run is over.
 struct EarlyEnd {
-    const char* label;
+    const char* name;
     bool first_run;
     std::string input;
     const char* stops_after;  // the transcript ends with this
     const char* test_file;    // its content, or nullptr when none may exist
 };
 
-void PrintTo(const EarlyEnd& e, std::ostream* os) { *os << e.label; }
+void PrintTo(const EarlyEnd& e, std::ostream* os) { *os << e.name; }
 
 class EarlyEndOfInput : public testing::TestWithParam<EarlyEnd> {};
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
         EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
                  "That answer is an invalid answer, try a number.\n > ", ""}),
-    [](const auto& param_info) { return std::string(param_info.param.label); });
+    support::CaseName());
 
 TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {
     for (const bool changed_header : {false, true}) {

@@ -2,23 +2,17 @@
 
 #include <stdlib.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+
+#include "support/system_error.hpp"
 
 namespace support {
-namespace {
-
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
-
-}  // namespace
 
 TempDir::TempDir() {
     char pattern[] = "/tmp/zuftest-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) fail("mkdtemp");
+    if (::mkdtemp(pattern) == nullptr) throw_errno("mkdtemp");
     path_ = pattern;
 }
 
@@ -39,14 +33,14 @@ std::string TempDir::file(std::string_view name) const { return path_ + "/" + st
 
 void TempDir::write(std::string_view name, std::string_view content) const {
     std::ofstream f(file(name), std::ios::binary | std::ios::trunc);
-    if (!f) fail("cannot write " + file(name));
+    if (!f) throw_errno("cannot write " + file(name));
     f.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!f) fail("cannot write " + file(name));
+    if (!f) throw_errno("cannot write " + file(name));
 }
 
 std::string TempDir::read(std::string_view name) const {
     std::ifstream f(file(name), std::ios::binary);
-    if (!f) fail("cannot read " + file(name));
+    if (!f) throw_errno("cannot read " + file(name));
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 

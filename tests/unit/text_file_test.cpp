@@ -2,55 +2,28 @@
 #include "console/text_file.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/case_name.hpp"
+#include "support/repeat.hpp"
 #include "support/temp_dir.hpp"
 
 namespace console {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Test names from the table.
-struct CaseName {
-    template <class C>
-    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
-        return param_info.param.name;
-    }
-};
-
 constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
 
+using support::repeat;
 using support::TempDir;
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Digits in turn, so that a cut or a shift shows in the text itself.
 std::string digits(std::size_t n, std::size_t offset = 0) {
     std::string s(n, '0');
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('0' + (i + offset) % 10);
     return s;
-}
-
-std::string repeat(const std::string& s, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += s;
-    return out;
 }
 
 struct ReadCase {
@@ -67,7 +40,7 @@ TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
     const ReadCase& c = GetParam();
     const TempDir dir;
     const std::string path = dir.file("in.txt");
-    put(path, c.bytes);
+    dir.write("in.txt", c.bytes);
 
     TextFile file(path);
     file.open_for_reading();
@@ -116,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"long_line_with_crlf_split_across_blocks", digits(BLOCK - 1) + "\r\nnext",
                  {digits(255), "next"}},
         ReadCase{"cr_as_last_byte", "a\r", {"a"}}),
-    CaseName());
+    support::CaseName());
 
 TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
     // The same content read with its CR LF pairs at every offset around the block boundary.
@@ -125,7 +98,7 @@ TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
         const TempDir dir;
         const std::string path = dir.file("in.txt");
         const std::string lead = digits(BLOCK - shift);  // cut to 255 when read
-        put(path, lead + "\r\nab\r\n\r\ncd\n");
+        dir.write("in.txt", lead + "\r\nab\r\n\r\ncd\n");
         TextFile file(path);
         file.open_for_reading();
         EXPECT_EQ(file.read_line().view(), digits(255));
@@ -154,18 +127,18 @@ TEST(WriteFile, WritesTextNumbersAndCrLfLines) {
     file.write_padded("xy", 2);
     file.write_line();
     file.close();
-    EXPECT_EQ(contents(path), "abc\r\n\r\nx42-7 \r\n   ababcdef  xy\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "abc\r\n\r\nx42-7 \r\n   ababcdef  xy\r\n");
 }
 
 TEST(WriteFile, CreateEmptiesAnExistingFile) {
     const TempDir dir;
     const std::string path = dir.file("out.txt");
-    put(path, "old content that is longer than the new\r\n");
+    dir.write("out.txt", "old content that is longer than the new\r\n");
     TextFile file(path);
     file.create();
     file.write_line("new");
     file.close();
-    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "new\r\n");
 }
 
 TEST(WriteFile, LinesFarLongerThanTheBufferAreWrittenWhole) {
@@ -180,7 +153,7 @@ TEST(WriteFile, LinesFarLongerThanTheBufferAreWrittenWhole) {
     for (int i = 0; i < 5000; ++i) file.write(addition);
     file.write_line(" ");
     file.close();
-    EXPECT_EQ(contents(path), big + "\r\n" + repeat(addition, 5000) + " \r\n");
+    EXPECT_EQ(dir.read("out.txt"), big + "\r\n" + repeat(addition, 5000) + " \r\n");
 }
 
 TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
@@ -190,14 +163,14 @@ TEST(WriteFile, FlushHandsTheLinesOverBeforeClose) {
     file.create();
     file.write_line("answered");
     file.flush();
-    EXPECT_EQ(contents(path), "answered\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\n");
     file.write_line("more");
     HandOvers hand_overs;
     const Enlisted listed(hand_overs, file);
     hand_overs.before_blocking();
-    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\nmore\r\n");
     file.close();
-    EXPECT_EQ(contents(path), "answered\r\nmore\r\n");
+    EXPECT_EQ(dir.read("out.txt"), "answered\r\nmore\r\n");
 }
 
 TEST(WriteFile, WrittenLinesReadBack) {

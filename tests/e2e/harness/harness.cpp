@@ -16,69 +16,22 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "support/crlf.hpp"
+#include "support/process.hpp"
+#include "support/system_error.hpp"
+
 namespace e2e {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-int remaining_ms(Clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left < 0 ? 0 : static_cast<int>(left);
-}
-
-int decode_status(int wstatus) {
-    if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
-    if (WIFSIGNALED(wstatus)) return 128 + WTERMSIG(wstatus);
-    return -1;
-}
-
-// Writing to a pipe whose reader has gone must give EPIPE here, not kill the test process.
-void ignore_sigpipe() {
-    static const bool done = [] {
-        ::signal(SIGPIPE, SIG_IGN);
-        return true;
-    }();
-    (void)done;
-}
-
-// In the child between fork and exec: undo what the test process changed about signals.
-void reset_child_signals() {
-    ::signal(SIGPIPE, SIG_DFL);
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
-    ::signal(SIGHUP, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-void set_nonblocking(int fd) {
-    int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) fail("fcntl");
-}
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
-}
-
-}  // namespace
+using support::Clock;
+using support::decode_status;
+using support::ignore_sigpipe;
+using support::remaining_ms;
+using support::reset_child_signals;
+using support::set_nonblocking;
+using support::throw_errno;
 
 std::string binary() { return ZUFTEST_BINARY; }
 
@@ -129,115 +82,13 @@ std::string default_directions() {
         "completes the statement.  Write your answers in the blanks.");
     lines.push_back("SHORT ANSWER: Write the correct answer in the space provided under each item.");
     lines.push_back("Essay: In paragraph form, in the lines below, answer the following essay question.");
-    return crlf_lines(lines);
+    return support::join_crlf(lines);
 }
 
 void put_default_directions(const TempDir& dir) { dir.write("change_directions.txt", default_directions()); }
 
-// ---------------------------------------------------------------------------------------------
-// run_piped
-
-// The test runner may start with a standard descriptor closed (no standard input at all); a
-// pipe made then would take its number and be lost in the child's dup2 dance.
-static void hold_standard_descriptors() {
-    for (int fd = 0; fd <= 2; ++fd)
-        if (fcntl(fd, F_GETFD) == -1) open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-}
-
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms) {
-    hold_standard_descriptors();
-    ignore_sigpipe();
-    int in[2], out[2], err[2];
-    if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) fail("pipe2");
-    const std::string prog = binary();
-    const std::string cwd = dir.path();
-
-    pid_t pid = fork();
-    if (pid < 0) fail("fork");
-    if (pid == 0) {
-        reset_child_signals();
-        if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
-        if (chdir(cwd.c_str()) < 0) _exit(126);
-        execl(prog.c_str(), prog.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    set_nonblocking(in[1]);
-    set_nonblocking(out[0]);
-    set_nonblocking(err[0]);
-
-    Finished result{"", "", -1};
-    size_t written = 0;
-    int in_fd = in[1];
-    if (input.empty()) {
-        close(in_fd);
-        in_fd = -1;
-    }
-    bool out_open = true, err_open = true, timed_out = false;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-
-    while (out_open || err_open || in_fd >= 0) {
-        pollfd fds[3];
-        nfds_t n = 0;
-        int idx_out = -1, idx_err = -1, idx_in = -1;
-        if (out_open) { idx_out = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
-        if (err_open) { idx_err = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
-        if (in_fd >= 0) { idx_in = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
-        int left = remaining_ms(deadline);
-        if (left == 0) { timed_out = true; break; }
-        int r = poll(fds, n, left);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            fail("poll");
-        }
-        if (r == 0) { timed_out = true; break; }
-        char buf[65536];
-        auto drain = [&](int idx, int fd, std::string& into, bool& open) {
-            if (idx < 0 || fds[idx].revents == 0) return;
-            ssize_t got = ::read(fd, buf, sizeof buf);
-            if (got > 0) into.append(buf, static_cast<size_t>(got));
-            else if (got == 0 || (errno != EAGAIN && errno != EINTR)) open = false;
-        };
-        drain(idx_out, out[0], result.out, out_open);
-        drain(idx_err, err[0], result.err, err_open);
-        if (idx_in >= 0 && fds[idx_in].revents != 0) {
-            ssize_t put = ::write(in_fd, input.data() + written, input.size() - written);
-            if (put > 0) written += static_cast<size_t>(put);
-            if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
-                close(in_fd);  // all given, or the program stopped reading
-                in_fd = -1;
-            }
-        }
-    }
-    if (in_fd >= 0) close(in_fd);
-    close(out[0]);
-    close(err[0]);
-
-    int wstatus = 0;
-    if (timed_out) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &wstatus, 0);
-        result.status = decode_status(wstatus);
-        result.err += "\n[e2e harness: killed after " + std::to_string(timeout_ms) + " ms]\n";
-        return result;
-    }
-    // Both output pipes are closed: the program has ended (or closed them); wait, bounded.
-    for (;;) {
-        pid_t w = waitpid(pid, &wstatus, WNOHANG);
-        if (w == pid) break;
-        if (w < 0 && errno != EINTR) fail("waitpid");
-        if (remaining_ms(deadline) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            result.err += "\n[e2e harness: killed after " + std::to_string(timeout_ms) + " ms]\n";
-            break;
-        }
-        poll(nullptr, 0, 2);
-    }
-    result.status = decode_status(wstatus);
-    return result;
+    return support::run_piped(binary(), dir, input, timeout_ms);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,7 +145,7 @@ struct Session::Impl {
         int r = poll(&p, 1, wait_ms);
         if (r < 0) {
             if (errno == EINTR) return true;
-            fail("poll");
+            throw_errno("poll");
         }
         if (r == 0) return false;
         bool got_any = false;
@@ -395,14 +246,14 @@ Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
     int master = -1, slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, &ws) < 0) fail("openpty");
-    if (tcgetattr(slave, &impl_->initial) < 0) fail("tcgetattr");
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) < 0) throw_errno("openpty");
+    if (tcgetattr(slave, &impl_->initial) < 0) throw_errno("tcgetattr");
     impl_->last = impl_->initial;
 
     const std::string prog = binary();
     const std::string cwd = dir.path();
     pid_t pid = fork();
-    if (pid < 0) fail("fork");
+    if (pid < 0) throw_errno("fork");
     if (pid == 0) {
         reset_child_signals();
         close(master);
@@ -444,7 +295,7 @@ void Session::send(std::string_view keys) {
             if (remaining_ms(deadline) == 0) throw std::runtime_error("send: terminal input is full");
             impl_->pump(5);
         } else {
-            fail("send");
+            throw_errno("send");
         }
     }
 }
@@ -518,7 +369,7 @@ void Session::resize(int rows, int cols) {
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
-    if (ioctl(impl_->master, TIOCSWINSZ, &ws) < 0) fail("TIOCSWINSZ");
+    if (ioctl(impl_->master, TIOCSWINSZ, &ws) < 0) throw_errno("TIOCSWINSZ");
 }
 
 void Session::signal(int sig) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
 
 namespace e2e {
@@ -23,15 +24,10 @@ std::string default_directions();
 // Writes it into dir, so a run skips the first-run notice.
 void put_default_directions(const TempDir& dir);
 
-// What a run through pipes gave back.
-struct Finished {
-    std::string out;  // standard output
-    std::string err;  // standard error
-    int status;       // exit code, or 128 + the signal's number when a signal ended it
-};
+using support::Finished;
 
-// Runs the program in `dir` with `input` on a pipe to its standard input (closed after the
-// input is written) and pipes for standard output and error. Kills it after timeout_ms.
+// Runs the program through pipes in `dir` with `input` as its standard input (support::run_piped
+// with binary()).
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms = 10000);
 
 // The program on a pseudo-terminal of rows x cols (TERM=xterm-256color), its output fed to a

@@ -1,0 +1,22 @@
+#pragma once
+// Runs a program through pipes, as a shell does with `program < answers > transcript`: for the
+// end-to-end tests and the benchmarks. Every wait is bounded.
+#include <string>
+#include <string_view>
+
+#include "support/temp_dir.hpp"
+
+namespace support {
+
+// What a run through pipes gave back.
+struct Finished {
+    std::string out;  // standard output
+    std::string err;  // standard error
+    int status;       // exit code, or 128 + the signal's number when a signal ended it
+};
+
+// Runs `program` in `dir` with `input` on a pipe to its standard input (closed after the input
+// is written) and pipes for standard output and error. Kills it after timeout_ms.
+Finished run_piped(const std::string& program, const TempDir& dir, std::string_view input, int timeout_ms = 10000);
+
+}  // namespace support
