@@ -1,6 +1,9 @@
 #pragma once
 // The console services of one run: the terminal, the screen, the keyboard and the outputs that
 // are handed over before the program blocks for input. The program flow gets them from here.
+#include <cstdint>
+
+#include "console/background.hpp"
 #include "console/hand_over.hpp"
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
@@ -8,10 +11,27 @@
 
 namespace console {
 
+enum class ColourChoice : std::uint8_t {
+    automatic,  // colour on a terminal, unless NO_COLOR; adapted to a light background
+    always,     // the program's own colours on a terminal, whatever else says
+    never,      // the terminal's own colours throughout
+};
+
+// What the user's environment says about the terminal (the caller reads it).
+struct ConsoleSettings {
+    ColourChoice colour = ColourChoice::automatic;
+    bool no_color = false;  // NO_COLOR is set and not empty
+    bool dumb = false;      // TERM is dumb or unset: the terminal understands no escape sequence
+    Background background = Background::Unknown;  // as COLORFGBG says, when it does
+};
+
 class Console {
 public:
-    explicit Console(Streams streams = {})
-        : terminal_(streams), screen_(terminal_), screen_listed_(hand_overs_, screen_), keyboard_(terminal_, screen_, hand_overs_) {}
+    explicit Console(Streams streams = {}, const ConsoleSettings& settings = {});
+
+    // The first step of a run: on a terminal whose background nobody has told, asks the
+    // terminal for it and picks the colours to match.
+    void start();
 
     Terminal& terminal() { return terminal_; }
     Screen& screen() { return screen_; }
@@ -19,6 +39,7 @@ public:
     HandOvers& hand_overs() { return hand_overs_; }
 
 private:
+    ConsoleSettings settings_;
     Terminal terminal_;
     Screen screen_;
     HandOvers hand_overs_;

@@ -6,9 +6,12 @@ InputBytes::Fill InputBytes::fill(int timeout_ms) {
     if (ended_) return Fill::ended;
     if (!terminal_.input_ready()) {
         hand_overs_.before_blocking();
-        const Terminal::Wait why = terminal_.wait_for_input(timeout_ms);
-        if (why == Terminal::Wait::Timeout) return Fill::timeout;
-        if (why == Terminal::Wait::Resized) return Fill::resized;
+        switch (terminal_.wait_for_input(timeout_ms)) {
+            case Terminal::Wait::input: break;
+            case Terminal::Wait::timeout: return Fill::timeout;
+            case Terminal::Wait::resized: return Fill::resized;
+            case Terminal::Wait::continued: return Fill::continued;
+        }
     }
     begin_ = 0;
     end_ = terminal_.read_input(bytes_.data(), bytes_.size());

@@ -18,14 +18,14 @@ public:
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
     bool ended() const { return ended_ && empty(); }
 
-    enum class Fill { bytes, timeout, resized, ended };
+    enum class Fill { bytes, timeout, resized, continued, ended };
     // Waits for input (up to timeout_ms, -1 for no limit) and reads what came.
     Fill fill(int timeout_ms);
 
 private:
     Terminal& terminal_;
     const HandOvers& hand_overs_;
-    std::array<char, 4096> bytes_{};
+    std::array<char, 64 * 1024> bytes_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Input/output failures as codes: what was tried, on which file, and the system's reason. The
 // code is the program's exit status when the failure stops the run.
+#include <cstddef>
 #include <string_view>
 
 #include "console/text.hpp"
@@ -14,6 +15,7 @@ struct IoError {
     std::string_view action;  // "cannot create", "cannot write to"
     Text name;                // the file, or "standard output"
     int cause = 0;            // the system's error number behind a short write
+    std::size_t unwritten = 0;  // bytes a way out taken on a signal could not hand over
 };
 
 // The error of a call that failed with the system's error number `code`.

@@ -2,23 +2,28 @@
 
 #include "console/integer_scan.hpp"
 #include "console/piped_lines.hpp"
-#include "console/terminal_keys.hpp"
 
 namespace console {
 namespace {
 
-// Keys are edited on screen only when both ends are a terminal; otherwise lines are read as
-// they come, and no terminal sequence reaches a transcript.
-std::unique_ptr<LineSource> choose_source(Terminal& terminal, Screen& screen, const HandOvers& hand_overs) {
-    if (terminal.input_is_terminal() && terminal.output_is_terminal())
-        return std::make_unique<TerminalKeys>(terminal, screen, hand_overs);
-    return std::make_unique<PipedLines>(terminal, screen, hand_overs);
-}
-
 }  // namespace
 
-Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs)
-    : source_(choose_source(terminal, screen, hand_overs)) {}
+// Keys are edited on screen only when both ends are a terminal; otherwise lines are read as
+// they come, and no terminal sequence reaches a transcript.
+Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain_terminal) {
+    if (terminal.input_is_terminal() && terminal.output_is_terminal()) {
+        auto keys = std::make_unique<TerminalKeys>(terminal, screen, hand_overs, plain_terminal);
+        terminal_keys_ = keys.get();
+        source_ = std::move(keys);
+    } else {
+        source_ = std::make_unique<PipedLines>(terminal, screen, hand_overs);
+    }
+}
+
+std::optional<Rgb> Keyboard::ask_background(int wait_ms) {
+    if (terminal_keys_ == nullptr) return std::nullopt;
+    return terminal_keys_->ask_background(wait_ms);
+}
 
 Text Keyboard::read_line(std::string_view prompt) {
     if (rest_waiting_) {

@@ -11,6 +11,8 @@
 
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
+#include "console/rgb.hpp"
+#include "console/terminal_keys.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 #include "console/text.hpp"
@@ -19,7 +21,8 @@ namespace console {
 
 class Keyboard {
 public:
-    Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs);
+    // `plain_terminal`: a terminal that understands no escape sequence (TERM=dumb).
+    Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain_terminal);
 
     // True when a key is waiting (or the input has ended); returns at once and takes nothing.
     bool key_pressed() { return source_->key_pressed(); }
@@ -35,8 +38,13 @@ public:
     // number the rest of its line is dropped.
     std::optional<std::int32_t> read_integer(std::string_view prompt);
 
+    // The terminal's background colour, when the keys come from a terminal that says it within
+    // wait_ms (see TerminalKeys::ask_background).
+    std::optional<Rgb> ask_background(int wait_ms);
+
 private:
     std::unique_ptr<LineSource> source_;
+    TerminalKeys* terminal_keys_ = nullptr;  // the source, when it is a terminal
     // What a rejected number left of its line, for the next read.
     Text rest_;
     std::size_t rest_pos_ = 0;

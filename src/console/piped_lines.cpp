@@ -10,7 +10,8 @@ bool PipedLines::fill() {
             case InputBytes::Fill::bytes: return true;
             case InputBytes::Fill::ended: return false;
             case InputBytes::Fill::timeout:
-            case InputBytes::Fill::resized: break;  // a window's size means nothing to a pipe
+            case InputBytes::Fill::resized:
+            case InputBytes::Fill::continued: break;  // nothing is drawn that would need it
         }
     }
 }
@@ -38,7 +39,8 @@ Text PipedLines::read_line(std::string_view /*prompt*/) {
     }
     if (!cut && !line.empty() && line[line.size() - 1] == '\r') line.assign(line.view().substr(0, line.size() - 1));
     // Shown as a terminal would have shown it while typed.
-    screen_.write_line(line.view());
+    screen_.write_user_text(line.view());
+    screen_.write_line();
     return line;
 }
 

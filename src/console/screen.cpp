@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
+#include "console/safe_text.hpp"
 #include "console/stop.hpp"
 
 namespace console {
@@ -13,10 +15,32 @@ constexpr std::array<std::string_view, 16> kColourCodes{
     "\x1b[30m", "\x1b[34m", "\x1b[32m", "\x1b[36m", "\x1b[31m", "\x1b[35m", "\x1b[33m", "\x1b[37m",
     "\x1b[90m", "\x1b[94m", "\x1b[92m", "\x1b[96m", "\x1b[91m", "\x1b[95m", "\x1b[93m", "\x1b[97m",
 };
+constexpr std::string_view kDefaultColour = "\x1b[39m";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 
 }  // namespace
 
-Screen::Screen(Terminal& terminal) : terminal_(terminal) {}
+Screen::Screen(Terminal& terminal, Look look)
+    : terminal_(terminal),
+      escapes_(terminal.output_is_terminal() && look.escapes),
+      colour_codes_(terminal.output_is_terminal() && look.colour_codes && look.palette != Palette::none),
+      palette_(look.palette) {
+    std::string restore;
+    if (escapes_) restore += kShowCursor;
+    if (colour_codes_) restore += kDefaultColour;
+    if (escapes_) restore += kDefaultCursorShape;
+    terminal_.set_restore_sequence(restore);
+}
+
+std::string_view Screen::colour_code(Colour colour) const {
+    if (palette_ == Palette::light_background) {
+        if (colour == Colour::white) return kDefaultColour;
+        if (colour == Colour::yellow) return kColourCodes[static_cast<std::size_t>(Colour::brown)];
+    }
+    return kColourCodes[static_cast<std::size_t>(colour)];
+}
 
 void Screen::put(std::string_view bytes) {
     if (bytes.empty()) return;
@@ -25,7 +49,7 @@ void Screen::put(std::string_view bytes) {
 }
 
 void Screen::put_sequence(std::string_view sequence) {
-    if (terminal_.output_is_terminal()) buffer_.put(sequence, [this] { flush(); });
+    if (escapes_) buffer_.put(sequence, [this] { flush(); });
 }
 
 void Screen::clear() {
@@ -36,12 +60,18 @@ void Screen::clear() {
 void Screen::set_colour(Colour colour) {
     if (colour_ == colour) return;
     colour_ = colour;
-    put_sequence(kColourCodes[static_cast<std::size_t>(colour)]);
+    if (colour_codes_) buffer_.put(colour_code(colour), [this] { flush(); });
 }
 
-void Screen::hide_cursor() { put_sequence("\x1b[?25l"); }
+void Screen::hide_cursor() {
+    cursor_hidden_ = true;
+    put_sequence(kHideCursor);
+}
 
-void Screen::show_cursor() { put_sequence("\x1b[?25h"); }
+void Screen::show_cursor() {
+    cursor_hidden_ = false;
+    put_sequence(kShowCursor);
+}
 
 void Screen::write(std::string_view text) { put(text); }
 
@@ -56,6 +86,16 @@ void Screen::write_line(std::string_view text) {
     put("\n");
 }
 
+void Screen::write_user_text(std::string_view text) {
+    if (!terminal_.output_is_terminal()) {
+        put(text);
+        return;
+    }
+    std::string shown;
+    append_safe(text, shown);
+    put(shown);
+}
+
 void Screen::write_control(std::string_view bytes) { put(bytes); }
 
 void Screen::flush() {
@@ -64,20 +104,24 @@ void Screen::flush() {
 
 std::optional<IoError> Screen::hand_over(Waiting waiting) {
     if (buffer_.empty()) return std::nullopt;
-    const std::string_view bytes = buffer_.pending();
-    buffer_.drop();  // dropped first: a failing write is never tried again by a way out
-    if (waiting == Waiting::allowed) return terminal_.write_output(bytes);
-    if (terminal_.write_output_once(bytes)) return std::nullopt;
-    return IoError{kShortWrite, "cannot write to", Text("standard output"), 0};
+    const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
+    return failure_of(outcome, "cannot write to", "standard output");
 }
 
 void Screen::restore() {
-    if (terminal_.output_is_terminal()) {
-        if (!at_line_start_) put("\n");  // what follows starts on a line of its own
-        put("\x1b[?25h");
-        if (colour_) put("\x1b[39m");
-        colour_.reset();
-    }
+    if (!terminal_.output_is_terminal()) return;
+    if (!at_line_start_) put("\n");  // what follows starts on a line of its own
+    if (escapes_) put(kShowCursor);
+    if (colour_ && colour_codes_) put(kDefaultColour);
+    if (bar_cursor_ && escapes_) put(kDefaultCursorShape);
+    cursor_hidden_ = bar_cursor_ = false;
+    colour_.reset();
+}
+
+void Screen::reassert() {
+    if (colour_ && colour_codes_) put(colour_code(*colour_));
+    if (cursor_hidden_) put_sequence(kHideCursor);
+    if (bar_cursor_) put_sequence("\x1b[6 q");
 }
 
 }  // namespace console

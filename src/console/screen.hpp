@@ -1,11 +1,12 @@
 #pragma once
 // Screen output. Text goes into one buffer that is handed to the terminal before the program
 // waits for input or leaves. On a terminal, colour and cursor changes are ANSI/VT sequences, a
-// colour code only when the colour changes; when the output is no terminal, no sequence is
-// written.
+// colour code only when the colour changes; when the output is no terminal, or a terminal that
+// understands none (TERM=dumb), no sequence is written, and with colour off no colour code.
 //
 // Sequences: ESC[H ESC[2J (clear), ESC[30m..ESC[37m, ESC[90m..ESC[97m (the 16 colours),
-// ESC[39m (default colour), ESC[?25l / ESC[?25h (hide / show the cursor).
+// ESC[39m (default colour), ESC[?25l / ESC[?25h (hide / show the cursor), ESC[0 q (the
+// terminal's own cursor shape, after the editor showed insert mode as a bar).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,9 +38,23 @@ enum class Colour : std::uint8_t {
     white,
 };
 
+// How colours are drawn: not at all, as the palette says, or adapted to a light background
+// (white as the terminal's own foreground, yellow as a dark yellow).
+enum class Palette : std::uint8_t { none, standard, light_background };
+
+struct Look {
+    bool escapes = true;       // clearing and cursor codes: false on a terminal that knows none
+    bool colour_codes = true;  // colour codes, even where the other codes are off when asked for
+    Palette palette = Palette::standard;
+};
+
 class Screen final : public HandOver {
 public:
-    explicit Screen(Terminal& terminal);
+    Screen(Terminal& terminal, Look look);
+
+    bool escapes() const { return escapes_; }
+    bool colours() const { return colour_codes_; }
+    void set_palette(Palette palette) { palette_ = palette; }
 
     void clear();
     void set_colour(Colour colour);  // the background is left alone
@@ -50,8 +65,13 @@ public:
     void write(std::int64_t number);
     void write_line(std::string_view text = {});
 
-    // Output that draws editing on a terminal.
+    // Text the user gave, as it is in a transcript and shown safely on a terminal (control
+    // bytes in caret form, bytes that are no UTF-8 as hex escapes).
+    void write_user_text(std::string_view text);
+    // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
+    // shaped as a bar (insert mode).
     void write_control(std::string_view bytes);
+    void note_cursor_shape(bool bar) { bar_cursor_ = bar; }
 
     // Hands what is buffered to the terminal, waiting as long as it takes.
     void flush();
@@ -59,14 +79,23 @@ public:
     // The cursor visible and the terminal's own colour again, and what follows on a line of
     // its own; handed over with the rest (the ways out call it).
     void restore();
+    // After a stop, when the terminal's own state came back: colour, cursor and its shape as
+    // the program had them.
+    void reassert();
 
 private:
     void put(std::string_view bytes);
     void put_sequence(std::string_view sequence);
+    std::string_view colour_code(Colour colour) const;
 
     Terminal& terminal_;
+    bool escapes_;
+    bool colour_codes_;
+    Palette palette_;
     OutputBuffer buffer_;
     std::optional<Colour> colour_;  // the colour last set; none while the terminal's own is in force
+    bool cursor_hidden_ = false;
+    bool bar_cursor_ = false;
     bool at_line_start_ = true;
 };
 

@@ -5,52 +5,43 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
+#include "console/signals.hpp"
 #include "console/stop.hpp"
 
 namespace console {
 namespace {
 
-// What the signal handlers may touch: flags they set, a pipe they write to end a wait, and
-// what a crash needs to give the terminal back. Nothing else is shared with them.
-int wake_pipe[2] = {-1, -1};
-volatile std::sig_atomic_t ending_signal = 0;  // the termination signal that arrived, if any
-volatile std::sig_atomic_t resized = 0;
-
-struct CrashRestore {
-    volatile std::sig_atomic_t armed = 0;
+// What the stop, continue and crash handlers need to give the terminal back and take it again.
+// Written by the terminal, read by the handlers; nothing else is shared with them.
+struct HandlerState {
+    volatile std::sig_atomic_t known = 0;         // a terminal's mode was saved
+    volatile std::sig_atomic_t program_mode = 0;  // the program's mode is on
     int input = -1;
     int output = -1;
-    termios mode{};
+    termios original{};
+    termios program{};
+    char restore[48]{};
+    volatile std::sig_atomic_t restore_size = 0;
 };
-CrashRestore crash_restore;
+HandlerState state;
 
-void wake() {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wake_pipe[1], &byte, 1);
+// One write that never blocks, as a handler may do it.
+void write_now(int fd, const char* bytes, std::size_t size) {
+    if (fd < 0 || size == 0) return;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    [[maybe_unused]] const ssize_t n = ::write(fd, bytes, size);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags);
 }
 
-void on_termination(int sig) {
-    if (ending_signal == 0) ending_signal = sig;
-    wake();
-}
-
-void on_resize(int /*sig*/) {
-    resized = 1;
-    wake();
-}
-
-// A crash still gives the terminal back before the default action runs.
-void on_crash(int sig) {
-    if (crash_restore.armed != 0) {
-        ::tcsetattr(crash_restore.input, TCSANOW, &crash_restore.mode);
-        static const char kReset[] = "\x1b[?25h\x1b[39m";
-        [[maybe_unused]] const ssize_t n = ::write(crash_restore.output, kReset, sizeof kReset - 1);
-    }
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+void give_terminal_back() {
+    if (state.known == 0) return;
+    ::tcsetattr(state.input, TCSANOW, &state.original);
+    write_now(state.output, state.restore, static_cast<std::size_t>(state.restore_size));
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -61,35 +52,72 @@ void handle(int sig, void (*handler)(int)) {
     ::sigaction(sig, &action, nullptr);
 }
 
-void drain_wake_pipe() {
-    char bytes[64];
-    while (::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
-    }
+// A crash or another fatal signal: the terminal back first, then the signal's own action.
+void on_fatal(int sig) {
+    give_terminal_back();
+    std::signal(sig, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(sig);
+}
+
+// A stop: the terminal's own mode while stopped. The stop itself is the signal's default
+// action, which the system skips for a process nobody could continue.
+void on_stop(int sig) {
+    const int saved_errno = errno;
+    give_terminal_back();
+    std::signal(sig, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(sig);
+    handle(sig, on_stop);  // continued
+    errno = saved_errno;
+}
+
+// Continued: the program's mode again, and the screen is drawn anew where the program waits.
+void on_continue(int /*sig*/) {
+    const int saved_errno = errno;
+    if (state.known != 0 && state.program_mode != 0) ::tcsetattr(state.input, TCSANOW, &state.program);
+    signals::note_continue();
+    errno = saved_errno;
+}
+
+termios program_mode_of(const termios& original) {
+    termios mode = original;
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    mode.c_lflag |= ISIG | NOFLSH;  // the interrupt key signals, and keeps what was typed
+    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
+    mode.c_cc[VSUSP] = _POSIX_VDISABLE;
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    return mode;
 }
 
 }  // namespace
 
-void hold_closed_standard_descriptors() {
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
-        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+bool hold_closed_standard_descriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1) continue;
+        if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) return false;
+    }
+    return true;
 }
 
-void install_signal_handlers() {
-    if (wake_pipe[0] >= 0) return;
-    if (::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_termination);
-    handle(SIGWINCH, on_resize);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, on_crash);
-    // Failed writes are reported by the write itself, not by a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
-void leave_if_signalled() {
-    const int sig = ending_signal;
-    if (sig == 0) return;
-    ending_signal = 0;  // the way out writes too, and must not come back here
-    throw Stop::for_signal(sig);
+void install_terminal_signal_handlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
+                    SIGXCPU, SIGPROF, SIGVTALRM, SIGPWR, SIGIO, SIGSTKFLT})
+        handle(sig, on_fatal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, on_fatal);
+    handle(SIGTSTP, on_stop);
+    handle(SIGCONT, on_continue);
 }
 
 Terminal::Terminal(Streams streams) : streams_(streams) {
@@ -97,33 +125,42 @@ Terminal::Terminal(Streams streams) : streams_(streams) {
     output_tty_ = ::isatty(streams_.output) == 1;
     if (input_tty_ && ::tcgetattr(streams_.input, &original_) == 0) {
         saved_ = true;
-        crash_restore.input = streams_.input;
-        crash_restore.output = output_tty_ ? streams_.output : -1;
-        crash_restore.mode = original_;
-        crash_restore.armed = 1;
+        state.input = streams_.input;
+        state.output = output_tty_ ? streams_.output : -1;
+        state.original = original_;
+        state.program = program_mode_of(original_);
+        state.known = 1;
     }
 }
 
 Terminal::~Terminal() {
-    raw_off();
-    if (saved_) crash_restore.armed = 0;
+    restore_mode();
+    if (saved_) state.known = 0;
 }
 
-void Terminal::raw_on() {
-    if (!saved_ || raw_) return;
-    termios mode = original_;
-    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
-    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    mode.c_cc[VMIN] = 1;
-    mode.c_cc[VTIME] = 0;
+unsigned char Terminal::erase_character() const { return saved_ ? original_.c_cc[VERASE] : 0; }
+unsigned char Terminal::kill_character() const { return saved_ ? original_.c_cc[VKILL] : 0; }
+
+void Terminal::enter_program_mode() {
+    if (!saved_ || program_mode_) return;
     // TCSANOW, never a flush: keys typed ahead stay queued for the next read.
-    if (::tcsetattr(streams_.input, TCSANOW, &mode) == 0) raw_ = true;
+    if (::tcsetattr(streams_.input, TCSANOW, &state.program) != 0) return;
+    program_mode_ = true;
+    state.program_mode = 1;
 }
 
-void Terminal::raw_off() {
-    if (!raw_) return;
+void Terminal::restore_mode() {
+    if (!program_mode_) return;
+    state.program_mode = 0;
     ::tcsetattr(streams_.input, TCSANOW, &original_);
-    raw_ = false;
+    program_mode_ = false;
+}
+
+void Terminal::set_restore_sequence(std::string_view bytes) {
+    state.restore_size = 0;
+    const std::size_t n = std::min(bytes.size(), sizeof state.restore);
+    std::copy_n(bytes.data(), n, state.restore);
+    state.restore_size = static_cast<std::sig_atomic_t>(n);
 }
 
 int Terminal::columns() const {
@@ -135,19 +172,13 @@ int Terminal::columns() const {
 
 Terminal::Wait Terminal::wait_for_input(int timeout_ms) {
     for (;;) {
-        leave_if_signalled();
-        if (resized != 0) {
-            resized = 0;
-            return Wait::Resized;
-        }
-        pollfd fds[2] = {{streams_.input, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
-        const int n = ::poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
-        if (n < 0 && errno != EINTR) return Wait::Input;  // let the read report what is wrong
-        if (fds[1].revents != 0) drain_wake_pipe();
-        if (n == 0) return Wait::Timeout;
-        if (fds[0].revents != 0) {
-            leave_if_signalled();
-            return Wait::Input;
+        signals::leave_if_signalled();
+        if (signals::take_resize()) return Wait::resized;
+        if (signals::take_continue()) return Wait::continued;
+        switch (signals::wait_for(streams_.input, POLLIN, timeout_ms)) {
+            case signals::Waited::ready: return Wait::input;
+            case signals::Waited::timeout: return Wait::timeout;
+            case signals::Waited::signal: break;  // look again
         }
     }
 }
@@ -157,53 +188,20 @@ bool Terminal::input_ready() const {
     return ::poll(&fd, 1, 0) > 0;
 }
 
-std::size_t Terminal::read_input(char* buffer, std::size_t n) {
-    for (;;) {
-        const ssize_t got = ::read(streams_.input, buffer, n);
-        if (got > 0) return static_cast<std::size_t>(got);
-        if (got < 0 && errno == EINTR) {
-            leave_if_signalled();
-            continue;
-        }
-        if (got < 0 && errno == EAGAIN) {
-            wait_for_input(-1);
-            continue;
-        }
-        return 0;  // end of input, a hang-up (EIO) or no input at all
-    }
+std::size_t Terminal::read_input(char* bytes, std::size_t n) {
+    const ReadOutcome got = read_some(streams_.input, bytes, n);
+    if (got.error == 0) return got.size;
+    if (got.error == EIO && input_tty_) return 0;  // the terminal hung up
+    throw Stop::for_io_error(io_error(got.error, "cannot read", "standard input"));
 }
 
-std::optional<IoError> Terminal::write_output(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(streams_.output, bytes.data(), bytes.size());
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            leave_if_signalled();
-            continue;
-        }
-        const int cause = n < 0 ? errno : 0;
-        return IoError{n < 0 ? cause : kShortWrite, "cannot write to", Text("standard output"), cause};
-    }
-    return std::nullopt;
-}
-
-bool Terminal::write_output_once(std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(streams_.output, bytes.data(), bytes.size());
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void Terminal::write_error(std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(streams_.error, bytes.data(), bytes.size());
-        if (n <= 0) return;  // nothing more can be done about a report that cannot be written
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+void Terminal::write_error(std::string_view bytes, Waiting waiting) noexcept {
+    OutputBuffer buffer;
+    try {
+        buffer.put(bytes, [&] { write_buffer(streams_.error, buffer, waiting); });
+        write_buffer(streams_.error, buffer, waiting);
+    } catch (...) {
+        // a signal while the last lines are written: they are as far as they got
     }
 }
 

@@ -3,13 +3,21 @@
 // mode, reading, writing and waiting. Everything else reaches the user through the screen and
 // the keyboard. The descriptors are the process's own by default; a test or a fuzz target may
 // give others (memory files, pipes) to run a whole dialogue in one process.
+//
+// The program's mode, from the first key read to the way out: keys arrive one by one and
+// unechoed; the terminal's interrupt key (Ctrl+C) still interrupts, at any moment, also while
+// the program waits on a file; the quit and suspend keys are plain keys (Ctrl+\ is taken as
+// typed, Ctrl+Z is ignored); Ctrl+S and Ctrl+Q are keys, not flow control. A stop signal
+// gives the terminal back its own mode until the program is continued.
 #include <termios.h>
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string_view>
 
-#include "console/io_error.hpp"
+#include "console/descriptor.hpp"
+#include "console/hand_over.hpp"
+#include "console/output_buffer.hpp"
 
 namespace console {
 
@@ -28,48 +36,50 @@ public:
 
     bool input_is_terminal() const { return input_tty_; }
     bool output_is_terminal() const { return output_tty_; }
+    // The terminal's own erase and kill characters (VERASE, VKILL), 0 when unknown.
+    unsigned char erase_character() const;
+    unsigned char kill_character() const;
 
-    // Raw mode: keys arrive one by one, unechoed, with no signal keys. raw_off() gives the
-    // terminal back the mode it had at start. Both are safe to call repeatedly.
-    void raw_on();
-    void raw_off();
+    // Switches to the program's mode (above) and keeps it until restore_mode(); both are safe
+    // to call repeatedly.
+    void enter_program_mode();
+    void restore_mode();
+    // What gives the terminal back its visible cursor, colour and cursor shape: written on a
+    // stop signal and on a crash, where nothing else can be asked.
+    void set_restore_sequence(std::string_view bytes);
 
     int columns() const;  // the terminal's width, 80 when it cannot be told
 
-    enum class Wait { Input, Timeout, Resized };
-    // Waits until the input can be read, the window changed size or `timeout_ms` passed
-    // (-1: no limit). A termination signal ends the run here.
+    enum class Wait : std::uint8_t { input, timeout, resized, continued };
+    // Waits until the input can be read, the window changed size, the program was continued
+    // after a stop, or `timeout_ms` passed (-1: no limit). A termination signal throws its Stop.
     Wait wait_for_input(int timeout_ms);
     bool input_ready() const;  // the input can be read at once
-    // Reads what the input has, up to n bytes: 0 at its end or on a hang-up.
-    std::size_t read_input(char* buffer, std::size_t n);
+    // Reads what the input has, up to n bytes: 0 at its end or on a hang-up. A read that fails
+    // otherwise is the automatic stop.
+    std::size_t read_input(char* bytes, std::size_t n);
 
-    // Writes all of `bytes` to the output, waiting as long as it takes; the failure, if any.
-    std::optional<IoError> write_output(std::string_view bytes);
-    // Writes to the output or the error stream as much as can be written, never stopping the
-    // run: for the reports of the ways out.
-    bool write_output_once(std::string_view bytes) noexcept;
-    void write_error(std::string_view bytes) noexcept;
+    // Writes what the buffer holds to the output (see write_buffer).
+    WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) { return write_buffer(streams_.output, buffer, waiting); }
+    // A line for standard error, written as far as it can be; never stops the run.
+    void write_error(std::string_view bytes, Waiting waiting) noexcept;
 
 private:
     Streams streams_;
     bool input_tty_ = false;
     bool output_tty_ = false;
     bool saved_ = false;
-    bool raw_ = false;
+    bool program_mode_ = false;
     termios original_{};
 };
 
 // A standard descriptor that starts closed is held by /dev/null, so no file the program opens
-// can take its number and receive the screen's output. Called once, first thing.
-void hold_closed_standard_descriptors();
+// can take its number and receive the screen's output. Called once, first thing: false when
+// that cannot be done.
+bool hold_closed_standard_descriptors();
 
-// Signals that end the run are noted by their handlers and acted on where the program waits or
-// its reads and writes are interrupted; crash signals restore the terminal and take their
-// default action. Installed once per process.
-void install_signal_handlers();
-
-// Ends the run for a termination signal that arrived since the last look (a way out).
-void leave_if_signalled();
+// Crash and other fatal signals give the terminal back before they take their default action;
+// a stop signal gives it back until the program is continued. Installed once per process.
+void install_terminal_signal_handlers();
 
 }  // namespace console

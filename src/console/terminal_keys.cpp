@@ -1,8 +1,8 @@
 #include "console/terminal_keys.hpp"
 
-#include <csignal>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "console/line_editor.hpp"
@@ -11,22 +11,48 @@
 namespace console {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How long to wait for the next byte of a key begun (after an Esc: is it alone, or does an
 // escape sequence follow?).
 constexpr int kKeyWaitMs = 100;
 // How long to wait for the terminal to say where its cursor is.
-constexpr std::chrono::milliseconds kReportWait{300};
+constexpr int kCursorReportWaitMs = 300;
 
 [[noreturn]] void interrupted() { throw Stop::for_signal(SIGINT); }
 
+int ms_left(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+EditChars edit_chars_of(const Terminal& terminal) {
+    return EditChars{terminal.erase_character(), terminal.kill_character()};
+}
+
 }  // namespace
 
-TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs)
-    : terminal_(terminal), screen_(screen), input_(terminal, hand_overs) {}
+TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain)
+    : terminal_(terminal),
+      screen_(screen),
+      input_(terminal, hand_overs),
+      decoder_(edit_chars_of(terminal)),
+      plain_(plain) {
+    terminal_.enter_program_mode();
+}
 
 void TerminalKeys::queue_key(std::optional<Key> key) {
-    if (!key || key_count_ == keys_.size()) return;
-    if (key->kind == Key::Kind::CursorReport && !report_asked_) return;
+    if (!key) return;
+    switch (key->kind) {
+        case Key::Kind::CursorReport:
+            if (!cursor_asked_) return;
+            break;
+        case Key::Kind::BackgroundReport:
+        case Key::Kind::DeviceAttributes:
+            if (!background_asked_) return;
+            break;
+        default: break;
+    }
     keys_[key_count_++] = *key;
 }
 
@@ -38,16 +64,27 @@ Key TerminalKeys::take_key(std::size_t at) {
     return key;
 }
 
+std::optional<std::size_t> TerminalKeys::find_key(Key::Kind kind) const {
+    for (std::size_t i = 0; i < key_count_; ++i)
+        if (keys_[i].kind == kind) return i;
+    return std::nullopt;
+}
+
 // Takes the next byte into the key decoder, waiting up to wait_ms for one (-1: no limit); a key
 // begun and cut off by the wait is finished as it stands. Got::key when the decoder moved on.
+// Decodes nothing while the queue is full: the bytes wait, unread or in the input buffer.
 TerminalKeys::Got TerminalKeys::decode_step(int wait_ms) {
+    if (key_count_ + 2 > keys_.size()) return Got::nothing;  // a byte gives at most two keys
     if (input_.empty()) {
-        const InputBytes::Fill filled = input_.fill(decoder_.mid_key() ? kKeyWaitMs : wait_ms);
-        if (filled == InputBytes::Fill::resized) return Got::resized;
-        if (filled != InputBytes::Fill::bytes) {
-            if (!decoder_.mid_key()) return Got::nothing;
-            queue_key(decoder_.timeout());
-            return Got::key;
+        switch (input_.fill(decoder_.mid_key() ? kKeyWaitMs : wait_ms)) {
+            case InputBytes::Fill::bytes: break;
+            case InputBytes::Fill::resized: return Got::resized;
+            case InputBytes::Fill::continued: return Got::continued;
+            case InputBytes::Fill::timeout:
+            case InputBytes::Fill::ended:
+                if (!decoder_.mid_key()) return Got::nothing;
+                queue_key(decoder_.timeout());
+                return Got::key;
         }
     }
     queue_key(decoder_.feed(input_.take()));
@@ -62,26 +99,54 @@ TerminalKeys::Got TerminalKeys::decode_key(bool block) {
     return Got::key;
 }
 
+bool TerminalKeys::await_report(Key::Kind kind, int wait_ms) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
+    for (;;) {
+        if (const std::optional<std::size_t> at = find_key(kind)) {
+            take_key(*at);
+            return true;
+        }
+        const int left = ms_left(deadline);
+        if (left == 0) return false;
+        const Got got = decode_step(left);
+        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) return false;
+        if (got == Got::continued) screen_.reassert();
+    }
+}
+
+std::optional<Rgb> TerminalKeys::ask_background(int wait_ms) {
+    screen_.write_control("\x1b]11;?\x07\x1b[c");
+    screen_.flush();
+    background_asked_ = true;
+    std::optional<Rgb> colour;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
+    while (!colour) {
+        if (find_key(Key::Kind::DeviceAttributes)) break;  // it answers last: no colour comes
+        if (const std::optional<std::size_t> at = find_key(Key::Kind::BackgroundReport)) {
+            take_key(*at);
+            colour = decoder_.reported_background();
+            break;
+        }
+        const int left = ms_left(deadline);
+        if (left == 0) break;
+        const Got got = decode_step(left);
+        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) break;
+    }
+    if (const std::optional<std::size_t> at = find_key(Key::Kind::DeviceAttributes)) take_key(*at);
+    background_asked_ = false;
+    return colour;
+}
+
 // Asks the terminal where its cursor is (0-based column). Keys typed meanwhile stay queued in
 // order; a terminal that does not answer in time gives nullopt.
 std::optional<int> TerminalKeys::cursor_column() {
     screen_.write_control("\x1b[6n");
     screen_.flush();
-    report_asked_ = true;
-    const auto deadline = std::chrono::steady_clock::now() + kReportWait;
-    std::optional<int> column;
-    while (!column && key_count_ < keys_.size()) {
-        for (std::size_t i = 0; i < key_count_ && !column; ++i)
-            if (keys_[i].kind == Key::Kind::CursorReport) {
-                take_key(i);
-                column = static_cast<int>(decoder_.reported_column()) - 1;
-            }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (column || left.count() <= 0 || decode_step(static_cast<int>(left.count())) == Got::nothing) break;
-    }
-    report_asked_ = false;
-    return column;
+    cursor_asked_ = true;
+    const bool answered = await_report(Key::Kind::CursorReport, kCursorReportWaitMs);
+    cursor_asked_ = false;
+    if (!answered) return std::nullopt;
+    return static_cast<int>(decoder_.reported_column()) - 1;
 }
 
 void TerminalKeys::leave_if_interrupted() {
@@ -90,42 +155,50 @@ void TerminalKeys::leave_if_interrupted() {
 
 bool TerminalKeys::key_pressed() {
     if (key_count_ > 0) return true;
-    terminal_.raw_on();
     const bool got = decode_key(false) == Got::key;
-    terminal_.raw_off();
     leave_if_interrupted();
     return got || input_.ended();
 }
 
 void TerminalKeys::wait_for_key() {
-    terminal_.raw_on();
-    while (decode_key(true) != Got::key && !input_.ended()) {
+    for (;;) {
+        const Got got = decode_key(true);
+        if (got == Got::key || input_.ended()) break;
+        if (got == Got::continued) screen_.reassert();
     }
-    terminal_.raw_off();
     leave_if_interrupted();
 }
 
 Text TerminalKeys::read_line(std::string_view prompt) {
-    terminal_.raw_on();
     LineEditor editor(prompt, terminal_.columns());
     std::string out;
-    for (;;) {
-        const Got got = decode_key(true);
-        if (got == Got::resized) {
-            // Asking where the cursor went takes a moment, in which the size may change again.
-            for (int width; (width = std::max(terminal_.columns(), LineEditor::MIN_WIDTH)) != editor.width();)
-                editor.resize(width, out, cursor_column());
-        } else if (got == Got::nothing) {
-            throw Stop::for_input_end();
-        } else if (const LineEditor::Step step = editor.feed(take_key(0), out); step != LineEditor::Step::Editing) {
+    try {
+        for (;;) {
+            const Got got = decode_key(true);
+            if (got == Got::resized) {
+                // Asking where the cursor went takes a moment, in which the size may change again.
+                for (int width; (width = std::max(terminal_.columns(), LineEditor::MIN_WIDTH)) != editor.width();)
+                    editor.resize(width, out, cursor_column());
+            } else if (got == Got::continued) {
+                screen_.reassert();
+            } else if (got == Got::nothing) {
+                throw Stop::for_input_end();
+            } else if (const LineEditor::Step step = editor.feed(take_key(0), out); step != LineEditor::Step::Editing) {
+                screen_.write_control(out);
+                if (step == LineEditor::Step::Interrupted) interrupted();
+                break;
+            }
             screen_.write_control(out);
-            if (step == LineEditor::Step::Interrupted) interrupted();
-            break;
+            out.clear();
         }
-        screen_.write_control(out);
-        out.clear();
+    } catch (const Stop& stop) {
+        // The interrupt key signals: the line stays shown as it was, and ^C says why it ended.
+        if (stop.reason == Stop::Reason::signal && stop.signal == SIGINT && out.empty()) {
+            editor.feed(Key::named(Key::Kind::Interrupt), out);
+            screen_.write_control(out);
+        }
+        throw;
     }
-    terminal_.raw_off();
     return Text(editor.line());
 }
 

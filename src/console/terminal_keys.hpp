@@ -1,7 +1,9 @@
 #pragma once
-// Answer lines typed at a terminal: keys read in raw mode through the key decoder, edited on
-// screen by the line editor. Keys typed ahead, and a key the key-pressed test has seen, stay
-// queued in order for the next read.
+// Answer lines typed at a terminal: keys read through the key decoder, edited on screen by the
+// line editor, with the terminal in the program's mode from start to end. Keys typed ahead,
+// and a key the key-pressed test has seen, stay queued in order for the next read; the
+// terminal's answers to the program's questions are taken out of that stream wherever they
+// come, and a late or unasked one is dropped.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "console/key.hpp"
 #include "console/key_decoder.hpp"
 #include "console/line_source.hpp"
+#include "console/rgb.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 
@@ -17,19 +20,29 @@ namespace console {
 
 class TerminalKeys final : public LineSource {
 public:
-    TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs);
+    // `plain`: the terminal understands no escape sequence; the editor draws with printable
+    // characters, backspace, space and carriage return only.
+    TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain);
 
     bool key_pressed() override;
     void wait_for_key() override;
     Text read_line(std::string_view prompt) override;
 
+    // Asks the terminal for its background colour (OSC 11), then for its device attributes,
+    // which nearly every terminal answers: that answer, or `wait_ms`, ends the wait. Keys typed
+    // meanwhile stay queued.
+    std::optional<Rgb> ask_background(int wait_ms);
+
 private:
-    enum class Got { key, nothing, resized };
+    enum class Got { key, nothing, resized, continued };
 
     void queue_key(std::optional<Key> key);
     Key take_key(std::size_t at);
+    std::optional<std::size_t> find_key(Key::Kind kind) const;
     Got decode_step(int wait_ms);
     Got decode_key(bool block);
+    // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
+    bool await_report(Key::Kind kind, int wait_ms);
     std::optional<int> cursor_column();
     void leave_if_interrupted();
 
@@ -37,9 +50,12 @@ private:
     Screen& screen_;
     InputBytes input_;
     KeyDecoder decoder_;
-    std::array<Key, 32> keys_{};  // decoded keys not yet used, oldest first
+    std::array<Key, 64> keys_{};  // decoded keys not yet used, oldest first
     std::size_t key_count_ = 0;
-    bool report_asked_ = false;  // a cursor report is awaited; a late or unasked one is dropped
+    // The reports asked for and not yet answered; any other report is dropped.
+    bool plain_;
+    bool cursor_asked_ = false;
+    bool background_asked_ = false;
 };
 
 }  // namespace console

@@ -8,8 +8,8 @@
 #include <charconv>
 #include <string>
 
+#include "console/descriptor.hpp"
 #include "console/stop.hpp"
-#include "console/terminal.hpp"
 
 namespace console {
 
@@ -38,10 +38,10 @@ void TextFile::fail(int code, std::string_view action) const {
 
 int TextFile::open(int flags) {
     if (fd_ >= 0) close();
-    // Non-blocking only while opening: a FIFO must not hang the program here.
+    // Non-blocking, so that a FIFO hangs the program neither here nor in a read or write, which
+    // wait for it in a way that a signal ends.
     const int fd = ::open(std::string(name_.view()).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
     in_begin_ = in_end_ = 0;
     at_end_ = after_cr_ = false;
@@ -63,6 +63,11 @@ void TextFile::create() {
     mode_ = Mode::writing;
 }
 
+void TextFile::create_new() {
+    if (const int code = open(O_WRONLY | O_CREAT | O_EXCL); code != 0) fail(code, "cannot create");
+    mode_ = Mode::writing;
+}
+
 void TextFile::close() {
     if (fd_ < 0) return;
     flush();
@@ -74,18 +79,12 @@ void TextFile::close() {
 
 bool TextFile::fill() {
     if (at_end_) return false;
-    for (;;) {
-        const ssize_t n = ::read(fd_, in_.data(), in_.size());
-        if (n > 0) {
-            in_begin_ = 0;
-            in_end_ = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(errno, "cannot read");
-        at_end_ = true;
-        return false;
-    }
+    const ReadOutcome got = read_some(fd_, in_.data(), in_.size());
+    if (got.error != 0) fail(got.error, "cannot read");
+    in_begin_ = 0;
+    in_end_ = got.size;
+    at_end_ = got.size == 0;
+    return !at_end_;
 }
 
 Text TextFile::read_line() {
@@ -141,25 +140,9 @@ void TextFile::flush() {
     if (const std::optional<IoError> error = hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);
 }
 
-std::optional<IoError> TextFile::hand_over(Waiting /*waiting*/) {
-    if (mode_ != Mode::writing) return std::nullopt;
-    std::size_t done = 0;
-    const std::string_view bytes = out_.pending();
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        out_.drop();
-        // Some bytes stored and then no more: the file is short of what was written.
-        const int cause = n < 0 ? errno : ENOSPC;
-        if (done > 0 || n == 0) return IoError{kShortWrite, "cannot write", name_, cause};
-        return io_error(cause, "cannot write", name_);
-    }
-    out_.drop();
-    return std::nullopt;
+std::optional<IoError> TextFile::hand_over(Waiting waiting) {
+    if (mode_ != Mode::writing || out_.empty()) return std::nullopt;
+    return failure_of(write_buffer(fd_, out_, waiting), "cannot write", name());
 }
 
 }  // namespace console

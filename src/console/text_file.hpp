@@ -30,7 +30,8 @@ public:
     // Opens the file for reading at its first line: 0, or the system's error number.
     [[nodiscard]] int try_open_for_reading();
     void open_for_reading();
-    void create();  // creates the file or empties an existing one, open for writing
+    void create();      // creates the file or empties an existing one, open for writing
+    void create_new();  // creates the file where nothing of that name exists, not even a link
     void close();
 
     Text read_line();

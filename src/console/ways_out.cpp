@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "console/safe_text.hpp"
+
 namespace console {
 namespace {
 
@@ -41,9 +43,12 @@ std::string error_line(const IoError& error) {
     std::string line = "zuftest: ";
     line += error.action;
     line += " '";
-    line += error.name.view();
+    append_safe(error.name.view(), line);
     line += "': ";
-    if (error.code != kShortWrite) {
+    if (error.unwritten > 0) {
+        line += std::to_string(error.unwritten);
+        line += " bytes were left unwritten";
+    } else if (error.code != kShortWrite) {
         line += std::strerror(error.code);
     } else if (error.cause == 0) {
         line += "nothing was stored";
@@ -60,7 +65,7 @@ bool about_standard_output(const IoError& error) { return error.name.view() == "
 // The status a stop gives, and the reports it owes.
 class Ending {
 public:
-    explicit Ending(Console& console) : console_(console) {}
+    Ending(Console& console, Waiting waiting) : console_(console), waiting_(waiting) {}
 
     void take(const Stop& stop) {
         switch (stop.reason) {
@@ -69,12 +74,15 @@ public:
                 later_ += "zuftest: the input ended before the test was finished\n";
                 first_status(EXIT_FAILURE);
                 break;
-            case Stop::Reason::signal: first_status(128 + stop.signal); break;
+            case Stop::Reason::signal:
+                first_status(128 + stop.signal);
+                waiting_ = Waiting::never;  // a way out taken on a signal never blocks
+                break;
         }
     }
 
-    void hand_over(Waiting waiting) {
-        console_.hand_overs().at_the_end(waiting, [this](const IoError& error) {
+    void hand_over() {
+        console_.hand_overs().at_the_end(waiting_, [this](const IoError& error) {
             Stop stop = Stop::for_io_error(error);
             stop.depth = 0;  // found on the way out: no call of the dialogue led there
             report_io_error(stop);
@@ -82,11 +90,15 @@ public:
     }
 
     int finish() {
-        console_.screen().restore();
-        console_.hand_overs().at_the_end(Waiting::never, [](const IoError&) {});
-        console_.terminal().raw_off();
-        if (!report_.empty()) console_.terminal().write_output_once(report_);
-        console_.terminal().write_error(later_);
+        Screen& screen = console_.screen();
+        screen.restore();
+        screen.hand_over(Waiting::never);
+        console_.terminal().restore_mode();
+        if (!report_.empty()) {
+            screen.write(report_);
+            screen.hand_over(waiting_);
+        }
+        console_.terminal().write_error(later_, waiting_);
         return status_.value_or(0);
     }
 
@@ -102,35 +114,30 @@ private:
     }
 
     Console& console_;
+    Waiting waiting_;
     std::optional<int> status_;
     std::string report_;  // the stop report, for standard output
     std::string later_;   // the lines for standard error
 };
 
-}  // namespace
-
-int end_normally(Console& console) {
-    Ending ending(console);
+// Hands everything over (waiting as long as it takes, unless a signal ended the run), then
+// restores and reports. A signal while a slow reader is waited for ends the waiting.
+int end(Console& console, const Stop* stop) {
+    Ending ending(console, Waiting::allowed);
+    if (stop != nullptr) ending.take(*stop);
     try {
-        ending.hand_over(Waiting::allowed);
-    } catch (const Stop& stop) {
-        ending.take(stop);
-        ending.hand_over(Waiting::never);
-    }
-    return ending.finish();
-}
-
-int end_for(Console& console, const Stop& stop) {
-    Ending ending(console);
-    ending.take(stop);
-    const Waiting waiting = stop.reason == Stop::Reason::signal ? Waiting::never : Waiting::allowed;
-    try {
-        ending.hand_over(waiting);
+        ending.hand_over();
     } catch (const Stop& later) {
         ending.take(later);
-        ending.hand_over(Waiting::never);
+        ending.hand_over();
     }
     return ending.finish();
 }
+
+}  // namespace
+
+int end_normally(Console& console) { return end(console, nullptr); }
+
+int end_for(Console& console, const Stop& stop) { return end(console, &stop); }
 
 }  // namespace console

@@ -59,6 +59,7 @@ public:
         : console_(console), screen_(console.screen()), dialogue_(screen_, console.keyboard()) {}
 
     void go() {
+        console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
         TextFile& directions_file = directions_file_.emplace(directions::open_directions(screen_, console_.keyboard()));

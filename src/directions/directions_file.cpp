@@ -1,5 +1,6 @@
 #include "directions/directions_file.hpp"
 
+#include <cerrno>
 #include <string>
 
 #include "directions/banner.hpp"
@@ -31,8 +32,10 @@ console::Text framed(std::string_view inner) {
 }
 
 void write_defaults() {
+    // Only as a new file in this folder: a link of that name, even one that points nowhere, is
+    // never followed.
     console::TextFile file(kFileName);
-    file.create();
+    file.create_new();
     for (std::size_t k = 0; k < kHeaderLines; ++k) file.write_line(header_line(k));
     file.write_line(std::string(77, ' '));
     for (std::string_view direction : kDefaultDirections) file.write_line(direction);
@@ -63,7 +66,11 @@ console::Text header_line(std::size_t k) {
 
 console::TextFile open_directions(console::Screen& screen, console::Keyboard& keyboard) {
     console::TextFile directions_file(kFileName);
-    if (directions_file.try_open_for_reading() == 0) return directions_file;
+    // A file that exists but cannot be read holds the user's edits: it is reported, not replaced.
+    if (const int code = directions_file.try_open_for_reading(); code != ENOENT) {
+        if (code != 0) directions_file.open_for_reading();  // the automatic stop, with its reason
+        return directions_file;
+    }
     write_defaults();
 
     first_run_notice(screen);

@@ -1,0 +1,41 @@
+#include "console/console.hpp"
+
+namespace console {
+namespace {
+
+// How long a terminal may take to say what its background is.
+constexpr int kBackgroundWaitMs = 100;
+
+Palette palette_for(const ConsoleSettings& settings) {
+    switch (settings.colour) {
+        case ColourChoice::never: return Palette::none;
+        case ColourChoice::always: return Palette::standard;
+        case ColourChoice::automatic: break;
+    }
+    if (settings.no_color) return Palette::none;
+    return settings.background == Background::Light ? Palette::light_background : Palette::standard;
+}
+
+Look look_for(const ConsoleSettings& settings) {
+    return Look{!settings.dumb, !settings.dumb || settings.colour == ColourChoice::always, palette_for(settings)};
+}
+
+}  // namespace
+
+Console::Console(Streams streams, const ConsoleSettings& settings)
+    : settings_(settings),
+      terminal_(streams),
+      screen_(terminal_, look_for(settings)),
+      screen_listed_(hand_overs_, screen_),
+      keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {}
+
+void Console::start() {
+    const bool ask = settings_.colour == ColourChoice::automatic && !settings_.no_color && !settings_.dumb &&
+                     settings_.background == Background::Unknown && screen_.colours() &&
+                     terminal_.input_is_terminal();
+    if (!ask) return;
+    if (const std::optional<Rgb> colour = keyboard_.ask_background(kBackgroundWaitMs); colour && is_light(*colour))
+        screen_.set_palette(Palette::light_background);
+}
+
+}  // namespace console

@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing on a descriptor in a way that gives way to signals: a signal that ends
+// the run ends a blocked read or write too, and a descriptor that says "try again" (O_NONBLOCK
+// set by whoever shares it) is waited for instead of failing.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "console/hand_over.hpp"
+#include "console/io_error.hpp"
+#include "console/output_buffer.hpp"
+
+namespace console {
+
+struct WriteOutcome {
+    int error = 0;             // the system's error number of the write that failed, else 0
+    bool partly = false;       // bytes were stored before the failure, or a write stored none
+    std::size_t unwritten = 0;  // what a try that never blocks had to leave in the buffer
+};
+
+// Writes what `buffer` holds. With Waiting::allowed it takes as long as the reader does; a
+// termination signal throws its Stop and leaves the unwritten rest in the buffer. With
+// Waiting::never it tries once, never blocking. After a failure the buffer is dropped.
+WriteOutcome write_buffer(int fd, OutputBuffer& buffer, Waiting waiting);
+
+// The failure an outcome tells of, if any, for the file that was written.
+std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view action, std::string_view name);
+
+struct ReadOutcome {
+    std::size_t size = 0;  // 0 at the end of the input
+    int error = 0;         // the system's error number of a failed read, else 0
+};
+
+// Reads what the descriptor has, up to n bytes, waiting for it as long as it takes; a
+// termination signal throws its Stop.
+ReadOutcome read_some(int fd, char* bytes, std::size_t n);
+
+}  // namespace console
