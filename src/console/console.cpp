@@ -1,5 +1,7 @@
 #include "console/console.hpp"
 
+#include "console/descriptor.hpp"
+
 namespace console {
 namespace {
 
@@ -27,7 +29,12 @@ Console::Console(Streams streams, const ConsoleSettings& settings)
       terminal_(streams),
       screen_(terminal_, look_for(settings)),
       screen_listed_(hand_overs_, screen_),
-      keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {}
+      keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {
+    // A file that makes the program wait (a FIFO) does not hide what the screen has to show.
+    set_before_waiting([](void* console) { static_cast<Console*>(console)->screen().flush(); }, this);
+}
+
+Console::~Console() { set_before_waiting(nullptr, nullptr); }
 
 void Console::start() {
     const bool ask = settings_.colour == ColourChoice::automatic && !settings_.no_color && !settings_.dumb &&

@@ -28,6 +28,9 @@ struct ConsoleSettings {
 class Console {
 public:
     explicit Console(Streams streams = {}, const ConsoleSettings& settings = {});
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     // The first step of a run: on a terminal whose background nobody has told, asks the
     // terminal for it and picks the colours to match.

@@ -11,6 +11,22 @@
 namespace console {
 namespace {
 
+void (*before_waiting_hook)(void*) = nullptr;
+void* before_waiting_context = nullptr;
+bool in_before_waiting = false;
+
+void before_waiting() {
+    if (before_waiting_hook == nullptr || in_before_waiting) return;
+    in_before_waiting = true;
+    try {
+        before_waiting_hook(before_waiting_context);
+    } catch (...) {
+        in_before_waiting = false;
+        throw;
+    }
+    in_before_waiting = false;
+}
+
 // O_NONBLOCK on the descriptor for as long as this lives: for the one try of a way out, which
 // must not block even on a terminal whose output is suspended.
 class NonBlocking {
@@ -45,16 +61,23 @@ WriteOutcome write_once(int fd, OutputBuffer& buffer) {
 // A signal or a full descriptor interrupted the write: waits until it may go on.
 void wait_to_write(int fd) {
     signals::leave_if_signalled();
+    before_waiting();
     signals::wait_for(fd, POLLOUT, -1);
     signals::leave_if_signalled();
 }
 
 }  // namespace
 
+void set_before_waiting(void (*hook)(void* context), void* context) {
+    before_waiting_hook = hook;
+    before_waiting_context = context;
+}
+
 WriteOutcome write_buffer(int fd, OutputBuffer& buffer, Waiting waiting) {
     if (waiting == Waiting::never) return write_once(fd, buffer);
     bool stored = false;
     while (!buffer.empty()) {
+        signals::leave_if_signalled();  // one that came before the write would not end it
         const std::string_view bytes = buffer.pending();
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n > 0) {
@@ -89,7 +112,10 @@ ReadOutcome read_some(int fd, char* bytes, std::size_t n) {
         const int error = errno;
         if (error != EINTR && error != EAGAIN) return ReadOutcome{0, error};
         signals::leave_if_signalled();
-        if (error == EAGAIN) signals::wait_for(fd, POLLIN, -1);
+        if (error == EAGAIN) {
+            before_waiting();
+            signals::wait_for(fd, POLLIN, -1);
+        }
     }
 }
 

@@ -12,6 +12,10 @@
 
 namespace console {
 
+// What is to reach the user before the program waits on a descriptor (the screen's output):
+// the run's console sets it. It is not called again from within itself.
+void set_before_waiting(void (*hook)(void* context), void* context);
+
 struct WriteOutcome {
     int error = 0;             // the system's error number of the write that failed, else 0
     bool partly = false;       // bytes were stored before the failure, or a write stored none

@@ -106,6 +106,9 @@ struct Session::Impl {
     termios initial{};
     termios last{};
     int rows = 0, cols = 0;
+    SessionOptions options;
+    std::string output;  // everything the program wrote
+    std::size_t queries_answered = 0;
 
     static int on_settermprop(VTermProp prop, VTermValue* val, void* user) {
         auto* self = static_cast<Impl*>(user);
@@ -117,10 +120,17 @@ struct Session::Impl {
     // as a terminal's reply would.
     static void on_output(const char* s, size_t len, void* user) {
         auto* self = static_cast<Impl*>(user);
-        if (self->master < 0 || self->output_ended) return;
+        if (!self->options.answer_device_attributes) return;
+        self->answer(std::string_view(s, len));
+    }
+
+    void answer(std::string_view reply) {
+        const char* s = reply.data();
+        const size_t len = reply.size();
+        if (master < 0 || output_ended) return;
         size_t done = 0;
         while (done < len) {
-            ssize_t put = ::write(self->master, s + done, len - done);
+            ssize_t put = ::write(master, s + done, len - done);
             if (put > 0) done += static_cast<size_t>(put);
             else if (put < 0 && errno == EINTR) continue;
             else if (put < 0 && errno == EAGAIN) poll(nullptr, 0, 1);
@@ -133,7 +143,18 @@ struct Session::Impl {
         if (master >= 0 && tcgetattr(master, &t) == 0) last = t;
     }
 
+    // A terminal answers the background query before the device attributes asked after it.
+    void answer_background_queries() {
+        static constexpr std::string_view kQuery = "\x1b]11;?\x07";
+        for (std::size_t at; (at = output.find(kQuery, queries_answered)) != std::string::npos;) {
+            queries_answered = at + kQuery.size();
+            if (options.background) answer("\x1b]11;" + *options.background + "\x1b\\");
+        }
+    }
+
     void feed(const char* data, size_t len) {
+        output.append(data, len);
+        answer_background_queries();
         vterm_input_write(vt, data, len);
         vterm_screen_flush_damage(screen);
     }
@@ -229,8 +250,13 @@ struct Session::Impl {
     }
 };
 
-Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
+Session::Session(const TempDir& dir, int rows, int cols) : Session(dir, SessionOptions{rows, cols, {}, {}, true, {}}) {}
+
+Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new Impl) {
     ignore_sigpipe();
+    const int rows = options.rows;
+    const int cols = options.cols;
+    impl_->options = options;
     impl_->rows = rows;
     impl_->cols = cols;
     impl_->vt = vterm_new(rows, cols);
@@ -250,7 +276,11 @@ Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
     if (tcgetattr(slave, &impl_->initial) < 0) throw_errno("tcgetattr");
     impl_->last = impl_->initial;
 
-    const std::string prog = binary();
+    std::vector<std::string> command = options.command;
+    if (command.empty()) command.push_back(binary());
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const std::string cwd = dir.path();
     pid_t pid = fork();
     if (pid < 0) throw_errno("fork");
@@ -263,7 +293,13 @@ Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
         if (slave > 2) close(slave);
         if (chdir(cwd.c_str()) < 0) _exit(126);
         setenv("TERM", "xterm-256color", 1);
-        execl(prog.c_str(), prog.c_str(), static_cast<char*>(nullptr));
+        unsetenv("NO_COLOR");
+        unsetenv("COLORFGBG");
+        for (const auto& [name, value] : options.env) {
+            if (value.empty()) unsetenv(name.c_str());
+            else setenv(name.c_str(), value.c_str(), 1);
+        }
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(slave);
@@ -375,6 +411,18 @@ void Session::resize(int rows, int cols) {
 void Session::signal(int sig) {
     if (!impl_->reaped && impl_->pid > 0) kill(impl_->pid, sig);
 }
+
+void Session::suspend_output(bool suspended) {
+    const char* slave_name = ptsname(impl_->master);
+    if (slave_name == nullptr) throw_errno("ptsname");
+    const int slave = ::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) throw_errno("open the terminal");
+    const int done = tcflow(slave, suspended ? TCOOFF : TCOON);
+    ::close(slave);
+    if (done < 0) throw_errno("tcflow");
+}
+
+const std::string& Session::output() const { return impl_->output; }
 
 int Session::wait_exit(int timeout_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);

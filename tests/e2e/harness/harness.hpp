@@ -6,8 +6,11 @@
 #include <termios.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
@@ -30,11 +33,27 @@ using support::Finished;
 // with binary()).
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms = 10000);
 
+// How a session's terminal is set up and how it answers.
+struct SessionOptions {
+    int rows = 25;
+    int cols = 80;
+    // Environment for the program, over a clean one that holds TERM=xterm-256color and no
+    // NO_COLOR or COLORFGBG; an empty value unsets the variable.
+    std::vector<std::pair<std::string, std::string>> env;
+    // The answer to the background-colour query (OSC 11), e.g. "rgb:ffff/ffff/ffff"; none:
+    // the query goes unanswered.
+    std::optional<std::string> background;
+    bool answer_device_attributes = true;  // false: a terminal that answers no query at all
+    // The program and its arguments; empty: the built zuftest with no argument.
+    std::vector<std::string> command;
+};
+
 // The program on a pseudo-terminal of rows x cols (TERM=xterm-256color), its output fed to a
 // libvterm screen of the same size.
 class Session {
 public:
     Session(const TempDir& dir, int rows = 25, int cols = 80);
+    Session(const TempDir& dir, const SessionOptions& options);
     ~Session();  // kills the program if it still runs
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -67,6 +86,10 @@ public:
     // Changes the window's size (the program gets SIGWINCH) and the emulator's with it.
     void resize(int rows, int cols);
     void signal(int sig);
+    // Suspends or resumes the terminal's output (tcflow): the program's writes block meanwhile.
+    void suspend_output(bool suspended);
+    // Every byte the program has written so far, as it came.
+    const std::string& output() const;
 
     // Waits for the program to end, reading its output meanwhile; returns its status as
     // Finished::status does, or -1 after timeout_ms.
