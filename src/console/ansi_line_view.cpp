@@ -56,9 +56,12 @@ AnsiLineView::Cell AnsiLineView::cursor_cell(const LineBuffer& line, std::size_t
 }
 
 // Draws one character at the terminal's cursor as the terminal places it; blanks fill the rest
-// of the row first when it does not fit, so ^X is never split.
+// of the row first when it does not fit, so ^X is never split. A zero-width character with no
+// cell before it on its row is left out: terminals drop it or put it where the next character
+// goes.
 void AnsiLineView::put(std::string_view ch, std::string& out) {
     const int w = char_width(ch);
+    if (w == 0 && screen_.col == 0) return;
     if (w > 0 && screen_.col < width_ && screen_.col + w > width_)
         out.append(static_cast<std::size_t>(width_ - screen_.col), ' ');
     advance(screen_, w);

@@ -33,16 +33,28 @@ void PlainLineView::take_prompt() {
         i += n;
     }
     col_ = shown_ = col;
+    row_from_ = row_start;
     own_row_pending_ = col > 0 && col + 1 + kLeastRoom > width_;
     lead_from_ = own_row_pending_ ? prompt.size() : row_start;
     lead_cols_ = own_row_pending_ ? 0 : col;
 }
 
-// Blanks from the cursor to the right edge and one more make the terminal wrap; CR then stands
-// at the start of the new row.
+// The prompt's part on its row again, as much of it as the row holds, blanks to the right edge
+// and one more make the terminal wrap; CR then stands at the start of the new row.
 void PlainLineView::open_own_row(std::string& out) {
     if (!own_row_pending_) return;
-    out.append(static_cast<std::size_t>(width_ - std::min(col_, width_)), ' ');
+    out += '\r';
+    const std::string_view part = prompt_.view().substr(row_from_);
+    int col = 0;
+    for (std::size_t i = 0; i < part.size();) {
+        const std::size_t n = utf8::char_length(part.substr(i));
+        const int w = char_width(part.substr(i, n));
+        if (col + w > width_) break;
+        if (w > 0 || col > 0) draw_char(part.substr(i, n), out);
+        col += w;
+        i += n;
+    }
+    out.append(static_cast<std::size_t>(width_ - col), ' ');
     out += " \r";
     own_row_pending_ = false;
     col_ = shown_ = 0;
@@ -55,7 +67,7 @@ int PlainLineView::cursor_width(const LineBuffer& line, std::size_t cursor) cons
 
 int PlainLineView::placed(const LineBuffer& line, int col, int width) const {
     const int room = this->room();
-    if (columns_before(line, line.size()) + width <= room && col + width <= room) return 0;  // all of it fits
+    if (std::max(columns_before(line, line.size()) + 1, col + width) <= room) return 0;  // all of it fits
     if (col >= offset_ && col + width <= offset_ + room) return offset_;
     // The cursor to the middle of the window.
     int offset = col - room / 2;
@@ -112,8 +124,9 @@ void PlainLineView::draw_lead(const LineBuffer& line, std::string& out) {
         i += n;
     }
     col_ = lead_cols_;
-    // Zero-width characters that start the line join the lead's last cell.
-    if (offset_ == 0 && !line.empty() && char_width(line.char_at(0)) == 0) {
+    // Zero-width characters that start the line join the lead's last cell (and are left out
+    // without a lead, as a terminal would drop them or misplace them).
+    if (offset_ == 0 && lead_cols_ > 0 && !line.empty() && char_width(line.char_at(0)) == 0) {
         for (std::size_t k = 0; k < line.next_cluster(0); k = line.next(k)) draw_char(line.char_at(k), out);
     }
 }
@@ -197,7 +210,6 @@ void PlainLineView::resize(const LineBuffer& line, std::size_t cursor, int width
     // A terminal that keeps its rows cuts them at the new edge and pulls the cursor in.
     col_ = std::min(col_, width_ - 1);
     if (!own_row_pending_ && lead_cols_ + 1 + kLeastRoom > width_) {
-        go_to(line, std::min(lead_cols_, col_), out);
         own_row_pending_ = true;
         lead_from_ = prompt_.size();
         lead_cols_ = 0;

@@ -8,8 +8,9 @@
 // over what is left of before, BS back to the cursor. A character only partly inside that window
 // shows as blanks.
 //
-// When the prompt leaves less than two columns on its row, the line takes the row below: blanks
-// up to and past the right edge make the terminal wrap there.
+// When the prompt leaves less than two columns on its row (besides the last), the line takes the
+// row below: the prompt's part on its row drawn again, then blanks up to and past the right edge
+// make the terminal wrap there.
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,8 @@ private:
 
     Text prompt_;
     int width_;
-    std::size_t lead_from_ = 0;  // the prompt's bytes from here on stand before the line
+    std::size_t row_from_ = 0;   // the prompt's bytes from here on stand on the cursor's row
+    std::size_t lead_from_ = 0;  // ... and from here on before the line (none on a row of its own)
     int lead_cols_ = 0;
     bool own_row_pending_ = false;  // the line goes to the next row with the first output
     int offset_ = 0;                // the first line column the window shows

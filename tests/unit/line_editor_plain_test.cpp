@@ -40,6 +40,19 @@ int columns(std::string_view text) {
     return cols;
 }
 
+// The start of a text as a row of `cols` columns shows it.
+std::string cut(std::string_view text, int cols) {
+    std::string shown;
+    int col = 0;
+    for (std::string_view ch : chars_of(text)) {
+        const Glyph g = glyph(ch);
+        if (col + g.width > cols) break;
+        shown += g.shown;
+        col += g.width;
+    }
+    return shown;
+}
+
 // The prompt as the terminal wrapped it: its rows.
 std::vector<std::string> prompt_rows(std::string_view prompt, int cols) {
     std::vector<std::string> rows(1);
@@ -77,6 +90,7 @@ public:
           editor_(c.prompt, c.cols, {Rendering::Plain, &history_}),
           cols_(c.cols),
           narrowest_(c.cols),
+          lead_row_cols_(c.cols),
           prompt_rows_(prompt_rows(c.prompt, c.cols)) {
         std::string before;
         for (int i = 0; i < c.lines_above; ++i) before += "line " + std::to_string(i + 1) + "\r\n";
@@ -95,6 +109,7 @@ public:
             if (step.resize > 0) {
                 cols_ = step.resize;
                 narrowest_ = std::min(narrowest_, cols_);
+                lead_row_cols_ = std::min(lead_row_cols_, cols_);
                 screen_.resize(case_.rows, cols_);
                 if (!own_row_ && columns(lead_) + 3 > cols_) own_row_ = true;
             }
@@ -103,7 +118,10 @@ public:
             interrupted_ = result == LineEditor::Step::Interrupted;
             EXPECT_TRUE(plain_bytes(out, done_)) << "output " << testing::PrintToString(out);
             screen_.feed(out);
-            if (own_row_ && (!editor_.line().empty() || interrupted_)) on_own_row_ = true;
+            if (own_row_ && !on_own_row_ && (!editor_.line().empty() || interrupted_)) {
+                on_own_row_ = true;
+                lead_row_cols_ = cols_;  // the prompt's part drawn again before the line moved down
+            }
             check();
             if (testing::Test::HasFailure() || done_) return;
         }
@@ -119,11 +137,13 @@ private:
 
     // The line's row as a window at line column `offset` shows it.
     std::string window(int offset, bool with_caret_c) const {
-        std::string row = on_own_row_ ? "" : lead_;
+        std::string row = on_own_row_ ? "" : cut(lead_, lead_row_cols_);
         const std::string_view line = editor_.line();
         int x = 0;
         int at = 0;  // window columns written
-        bool base_shown = offset == 0;  // zero-width characters that start the line join the lead
+        // Zero-width characters that start the line join the lead (a terminal drops them when
+        // there is none).
+        bool base_shown = offset == 0 && !row.empty();
         for (std::string_view ch : chars_of(line)) {
             const Glyph g = glyph(ch);
             if (g.width == 0) {
@@ -150,7 +170,7 @@ private:
         const int prompt_last = static_cast<int>(prompt_rows_.size()) - 1;
         if (r == line_row()) return window(offset, interrupted_);
         if (rel >= 0 && rel <= prompt_last)
-            return rtrim(prompt_rows_[static_cast<std::size_t>(rel)].substr(0, static_cast<std::size_t>(narrowest_)));
+            return rtrim(cut(prompt_rows_[static_cast<std::size_t>(rel)], rel == prompt_last ? lead_row_cols_ : narrowest_));
         if (rel < 0 && case_.lines_above + rel >= 0)
             return ("line " + std::to_string(case_.lines_above + rel + 1)).substr(0, static_cast<std::size_t>(narrowest_));
         return "";
@@ -181,6 +201,7 @@ private:
                           << "\"";
             return;
         }
+        if (own_row_ && !on_own_row_) return expect_screen(0);  // the empty line waits to move down
         const ScreenPos cursor = screen_.cursor();
         ASSERT_EQ(cursor.row, line_row()) << "the cursor stays on the line's row";
         const int c = cols_before(editor_.cursor());
@@ -203,6 +224,7 @@ private:
     LineEditor editor_;
     int cols_;
     int narrowest_;
+    int lead_row_cols_;  // the prompt's last row is cut to this width
     std::vector<std::string> prompt_rows_;
     std::string lead_;         // the prompt's part on its last row
     bool own_row_ = false;     // the lead leaves too little room: the line takes the next row
@@ -248,6 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
         at40("combining_mark_starting_the_line",
              seq({type(ACUTE + "ab"), press(Kind::Home), press(Kind::Delete), press(Kind::Insert), type(ACUTE),
                   press(Kind::End), press(Kind::Enter)})),
+        at40("line_that_fits_again_with_the_cursor_on_a_wide_character",
+             seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + ZHONG), press(Kind::Left), press(Kind::RubOutWord),
+                  press(Kind::Enter)})),
+        PlainCase{"mark_with_no_cell_before_it", 40, 12, 2, "",
+                  seq({type(ACUTE + "a"), press(Kind::Home), press(Kind::Delete), type(ACUTE), press(Kind::End),
+                       type(ACUTE), press(Kind::Enter)})},
         at40("interrupt_in_a_scrolled_line", seq({type(cycle(100)), press(Kind::Home), press(Kind::Interrupt)})),
         at40("interrupt_at_the_end_of_a_long_line", seq({type(cycle(37)), press(Kind::Interrupt)})),
         at40("enter_on_an_empty_line", press(Kind::Enter)),
@@ -287,7 +315,11 @@ INSTANTIATE_TEST_SUITE_P(
                   seq({type("abcdef"), press(Kind::Left, 2), resize(22), type("X"), resize(60), press(Kind::End),
                        press(Kind::Enter)})},
         PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, FULL_PROMPT,
-                  seq({resize(22), type("abc"), press(Kind::Enter)})}),
+                  seq({resize(22), type("abc"), press(Kind::Enter)})},
+        PlainCase{"narrower_than_the_prompt", 30, 12, 2, FULL_PROMPT,
+                  seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::Enter)})},
+        PlainCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
+                  seq({resize(16), resize(40), type(" x"), press(Kind::Enter)})}),
     CaseName());
 
 TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {
@@ -306,6 +338,7 @@ TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {
     EXPECT_EQ(screen.row_text(3), row_before);
     EXPECT_EQ(screen.cursor(), (ScreenPos{3, cursor_before.col}));
 }
+
 
 }  // namespace
 }  // namespace console::editor_test

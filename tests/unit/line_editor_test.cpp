@@ -346,7 +346,8 @@ Layout lay_out(std::string_view prompt, std::string_view line, std::size_t curso
                 lay.cursor = p.col >= cols ? ScreenPos{p.row + 1, 0} : p;
                 cursor_found = true;
             }
-            lay.rows.back() += g.shown;
+            // A zero-width character with no cell before it on its row is dropped.
+            if (g.width > 0 || p.col > 0) lay.rows.back() += g.shown;
             lay.last_row = p.row;
             p.col += g.width;
             offset += ch.size();
@@ -633,6 +634,9 @@ INSTANTIATE_TEST_SUITE_P(
         at80("combining_mark_starting_the_line",
              seq({type(ACUTE + "ab"), press(Kind::Home), press(Kind::Delete), press(Kind::Insert), type(ACUTE),
                   press(Kind::End), press(Kind::Enter)})),
+        ScreenCase{"mark_with_no_cell_before_it", 40, 24, 1, "",
+                   seq({type(ACUTE + "a"), press(Kind::Home), press(Kind::Delete), type(ACUTE), press(Kind::End),
+                        type(ACUTE), press(Kind::Enter)})},
         at40("zero_width_space_and_marks_at_row_ends",
              seq({type(cycle(36) + ZWSP + "Q" + ZWSP), press(Kind::Left), press(Kind::Insert), type(ZHONG),
                   press(Kind::Backspace), press(Kind::Backspace), press(Kind::End), press(Kind::Enter)})),
@@ -748,6 +752,7 @@ TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
     EXPECT_EQ(screen.row_text(row + after.last_row), after.rows.back());
     EXPECT_EQ(screen.cursor(), (ScreenPos{row + after.cursor.row, after.cursor.col}));
 }
+
 
 }  // namespace
 }  // namespace console::editor_test
