@@ -25,23 +25,23 @@ std::optional<Rgb> Keyboard::ask_background(int wait_ms) {
     return terminal_keys_->ask_background(wait_ms);
 }
 
-Text Keyboard::read_line(std::string_view prompt) {
+Text Keyboard::read_line(std::string_view prompt, LineKind kind) {
     if (rest_waiting_) {
         rest_waiting_ = false;
         return Text(rest_.view().substr(rest_pos_));
     }
-    return source_->read_line(prompt);
+    return source_->read_line(prompt, kind);
 }
 
 char Keyboard::read_char(std::string_view prompt) {
-    const Text line = read_line(prompt);
+    const Text line = read_line(prompt, LineKind::answer);
     return line.empty() ? '\r' : line[0];
 }
 
 std::optional<std::int32_t> Keyboard::read_integer(std::string_view prompt) {
     for (;;) {
         if (!rest_waiting_) {
-            rest_ = source_->read_line(prompt);
+            rest_ = source_->read_line(prompt, LineKind::answer);
             rest_pos_ = 0;
             rest_waiting_ = true;
             prompt = {};  // a further line starts on a row of its own

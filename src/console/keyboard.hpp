@@ -30,7 +30,7 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    Text read_line(std::string_view prompt);
+    Text read_line(std::string_view prompt, LineKind kind);
     // The first character of an answer line; an empty line gives the carriage return (13).
     char read_char(std::string_view prompt);
     // A whole number read across lines (see integer_scan.hpp). Empty lines are passed over. A

@@ -1,7 +1,7 @@
 #include "console/line_editor.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <type_traits>
 
 #include "console/char_width.hpp"
 #include "console/utf8.hpp"
@@ -9,181 +9,167 @@
 namespace console {
 namespace {
 
-void csi(std::string& out, int n, char final) {
-    if (n <= 0) return;
-    out += "\x1b[";
-    if (n > 1) out += std::to_string(n);
-    out += final;
+std::variant<AnsiLineView, PlainLineView> make_view(std::string_view prompt, int width, Rendering rendering) {
+    width = std::max(width, LineEditor::MIN_WIDTH);
+    if (rendering == Rendering::Plain) return PlainLineView(prompt, width);
+    return AnsiLineView(prompt, width);
 }
 
 }  // namespace
 
-LineEditor::LineEditor(std::string_view prompt, int width)
-    : prompt_(prompt), width_(std::max(width, MIN_WIDTH)), screen_(after_prompt()) {}
+LineEditor::LineEditor(std::string_view prompt, int width, EditorSettings settings)
+    : history_(settings.history), view_(make_view(prompt, width, settings.rendering)) {}
 
-LineEditor::Cell LineEditor::after_prompt() const {
-    Cell p{};
-    const std::string_view prompt = prompt_.view();
-    for (std::size_t i = 0; i < prompt.size();) {
-        const std::size_t n = utf8::char_length(prompt.substr(i));
-        advance(p, prompt.substr(i, n));
-        i += n;
-    }
-    return p;
-}
-
-LineEditor::Cell LineEditor::advance(Cell& p, std::string_view ch) const {
-    const int w = char_width(ch);
-    if (w > 0 && p.col + w > width_) p = {p.row + 1, 0};
-    const Cell at = p;
-    p.col += w;
-    return at;
-}
-
-LineEditor::Cell LineEditor::cell_of(std::size_t index) const {
-    Cell p = after_prompt();
-    const std::string_view text = line();
-    for (std::size_t i = 0; i < size_;) {
-        const std::size_t n = utf8::char_length(text.substr(i));
-        const Cell at = advance(p, text.substr(i, n));
-        if (i == index) return at;
-        i += n;
-    }
-    if (p.col >= width_) p = {p.row + 1, 0};  // the end of a full row is the start of the next
-    return p;
-}
-
-std::size_t LineEditor::previous_start(std::size_t index) const {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < index; i += utf8::char_length(line().substr(i))) start = i;
-    return start;
+int LineEditor::width() const {
+    return std::visit([](const auto& view) { return view.width(); }, view_);
 }
 
 LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
     using Kind = Key::Kind;
     switch (key.kind) {
         case Kind::Char: type(key.text(), out); break;
-        case Kind::Enter:
-            move_to(cell_of(size_), out);
-            // A line that filled its last row exactly already stands on a fresh row.
-            if (screen_.col != 0 || cell_of(size_).row == 0) out += "\r\n";
-            return Step::Done;
-        case Kind::Interrupt:
-            move_to(cell_of(size_), out);
-            out += "^C\r\n";
-            return Step::Interrupted;
+        case Kind::Enter: finish(false, out); return Step::Done;
+        case Kind::Interrupt: finish(true, out); return Step::Interrupted;
         case Kind::Backspace:
-            if (cursor_ == size_ && size_ > 0) {
-                size_ = cursor_ = previous_start(size_);
-                redraw(out);
-            }
+            if (cursor_ > 0) remove(line_.previous(cursor_), cursor_, out);
             break;
-        case Kind::Clear:
-            if (size_ > 0) {
-                size_ = cursor_ = 0;
-                redraw(out);
-            }
+        case Kind::Delete: remove(cursor_, line_.next_cluster(cursor_), out); break;
+        case Kind::Clear: remove(0, line_.size(), out); break;
+        case Kind::KillToStart: remove(0, cursor_, out); break;
+        case Kind::KillToEnd: remove(cursor_, line_.size(), out); break;
+        case Kind::RubOutWord: remove(rubout_start(), cursor_, out); break;
+        case Kind::Left: move(line_.previous_cluster(cursor_), out); break;
+        case Kind::Right: move(line_.next_cluster(cursor_), out); break;
+        case Kind::Home: move(0, out); break;
+        case Kind::End: move(line_.size(), out); break;
+        case Kind::WordLeft: move(word_start_before(), out); break;
+        case Kind::WordRight: move(word_end_after(), out); break;
+        case Kind::Insert:
+            insert_ = !insert_;
+            show_mode(out);
             break;
-        case Kind::Left:
-            if (cursor_ > 0) cursor_ = previous_start(cursor_);
-            move_to(cell_of(cursor_), out);
+        case Kind::Up: recall(recalled_ + 1, out); break;
+        case Kind::Down:
+            if (recalled_ > 0) recall(recalled_ - 1, out);
             break;
-        case Kind::Home: cursor_ = 0; move_to(cell_of(cursor_), out); break;
-        case Kind::Right:
-            if (cursor_ < size_) cursor_ += utf8::char_length(line().substr(cursor_));
-            move_to(cell_of(cursor_), out);
-            break;
-        case Kind::End: cursor_ = size_; move_to(cell_of(cursor_), out); break;
         default: break;  // keys without a meaning in the line
     }
     return Step::Editing;
 }
 
-void LineEditor::type(std::string_view ch, std::string& out) {
-    if (ch.empty()) return;
-    if (cursor_ == size_) {
-        if (size_ + ch.size() > TYPED_MAX) return;  // refused: it would not fit whole
-        std::memcpy(line_.data() + size_, ch.data(), ch.size());
-        size_ += ch.size();
-        cursor_ = size_;
-        // Appending at the end only needs the new character drawn.
-        draw(ch, screen_, out);
-        wrap_if_at_edge(screen_, out);
-        return;
-    }
-    // Typing inside the line replaces the character under the cursor.
-    const std::size_t old = utf8::char_length(line().substr(cursor_));
-    if (size_ - old + ch.size() > TYPED_MAX) return;
-    std::memmove(line_.data() + cursor_ + ch.size(), line_.data() + cursor_ + old, size_ - cursor_ - old);
-    std::memcpy(line_.data() + cursor_, ch.data(), ch.size());
-    size_ = size_ - old + ch.size();
-    cursor_ += ch.size();
-    redraw(out);
-}
-
-// Draws text from cell p on, as the terminal wraps it: a character that does not fit the row
-// (a wide one, or a control character's ^X, in the last column, or any after a full row) goes
-// to the start of the next. Blanks fill the rest of the row first, so ^X is never split.
-void LineEditor::draw(std::string_view text, Cell& p, std::string& out) const {
+// A key's bytes are one character; bytes that are no single UTF-8 character are taken as the
+// characters UTF-8 reads in them, a stray byte as one of its own.
+void LineEditor::type(std::string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = utf8::char_length(text.substr(i));
-        const std::string_view ch = text.substr(i, n);
-        const int w = char_width(ch);
-        if (w > 0 && p.col < width_ && p.col + w > width_) out.append(static_cast<std::size_t>(width_ - p.col), ' ');
-        advance(p, ch);
-        draw_char(ch, out);
+        type_char(text.substr(i, n), out);
         i += n;
     }
 }
 
-// After a character in the last column the terminal waits to wrap, with its cursor still on
-// that character. A space makes it wrap now (the space is only a blank where the line goes on),
-// and CR brings the cursor back to the start of the new row.
-void LineEditor::wrap_if_at_edge(Cell& p, std::string& out) const {
-    if (p.col < width_) return;
-    out += " \r";
-    p = {p.row + 1, 0};
-}
-
-void LineEditor::redraw(std::string& out) {
-    csi(out, screen_.row, 'A');
-    out += "\r\x1b[J";
-    Cell p{};
-    draw(prompt_.view(), p, out);
-    draw(line(), p, out);
-    wrap_if_at_edge(p, out);
-    screen_ = p;
-    move_to(cell_of(cursor_), out);
-}
-
-void LineEditor::move_to(Cell target, std::string& out) {
-    if (target.row == screen_.row && target.col == screen_.col) return;
-    wrap_if_at_edge(screen_, out);  // after a prompt that filled its row
-    if (target.row == screen_.row && target.col == screen_.col) return;
-    csi(out, screen_.row - target.row, 'A');
-    csi(out, target.row - screen_.row, 'B');
-    if (target.col < screen_.col) {
-        out += '\r';
-        csi(out, target.col, 'C');
-    } else {
-        csi(out, target.col - screen_.col, 'C');
+void LineEditor::type_char(std::string_view ch, std::string& out) {
+    const bool put_in = insert_ || cursor_ == line_.size() || char_width(ch) == 0;
+    const std::size_t replaced = put_in ? 0 : line_.next_cluster(cursor_) - cursor_;
+    if (!line_.fits(ch.size(), replaced)) {
+        out += '\a';  // refused: it would not fit whole
+        return;
     }
-    screen_ = target;
+    const LineBuffer before = line_;
+    line_.erase(cursor_, cursor_ + replaced);
+    line_.insert(cursor_, ch);
+    const LineEdit edit{cursor_, cursor_ + replaced, cursor_ + ch.size()};
+    cursor_ += ch.size();
+    show(before, edit, out);
+}
+
+void LineEditor::remove(std::size_t from, std::size_t to, std::string& out) {
+    if (to <= from) return;
+    const LineBuffer before = line_;
+    line_.erase(from, to);
+    cursor_ = from;
+    show(before, {from, to, from}, out);
+}
+
+void LineEditor::move(std::size_t to, std::string& out) {
+    if (to == cursor_) return;
+    cursor_ = to;
+    std::visit([&](auto& view) { view.move_cursor(line_, cursor_, out); }, view_);
+}
+
+// As a shell does: the line being edited is kept when Up first leaves it and comes back after
+// the newest entry; changes made to an entry are dropped when walking on.
+void LineEditor::recall(std::size_t age, std::string& out) {
+    if (history_ == nullptr || age > history_->size()) return;
+    if (recalled_ == 0) own_line_ = line_;
+    const LineBuffer before = line_;
+    line_ = age == 0 ? own_line_ : LineBuffer::scanned(history_->entry(age - 1));
+    recalled_ = age;
+    cursor_ = line_.size();
+    show(before, LineBuffer::difference(before, line_), out);
+}
+
+void LineEditor::finish(bool interrupted, std::string& out) {
+    std::visit([&](auto& view) { view.finish(line_, interrupted, out); }, view_);
+    if (insert_) {
+        insert_ = false;
+        show_mode(out);
+    }
+}
+
+void LineEditor::show(const LineBuffer& before, LineEdit edit, std::string& out) {
+    std::visit([&](auto& view) { view.update(before, line_, edit, cursor_, out); }, view_);
+}
+
+void LineEditor::show_mode(std::string& out) {
+    std::visit([&](const auto& view) { view.show_mode(insert_, out); }, view_);
 }
 
 void LineEditor::resize(int width, std::string& out, std::optional<int> cursor_col) {
     width = std::max(width, MIN_WIDTH);
-    if (width == width_) return;
-    const Cell kept = screen_;
-    width_ = width;
-    const Cell reflowed = cell_of(cursor_);
-    // Where the prompt begins now: as many rows above the cursor as the terminal's way of
-    // resizing left between them. When the report cannot tell the two apart, the rows are
-    // taken as kept, which never erases anything above the prompt.
-    const bool moved_with_text =
-        cursor_col && *cursor_col == reflowed.col && *cursor_col != std::min(kept.col, width_ - 1);
-    screen_ = moved_with_text ? reflowed : Cell{kept.row, std::min(kept.col, width_ - 1)};
-    redraw(out);
+    std::visit(
+        [&](auto& view) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(view)>, AnsiLineView>)
+                view.resize(line_, cursor_, width, cursor_col, out);
+            else
+                view.resize(line_, cursor_, width, out);
+        },
+        view_);
+}
+
+void LineEditor::repaint(std::string& out) {
+    std::visit([&](auto& view) { view.repaint(line_, cursor_, out); }, view_);
+    if (insert_) show_mode(out);
+}
+
+// Word motions as readline's: a word is a run of letters and digits; a cluster counts by its
+// first character.
+bool LineEditor::word_at(std::size_t i) const { return is_word_char(line_.char_at(i)); }
+
+bool LineEditor::blank_at(std::size_t i) const {
+    const std::string_view ch = line_.char_at(i);
+    return ch == " " || ch == "\t";
+}
+
+std::size_t LineEditor::word_start_before() const {
+    std::size_t p = cursor_;
+    while (p > 0 && !word_at(line_.previous_cluster(p))) p = line_.previous_cluster(p);
+    while (p > 0 && word_at(line_.previous_cluster(p))) p = line_.previous_cluster(p);
+    return p;
+}
+
+std::size_t LineEditor::word_end_after() const {
+    std::size_t p = cursor_;
+    while (p < line_.size() && !word_at(p)) p = line_.next_cluster(p);
+    while (p < line_.size() && word_at(p)) p = line_.next_cluster(p);
+    return p;
+}
+
+// Back over blanks, then over everything up to the blank before (readline's unix-word-rubout).
+std::size_t LineEditor::rubout_start() const {
+    std::size_t p = cursor_;
+    while (p > 0 && blank_at(line_.previous_cluster(p))) p = line_.previous_cluster(p);
+    while (p > 0 && !blank_at(line_.previous_cluster(p))) p = line_.previous_cluster(p);
+    return p;
 }
 
 }  // namespace console

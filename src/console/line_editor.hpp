@@ -1,67 +1,93 @@
 #pragma once
 // The line editor: a pure state machine fed one key at a time. It knows the prompt already on
 // the cursor's row and the terminal's width, keeps the typed line (at most 254 bytes, whole
-// characters only) and appends to `out` the terminal output that shows every change. Prompt and
-// line are one line to the terminal, which wraps it at the right edge itself, so a terminal that
-// reflows its lines on a resize keeps them together. It never touches a terminal itself.
+// characters only) and appends to `out` the terminal output that shows every change. It never
+// touches a terminal itself.
 //
-// Output it uses: CR, CR LF, ESC[nA (up), ESC[nB (down), ESC[nC (right), ESC[J (erase to the
-// end of the screen), and " CR" to make the terminal wrap after a character in the last column.
-#include <array>
+// Keys: characters replace the one under the cursor (overtype, the mode every answer starts in)
+// or, after Insert, go in before it; Backspace and Delete remove the character before and under
+// the cursor; Clear the whole line; KillToStart and KillToEnd what stands before or from the
+// cursor; RubOutWord back to the previous blank; Left, Right, Home, End, WordLeft and WordRight
+// move (a word is a run of letters and digits); Up and Down walk the history. A character that
+// would take the line past its limit is refused with the bell.
+//
+// Characters: each typed character stays one character (see LineBuffer); the cursor steps over
+// a character together with the zero-width ones that follow it, and overtype and Delete take them
+// with it. A zero-width character typed is always put in, joining the character before it.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "console/ansi_line_view.hpp"
+#include "console/history.hpp"
 #include "console/key.hpp"
-#include "console/text.hpp"
+#include "console/line_buffer.hpp"
+#include "console/plain_line_view.hpp"
 
 namespace console {
+
+enum class Rendering : std::uint8_t {
+    Ansi,   // cursor movement and erasing by escape sequences, the cursor's shape for insert mode
+    Plain,  // printable characters, BS, space and CR only (TERM=dumb)
+};
+
+struct EditorSettings {
+    Rendering rendering = Rendering::Ansi;
+    const History* history = nullptr;  // what Up and Down walk; none when null
+};
 
 class LineEditor {
 public:
     enum class Step { Editing, Done, Interrupted };
     static constexpr int MIN_WIDTH = 2;  // narrower terminals are drawn as if this wide
 
-    LineEditor(std::string_view prompt, int width);
+    LineEditor(std::string_view prompt, int width, EditorSettings settings = {});
 
     Step feed(const Key& key, std::string& out);
     // The terminal changed its width: draw prompt and line afresh for the new width.
     // `cursor_col` is where the terminal now shows the cursor (0-based), when it said: it tells
     // a terminal that reflowed the line (the cursor moved with the text) from one that kept its
-    // rows (the cursor stayed, or was pulled in from beyond the new edge).
+    // rows (the cursor stayed, or was pulled in from beyond the new edge). Plain rendering
+    // redraws the cursor's row and needs no report.
     void resize(int width, std::string& out, std::optional<int> cursor_col = std::nullopt);
+    // Draws prompt and line afresh from column 0 of the cursor's row, the cursor where the
+    // editing cursor is, and the insert-mode cursor shape again when on (after a stop and a
+    // continue, say).
+    void repaint(std::string& out);
 
-    std::string_view line() const { return {line_.data(), size_}; }
+    std::string_view line() const { return line_.text(); }
     std::size_t cursor() const { return cursor_; }  // byte offset into line()
-    int width() const { return width_; }
+    int width() const;
+    // Insert mode is on. With ANSI rendering the terminal shows the bar cursor exactly while
+    // this holds: it is back to its own shape once the answer ended.
+    bool insert_mode() const { return insert_; }
 
 private:
-    struct Cell {
-        int row = 0;
-        int col = 0;
-    };
+    void type(std::string_view text, std::string& out);
+    void type_char(std::string_view ch, std::string& out);
+    void remove(std::size_t from, std::size_t to, std::string& out);
+    void move(std::size_t to, std::string& out);
+    void recall(std::size_t age, std::string& out);  // 0: the line being edited
+    void finish(bool interrupted, std::string& out);
+    void show(const LineBuffer& before, LineEdit edit, std::string& out);
+    void show_mode(std::string& out);
 
-    void type(std::string_view ch, std::string& out);
-    void draw(std::string_view text, Cell& p, std::string& out) const;
-    void wrap_if_at_edge(Cell& p, std::string& out) const;
-    void redraw(std::string& out);
-    void move_to(Cell target, std::string& out);
-    // Where the prompt leaves the next character; col == width when the prompt filled its row
-    // and the terminal waits to wrap.
-    Cell after_prompt() const;
-    // Where the character starting at byte `index` is drawn (the end of the line for size_).
-    Cell cell_of(std::size_t index) const;
-    // Advances p over a character as the terminal draws it and returns the cell it starts in.
-    Cell advance(Cell& p, std::string_view ch) const;
-    std::size_t previous_start(std::size_t index) const;
+    bool word_at(std::size_t i) const;
+    bool blank_at(std::size_t i) const;
+    std::size_t word_start_before() const;
+    std::size_t word_end_after() const;
+    std::size_t rubout_start() const;
 
-    Text prompt_;
-    int width_;
-    std::array<char, TYPED_MAX> line_{};
-    std::size_t size_ = 0;
+    LineBuffer line_;
     std::size_t cursor_ = 0;
-    Cell screen_{};  // where the terminal's cursor is, relative to the prompt's first cell
+    bool insert_ = false;
+    const History* history_;
+    std::size_t recalled_ = 0;  // steps back in the history; 0 while editing the own line
+    LineBuffer own_line_;       // the line being edited, kept while the history is walked
+    std::variant<AnsiLineView, PlainLineView> view_;
 };
 
 }  // namespace console

@@ -22,7 +22,7 @@ void PipedLines::wait_for_key() {
     if (input_.empty()) fill();  // what was read stays for the next line
 }
 
-Text PipedLines::read_line(std::string_view /*prompt*/) {
+Text PipedLines::read_line(std::string_view /*prompt*/, LineKind /*kind*/) {
     Text line;
     bool any = false;  // a byte of this line was read
     bool cut = false;  // the line was longer than a typed line can be

@@ -14,7 +14,7 @@ public:
 
     bool key_pressed() override;
     void wait_for_key() override;
-    Text read_line(std::string_view prompt) override;
+    Text read_line(std::string_view prompt, LineKind kind) override;
 
 private:
     // Waits for input; false when it has ended.

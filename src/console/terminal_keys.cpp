@@ -167,28 +167,42 @@ void TerminalKeys::wait_for_key() {
         if (got == Got::continued) screen_.reassert();
     }
     leave_if_interrupted();
+    // The key stays pending as the first of the next line; Insert, which would change how that
+    // line is edited, leaves no trace there.
+    if (key_count_ > 0 && keys_[0].kind == Key::Kind::Insert) keys_[0] = Key::named(Key::Kind::Ignored);
 }
 
-Text TerminalKeys::read_line(std::string_view prompt) {
-    LineEditor editor(prompt, terminal_.columns());
+Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
+    LineEditor editor(prompt, terminal_.columns(),
+                      EditorSettings{plain_ ? Rendering::Plain : Rendering::Ansi, &history_});
     std::string out;
     try {
         for (;;) {
-            const Got got = decode_key(true);
-            if (got == Got::resized) {
-                // Asking where the cursor went takes a moment, in which the size may change again.
-                for (int width; (width = std::max(terminal_.columns(), LineEditor::MIN_WIDTH)) != editor.width();)
-                    editor.resize(width, out, cursor_column());
-            } else if (got == Got::continued) {
-                screen_.reassert();
-            } else if (got == Got::nothing) {
-                throw Stop::for_input_end();
-            } else if (const LineEditor::Step step = editor.feed(take_key(0), out); step != LineEditor::Step::Editing) {
-                screen_.write_control(out);
-                if (step == LineEditor::Step::Interrupted) interrupted();
-                break;
+            switch (decode_key(true)) {
+                case Got::resized:
+                    // Asking where the cursor went takes a moment, in which the size may change again.
+                    for (int width; (width = std::max(terminal_.columns(), LineEditor::MIN_WIDTH)) != editor.width();)
+                        editor.resize(width, out, plain_ ? std::nullopt : cursor_column());
+                    break;
+                case Got::continued:
+                    // Back from a stop: the shell has written on the screen meanwhile.
+                    screen_.reassert();
+                    out += '\r';
+                    editor.repaint(out);
+                    break;
+                case Got::nothing: throw Stop::for_input_end();
+                case Got::key:
+                    if (const LineEditor::Step step = editor.feed(take_key(0), out); step != LineEditor::Step::Editing) {
+                        screen_.write_control(out);
+                        screen_.note_cursor_shape(false);
+                        if (step == LineEditor::Step::Interrupted) interrupted();
+                        if (kind == LineKind::text) history_.add(editor.line());
+                        return Text(editor.line());
+                    }
+                    break;
             }
             screen_.write_control(out);
+            screen_.note_cursor_shape(editor.insert_mode());
             out.clear();
         }
     } catch (const Stop& stop) {
@@ -196,10 +210,10 @@ Text TerminalKeys::read_line(std::string_view prompt) {
         if (stop.reason == Stop::Reason::signal && stop.signal == SIGINT && out.empty()) {
             editor.feed(Key::named(Key::Kind::Interrupt), out);
             screen_.write_control(out);
+            screen_.note_cursor_shape(false);
         }
         throw;
     }
-    return Text(editor.line());
 }
 
 }  // namespace console

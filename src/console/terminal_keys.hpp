@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "console/input_bytes.hpp"
+#include "console/history.hpp"
 #include "console/key.hpp"
 #include "console/key_decoder.hpp"
 #include "console/line_source.hpp"
@@ -26,7 +27,7 @@ public:
 
     bool key_pressed() override;
     void wait_for_key() override;
-    Text read_line(std::string_view prompt) override;
+    Text read_line(std::string_view prompt, LineKind kind) override;
 
     // Asks the terminal for its background colour (OSC 11), then for its device attributes,
     // which nearly every terminal answers: that answer, or `wait_ms`, ends the wait. Keys typed
@@ -54,6 +55,7 @@ private:
     std::size_t key_count_ = 0;
     // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
+    History history_;  // the text answers of this run, for Up and Down
     bool cursor_asked_ = false;
     bool background_asked_ = false;
 };

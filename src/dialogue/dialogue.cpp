@@ -16,7 +16,7 @@ std::string_view ordinal_suffix(Count n) {
 
 console::Text Dialogue::ask_text(std::string_view prompt) {
     screen_.write(prompt);
-    return keyboard_.read_line(prompt);
+    return keyboard_.read_line(prompt, console::LineKind::text);
 }
 
 char Dialogue::ask_char(std::string_view prompt) {

@@ -1,8 +1,10 @@
 // Line input on a real terminal: every editing key, lines that wrap past the right edge, a
 // resize while typing, and UTF-8 characters. The line typed is the course title of the header
 // section, so the bytes it ends as can be read back from the test file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -126,8 +128,8 @@ TEST_P(LineEditing, ShowsAndStoresTheEditedLine) {
     EXPECT_EQ(title, c.line);
 }
 
-const std::string IGNORED_KEYS = std::string("\x1b[3~") + "\x1b[2~" + "\x1b[A" + "\x1b[B" + "\x1bOA" + "\x1b[5~" +
-                                 "\x1b[6~" + "\x1bOP" + "\x1bOS" + "\x1b[15~" + "\x1b[24~" + "\x1b[1;5A" + "\x1a";
+const std::string IGNORED_KEYS =
+    std::string("\x1b[5~") + "\x1b[6~" + "\x1bOP" + "\x1bOS" + "\x1b[15~" + "\x1b[24~" + "\x1b[5;5~" + "\x1a";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditing,
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
         EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
         EditCase{"BackspaceOnEmptyLine", "\x7f\x13" "a", "a", 1},
-        EditCase{"BackspaceOnlyAtTheEnd", "abc" + LEFT + "\x7f" "Z", "abZ", 3},
+        EditCase{"BackspaceInsideRemovesTheCharacterBefore", "abc" + LEFT + "\x7f" "Z", "aZ", 2},
         EditCase{"CtrlYClears", "abc\x19" "de", "de", 2},
         EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
         EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + HOME + "X" + END + "g", "Xbcdefg", 7},
@@ -145,7 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RightStopsAtTheEnd", "ab" + RIGHT + RIGHT + "c", "abc", 3},
         EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
         EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
-        EditCase{"DeleteInsideTheLineDeletesNothing", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZc", 2},
+        EditCase{"DeleteRemovesTheCharacterUnderTheCursor", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZ", 2},
+        EditCase{"InsertModePutsCharactersBefore", "abc" + HOME + "\x1b[2~XY", "XYabc", 2},
+        // Ctrl+A, Ctrl+F twice, Ctrl+K, Ctrl+E, " four", Ctrl+W, Ctrl+B, Ctrl+D
+        EditCase{"ReadlineKeys", "one two three\x01\x06\x06\x0b\x05 four\x17\x02\x04", "on", 2},
+        // Ctrl+U keeps what stands from the cursor on
+        EditCase{"KillToTheStart", "Plant cells" + LEFT + LEFT + LEFT + LEFT + LEFT + "\x15", "cells", 0},
+        EditCase{"WordKeys", "one two" + std::string("\x1b" "b") + "X\x1b[1;5D" + "Y" + std::string("\x1b" "f") + "Z",
+                 "one YwoZ", 8},
         EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0},
         // 20 + 254 = 274 = 3 * 80 + 34
         EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
@@ -262,3 +271,34 @@ TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {
 }
 
 }  // namespace
+
+// Insert mode shows as a bar cursor and ends with the answer; Up gives back the text answers of
+// the run (not the yes/no ones); each character refused at the limit rings the bell once.
+TEST(EditingKeys, InsertModeHistoryAndTheBell) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::Session s(dir);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("first.txt\r");
+    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    s.send("y\r");
+    ASSERT_TRUE(s.wait_for("Title of course   > ")) << s.screen();
+    const std::size_t before_title = s.output().size();
+    s.send("\x1b[2~\x1b[A\x1b[A");  // Insert, then Up twice: "y" was no text answer
+    ASSERT_TRUE(s.wait_for("Title of course   > first.txt")) << s.screen();
+    s.send("\r");
+    ASSERT_TRUE(s.wait_for("Test topic        > ")) << s.screen();
+    const std::string title_output = s.output().substr(before_title);
+    EXPECT_THAT(title_output, testing::HasSubstr("\x1b[6 q"));
+    EXPECT_THAT(title_output.substr(title_output.find("\x1b[6 q")), testing::HasSubstr("\x1b[0 q"))
+        << "the terminal's own cursor shape again when the answer ends";
+    const std::size_t before_topic = s.output().size();
+    s.send(std::string(256, 't') + "\r");
+    ASSERT_TRUE(s.wait_for("Date information  > ")) << s.screen();
+    const std::string topic_output = s.output().substr(before_topic);
+    EXPECT_EQ(std::count(topic_output.begin(), topic_output.end(), '\a'), 2);
+    s.send("\r");
+    flow::decline_from(s, 1);
+    EXPECT_EQ(dir.read("first.txt").substr(0, 9 + 68 + 2), "first.txt" + std::string(68, ' ') + "\r\n");
+    EXPECT_EQ(dir.read("first.txt").substr(79, 254), std::string(254, 't'));
+}

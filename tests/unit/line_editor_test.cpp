@@ -3,96 +3,27 @@
 // The screen tests feed everything the editor writes into libvterm, a real terminal emulator,
 // and compare the emulator's screen and cursor with where prompt and line must stand: laid out
 // from the prompt's first cell, wrapping at the right edge, a two-column character (or a control
-// character drawn as ^X) never split across rows.
+// character drawn as ^X) never split across rows, a zero-width character in the cell before it.
 #include "console/line_editor.hpp"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "support/key_names.hpp"
+#include "editor_steps.hpp"
+#include "support/vterm_screen.hpp"
 
-namespace console {
+namespace console::editor_test {
 namespace {
 
-using Kind = Key::Kind;
 using namespace std::string_literals;
-
-// Test names from the table.
-struct CaseName {
-    template <class C>
-    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
-        return param_info.param.name;
-    }
-};
-
-// ---------------------------------------------------------------------------------------------
-// Sessions: keys, and the terminal changing its width.
-
-struct Step {
-    Key key;
-    int resize = 0;  // > 0: the terminal's new width instead of a key
-};
-using Steps = std::vector<Step>;
-
-std::size_t utf8_length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-std::vector<std::string_view> chars_of(std::string_view s) {
-    std::vector<std::string_view> chars;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = std::min(utf8_length(static_cast<unsigned char>(s[i])), s.size() - i);
-        chars.push_back(s.substr(i, n));
-        i += n;
-    }
-    return chars;
-}
-
-Steps type(std::string_view s) {
-    Steps steps;
-    for (std::string_view c : chars_of(s)) steps.push_back({Key::character(c)});
-    return steps;
-}
-Steps press(Kind k, int times = 1) { return Steps(static_cast<std::size_t>(times), Step{Key::named(k)}); }
-Steps resize(int width) { return {Step{Key{}, width}}; }
-Steps seq(std::initializer_list<Steps> parts) {
-    Steps all;
-    for (const Steps& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-// n characters, letters and digits in turn, so a shifted or lost character shows.
-std::string cycle(std::size_t n, std::size_t offset = 0) {
-    static constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += ALPHABET[(i + offset) % ALPHABET.size()];
-    return s;
-}
-std::string repeat(std::string_view s, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += s;
-    return out;
-}
-
-const std::string E_ACUTE = "\xC3\xA9";              // é: 2 bytes, 1 column
-const std::string EURO = "\xE2\x82\xAC";             // €: 3 bytes, 1 column
-const std::string GOTHIC = "\xF0\x90\x8D\x88";       // 4 bytes, 1 column
-const std::string ZHONG = "\xE4\xB8\xAD";            // 3 bytes, 2 columns
-const std::string RI = "\xE6\x97\xA5";               // 3 bytes, 2 columns
-const std::string BEN = "\xE6\x9C\xAC";              // 3 bytes, 2 columns
-const std::string PROMPT = " > ";
-const std::string FULL_PROMPT = "Title of course   > ";  // 20 columns
+using support::ScreenPos;
+using support::VtermScreen;
 
 // ---------------------------------------------------------------------------------------------
 // Keys in, line and cursor out.
@@ -103,6 +34,7 @@ struct EditCase {
     std::string line;
     std::size_t cursor;
     LineEditor::Step last = LineEditor::Step::Editing;
+    std::vector<std::string> history = {};  // oldest first
 };
 
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
@@ -111,22 +43,29 @@ class LineEditorKeys : public testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditorKeys, GiveLineAndCursor) {
     const EditCase& c = GetParam();
-    LineEditor editor(PROMPT, 80);
+    const History history = history_of(c.history);
+    LineEditor editor(PROMPT, 80, {Rendering::Ansi, &history});
     LineEditor::Step last = LineEditor::Step::Editing;
     for (const Step& step : c.steps) {
+        SCOPED_TRACE(describe(step));
         const std::string before(editor.line());
         const std::size_t cursor_before = editor.cursor();
         std::string out;
         last = editor.feed(step.key, out);
         const bool unchanged = editor.line() == before && editor.cursor() == cursor_before;
-        if (step.key.kind == Kind::Ignored || (step.key.kind == Kind::Char && unchanged)) {
-            EXPECT_EQ(out, "") << "an ignored or refused key shows nothing";
+        if (step.key.kind == Kind::Ignored) {
+            EXPECT_EQ(out, "") << "an ignored key shows nothing";
+        }
+        if (step.key.kind == Kind::Char && unchanged) {
+            EXPECT_EQ(out, "\a") << "a refused character rings the bell";
         }
     }
     EXPECT_EQ(editor.line(), c.line);
     EXPECT_EQ(editor.cursor(), c.cursor);
     EXPECT_EQ(last, c.last);
 }
+
+const std::vector<std::string> HISTORY = {"first", "second"};
 
 INSTANTIATE_TEST_SUITE_P(
     Editing, LineEditorKeys,
@@ -135,9 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"nothing_typed", {}, "", 0},
         EditCase{"backspace_at_end", seq({type("abc"), press(Kind::Backspace)}), "ab", 2},
         EditCase{"backspace_on_empty_line", press(Kind::Backspace, 3), "", 0},
-        EditCase{"backspace_inside_does_nothing", seq({type("abc"), press(Kind::Left), press(Kind::Backspace)}),
-                 "abc", 2},
+        EditCase{"backspace_inside_removes_the_character_before",
+                 seq({type("abc"), press(Kind::Left), press(Kind::Backspace)}), "ac", 1},
+        EditCase{"backspace_at_the_start_does_nothing", seq({type("abc"), press(Kind::Home), press(Kind::Backspace)}),
+                 "abc", 0},
         EditCase{"backspace_all_then_type", seq({type("ab"), press(Kind::Backspace, 5), type("c")}), "c", 1},
+        EditCase{"delete_under_the_cursor", seq({type("abc"), press(Kind::Home), press(Kind::Delete)}), "bc", 0},
+        EditCase{"delete_inside", seq({type("abcd"), press(Kind::Left, 2), press(Kind::Delete, 2)}), "ab", 2},
+        EditCase{"delete_at_end_does_nothing", seq({type("abc"), press(Kind::Delete)}), "abc", 3},
+        EditCase{"delete_on_empty_line_does_nothing", press(Kind::Delete, 2), "", 0},
         EditCase{"clear_at_end", seq({type("abc"), press(Kind::Clear)}), "", 0},
         EditCase{"clear_inside_then_type", seq({type("abc"), press(Kind::Home), press(Kind::Clear), type("d")}),
                  "d", 1},
@@ -146,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"right_stops_at_end", seq({type("abc"), press(Kind::Home), press(Kind::Right, 9)}), "abc", 3},
         EditCase{"home_then_end", seq({type("abc"), press(Kind::Home), press(Kind::End)}), "abc", 3},
         EditCase{"keys_on_empty_line",
-                 seq({press(Kind::Left), press(Kind::Right), press(Kind::Home), press(Kind::End), press(Kind::Clear)}),
+                 seq({press(Kind::Left), press(Kind::Right), press(Kind::Home), press(Kind::End), press(Kind::Clear),
+                      press(Kind::Delete), press(Kind::KillToStart), press(Kind::KillToEnd), press(Kind::RubOutWord),
+                      press(Kind::WordLeft), press(Kind::WordRight), press(Kind::Up), press(Kind::Down)}),
                  "", 0},
         EditCase{"overwrite_inside", seq({type("abc"), press(Kind::Left, 2), type("X")}), "aXc", 2},
         EditCase{"overwrite_runs_on_past_the_end", seq({type("abc"), press(Kind::Home), type("WXYZ")}), "WXYZ", 4},
@@ -156,6 +103,59 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"enter_ends_with_cursor_inside", seq({type("abc"), press(Kind::Left, 2), press(Kind::Enter)}),
                  "abc", 1, LineEditor::Step::Done},
         EditCase{"interrupt", seq({type("ab"), press(Kind::Interrupt)}), "ab", 2, LineEditor::Step::Interrupted},
+        // Insert mode.
+        EditCase{"insert_puts_characters_in", seq({type("abc"), press(Kind::Home), press(Kind::Insert), type("XY")}),
+                 "XYabc", 2},
+        EditCase{"insert_toggles_back_to_overtype",
+                 seq({type("abc"), press(Kind::Home), press(Kind::Insert), type("X"), press(Kind::Insert), type("Y")}),
+                 "XYbc", 2},
+        EditCase{"insert_at_the_end_appends", seq({press(Kind::Insert), type("ab"), press(Kind::Left), type("c")}),
+                 "acb", 2},
+        EditCase{"insert_wide_before_narrow",
+                 seq({type("ab"), press(Kind::Left), press(Kind::Insert), type(ZHONG + E_ACUTE)}),
+                 "a"s + ZHONG + E_ACUTE + "b", 6},
+        // Kill and word keys.
+        EditCase{"kill_to_start", seq({type("abc def"), press(Kind::Left, 3), press(Kind::KillToStart)}), "def", 0},
+        EditCase{"kill_to_end", seq({type("abc def"), press(Kind::Left, 3), press(Kind::KillToEnd)}), "abc ", 4},
+        EditCase{"kill_at_the_edges_does_nothing",
+                 seq({type("abc"), press(Kind::KillToEnd), press(Kind::Home), press(Kind::KillToStart)}), "abc", 0},
+        EditCase{"rubout_word_skips_blanks_first", seq({type("one two \t "), press(Kind::RubOutWord)}), "one ", 4},
+        EditCase{"rubout_word_inside_a_word", seq({type("one two"), press(Kind::Left), press(Kind::RubOutWord)}),
+                 "one o", 4},
+        EditCase{"rubout_word_takes_punctuation_with_it", seq({type("x a.b-c"), press(Kind::RubOutWord)}), "x ", 2},
+        EditCase{"rubout_word_twice", seq({type("one two"), press(Kind::RubOutWord, 2)}), "", 0},
+        EditCase{"word_left", seq({type("one, two"), press(Kind::WordLeft)}), "one, two", 5},
+        EditCase{"word_left_twice", seq({type("one, two"), press(Kind::WordLeft, 2)}), "one, two", 0},
+        EditCase{"word_right", seq({type("one, two"), press(Kind::Home), press(Kind::WordRight)}), "one, two", 3},
+        EditCase{"word_right_twice", seq({type("one, two"), press(Kind::Home), press(Kind::WordRight, 2)}),
+                 "one, two", 8},
+        EditCase{"word_motions_over_letters_of_other_scripts",
+                 seq({type("\xC3\xA7" "a va"), press(Kind::WordLeft), press(Kind::WordLeft), press(Kind::WordRight)}),
+                 "\xC3\xA7" "a va", 3},
+        EditCase{"word_right_over_wide_letters", seq({type(ZHONG + RI + " x"), press(Kind::Home), press(Kind::WordRight)}),
+                 ZHONG + RI + " x", 6},
+        EditCase{"word_ends_at_a_sign", seq({type("5" + EURO + " x"), press(Kind::Home), press(Kind::WordRight)}),
+                 "5" + EURO + " x", 1},
+        // History: newest first, the line being edited kept.
+        EditCase{"up_without_history", seq({type("ab"), press(Kind::Up), press(Kind::Down)}), "ab", 2},
+        EditCase{"up_recalls_the_newest", press(Kind::Up), "second", 6, LineEditor::Step::Editing, HISTORY},
+        EditCase{"up_twice", press(Kind::Up, 2), "first", 5, LineEditor::Step::Editing, HISTORY},
+        EditCase{"up_past_the_oldest_stays", press(Kind::Up, 5), "first", 5, LineEditor::Step::Editing, HISTORY},
+        EditCase{"down_back_to_the_edited_line",
+                 seq({type("draft"), press(Kind::Left, 2), press(Kind::Up, 2), press(Kind::Down, 2)}), "draft", 5,
+                 LineEditor::Step::Editing, HISTORY},
+        EditCase{"down_past_the_newest_stays", seq({type("dr"), press(Kind::Up), press(Kind::Down, 3)}), "dr", 2,
+                 LineEditor::Step::Editing, HISTORY},
+        EditCase{"down_before_up_does_nothing", seq({type("dr"), press(Kind::Left), press(Kind::Down)}), "dr", 1,
+                 LineEditor::Step::Editing, HISTORY},
+        EditCase{"an_entry_edited_and_given",
+                 seq({press(Kind::Up), press(Kind::Backspace), type("X"), press(Kind::Enter)}), "seconX", 6,
+                 LineEditor::Step::Done, HISTORY},
+        EditCase{"changes_to_an_entry_dropped_when_walking_on",
+                 seq({press(Kind::Up), press(Kind::Backspace), press(Kind::Up), press(Kind::Down)}), "second", 6,
+                 LineEditor::Step::Editing, HISTORY},
+        EditCase{"up_then_clear_and_type", seq({press(Kind::Up), press(Kind::Clear), type("new")}), "new", 3,
+                 LineEditor::Step::Editing, HISTORY},
         // Whole characters: moves, deletions and overwrites never split one.
         EditCase{"left_right_over_multibyte", seq({type("a"s + E_ACUTE + "b"), press(Kind::Left, 2)}),
                  "a"s + E_ACUTE + "b", 1},
@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"backspace_three_bytes", seq({type("a"s + EURO), press(Kind::Backspace)}), "a", 1},
         EditCase{"backspace_four_bytes", seq({type(GOTHIC), press(Kind::Backspace)}), "", 0},
         EditCase{"backspace_wide", seq({type(ZHONG + ZHONG), press(Kind::Backspace)}), ZHONG, 3},
+        EditCase{"backspace_inside_three_bytes", seq({type("a"s + EURO + "b"), press(Kind::Left), press(Kind::Backspace)}),
+                 "ab", 1},
+        EditCase{"delete_four_bytes", seq({type(GOTHIC + "x"), press(Kind::Home), press(Kind::Delete)}), "x", 0},
         EditCase{"overwrite_one_byte_by_two", seq({type("abc"), press(Kind::Home), type(E_ACUTE)}),
                  E_ACUTE + "bc", 2},
         EditCase{"overwrite_three_bytes_by_one",
@@ -172,7 +175,33 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"overwrite_two_bytes_by_four",
                  seq({type(E_ACUTE + EURO + "b"), press(Kind::Home), type(GOTHIC)}), GOTHIC + EURO + "b", 4},
         EditCase{"overwrite_wide_by_narrow", seq({type(ZHONG + RI), press(Kind::Home), type("x")}), "x"s + RI, 1},
-        // The 254-byte limit: at it exactly, and refused beyond it.
+        // Zero-width characters go with the character before them.
+        EditCase{"combining_mark_typed_in_overtype_goes_in",
+                 seq({type("abc"), press(Kind::Home), press(Kind::Right), type(ACUTE)}), "a"s + ACUTE + "bc", 3},
+        EditCase{"right_steps_over_a_mark", seq({type("e"s + ACUTE + "x"), press(Kind::Home), press(Kind::Right)}),
+                 "e"s + ACUTE + "x", 3},
+        EditCase{"left_steps_over_a_mark", seq({type("e"s + ACUTE + "x"), press(Kind::Left, 2)}), "e"s + ACUTE + "x",
+                 0},
+        EditCase{"overwrite_takes_the_marks", seq({type("e"s + ACUTE + ZWSP + "x"), press(Kind::Home), type("o")}),
+                 "ox", 1},
+        EditCase{"delete_takes_the_marks", seq({type("e"s + ACUTE + "x"), press(Kind::Home), press(Kind::Delete)}),
+                 "x", 0},
+        EditCase{"backspace_takes_only_the_mark", seq({type("e"s + ACUTE), press(Kind::Backspace)}), "e", 1},
+        EditCase{"mark_at_the_start_is_a_character_of_its_own",
+                 seq({type(ACUTE + "b"), press(Kind::Home), press(Kind::Right)}), ACUTE + "b", 2},
+        // A stray byte stays a character of its own, whatever is typed next to it.
+        EditCase{"stray_bytes_typed_apart_stay_apart", seq({key("\xC3"), key("\xA9"), press(Kind::Left)}),
+                 "\xC3\xA9", 1},
+        EditCase{"stray_byte_overtyped_next_to_a_stray_byte",
+                 seq({type("a\xB2"), press(Kind::Home), key("\xDA"), key("x")}), "\xDA" "x", 2},
+        EditCase{"stray_byte_inserted_before_a_stray_byte",
+                 seq({type("\xB2"), press(Kind::Home), press(Kind::Insert), key("\xDA"), press(Kind::Right),
+                      press(Kind::Left, 2), press(Kind::Delete)}),
+                 "\xB2", 0},
+        EditCase{"stray_byte_then_backspace", seq({key("\xE9"), type("abc"), press(Kind::Home), press(Kind::Delete)}),
+                 "abc", 0},
+        EditCase{"a_key_of_two_characters_is_two", key("ab"), "ab", 2},
+        // The 254-byte limit: at it exactly, and refused beyond it with the bell.
         EditCase{"limit_reached", type(cycle(254)), cycle(254), 254},
         EditCase{"limit_refuses_more", type(cycle(260)), cycle(254), 254},
         EditCase{"limit_two_byte_char_fits_exactly", type(cycle(252) + E_ACUTE), cycle(252) + E_ACUTE, 254},
@@ -190,154 +219,137 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"limit_overwrite_three_by_four_refused",
                  seq({type(EURO + cycle(251)), press(Kind::Home), type(GOTHIC)}), EURO + cycle(251), 0},
         EditCase{"limit_after_backspace_room_again",
-                 seq({type(cycle(254)), press(Kind::Backspace), type(E_ACUTE + "x")}), cycle(253) + "x", 254}),
+                 seq({type(cycle(254)), press(Kind::Backspace), type(E_ACUTE + "x")}), cycle(253) + "x", 254},
+        EditCase{"limit_insert_refused", seq({type(cycle(254)), press(Kind::Home), press(Kind::Insert), type("x")}),
+                 cycle(254), 0},
+        EditCase{"limit_insert_fits_exactly",
+                 seq({type(cycle(252)), press(Kind::Home), press(Kind::Insert), type(E_ACUTE + "x")}),
+                 E_ACUTE + cycle(252), 2},
+        EditCase{"limit_mark_refused_like_any_character", type(cycle(253) + ACUTE), cycle(253), 253}),
+    CaseName());
+
+TEST(LineEditorModes, InsertModeShowsAsTheCursorShapeUntilTheAnswerEnds) {
+    for (const Kind end : {Kind::Enter, Kind::Interrupt}) {
+        LineEditor editor(PROMPT, 80);
+        std::string out;
+        EXPECT_FALSE(editor.insert_mode()) << "every answer starts in overtype";
+        editor.feed(Key::named(Kind::Insert), out);
+        EXPECT_TRUE(editor.insert_mode());
+        EXPECT_EQ(out, "\x1b[6 q");
+        out.clear();
+        editor.feed(Key::named(end), out);
+        EXPECT_FALSE(editor.insert_mode());
+        EXPECT_TRUE(out.ends_with("\x1b[0 q")) << out;
+    }
+    LineEditor plain(PROMPT, 80, {Rendering::Plain, nullptr});
+    std::string out;
+    plain.feed(Key::named(Kind::Insert), out);
+    EXPECT_TRUE(plain.insert_mode());
+    EXPECT_EQ(out, "") << "no cursor shape on a plain terminal";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bytes of the common keys: only what changes on screen.
+
+struct BytesCase {
+    const char* name;
+    Steps before;  // keys whose output is not looked at
+    Steps step;    // the key whose output is
+    std::string ansi;
+    std::string plain;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+class LineEditorBytes : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(LineEditorBytes, AreOnlyWhatChangesOnScreen) {
+    const BytesCase& c = GetParam();
+    const History history = history_of({"abcdef"});
+    for (const Rendering rendering : {Rendering::Ansi, Rendering::Plain}) {
+        SCOPED_TRACE(rendering == Rendering::Ansi ? "ANSI" : "plain");
+        LineEditor editor(PROMPT, 80, {rendering, &history});
+        std::string out;
+        for (const Step& s : c.before) apply(editor, s, out);
+        out.clear();
+        for (const Step& s : c.step) apply(editor, s, out);
+        EXPECT_EQ(out, rendering == Rendering::Ansi ? c.ansi : c.plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonKeys, LineEditorBytes,
+    testing::Values(
+        BytesCase{"character_at_the_end", type("ab"), type("c"), "c", "c"},
+        BytesCase{"wide_character_at_the_end", type("ab"), type(ZHONG), ZHONG, ZHONG},
+        BytesCase{"character_in_the_last_column", type(cycle(76)), type("z"), "z \r", "z"},
+        BytesCase{"backspace_at_the_end", type("abc"), press(Kind::Backspace), "\b \b", "\b \b"},
+        BytesCase{"left", type("abc"), press(Kind::Left), "\b", "\b"},
+        BytesCase{"left_over_a_wide_character", type("a"s + ZHONG), press(Kind::Left), "\b\b", "\b\b"},
+        BytesCase{"right", seq({type("abc"), press(Kind::Home)}), press(Kind::Right), "\x1b[C", "a"},
+        BytesCase{"home", type("abc"), press(Kind::Home), "\b\b\b", "\b\b\b"},
+        BytesCase{"home_far", type(cycle(12)), press(Kind::Home), "\x1b[12D", repeat("\b", 12)},
+        BytesCase{"end", seq({type("abc"), press(Kind::Home)}), press(Kind::End), "\x1b[3C", "abc"},
+        BytesCase{"word_left", type("one two"), press(Kind::WordLeft), "\b\b\b", "\b\b\b"},
+        BytesCase{"overtype_same_width", seq({type("abc"), press(Kind::Home)}), type("X"), "X", "X"},
+        BytesCase{"overtype_wide_by_wide", seq({type(ZHONG + "b"), press(Kind::Home)}), type(RI), RI, RI},
+        BytesCase{"overtype_narrow_by_wide", seq({type("abc"), press(Kind::Home)}), type(ZHONG), ZHONG + "bc\b\b",
+                  ZHONG + "bc\b\b"},
+        BytesCase{"delete_inside", seq({type("abcd"), press(Kind::Home), press(Kind::Right)}), press(Kind::Delete),
+                  "cd \b\b\b", "cd \b\b\b"},
+        BytesCase{"backspace_inside", seq({type("abcd"), press(Kind::Left)}), press(Kind::Backspace), "\bd \b\b",
+                  "\bd \b\b"},
+        BytesCase{"insert_inside", seq({type("abc"), press(Kind::Home), press(Kind::Insert)}), type("X"), "Xabc\b\b\b",
+                  "Xabc\b\b\b"},
+        BytesCase{"kill_to_end", seq({type("abcdef"), press(Kind::Home), press(Kind::Right, 2)}),
+                  press(Kind::KillToEnd), "\x1b[K", "    \b\b\b\b"},
+        BytesCase{"clear", type("abc"), press(Kind::Clear), "\b\b\b\x1b[K", "\b\b\b   \b\b\b"},
+        BytesCase{"recall_sharing_the_start", type("abc"), press(Kind::Up), "def", "def"},
+        BytesCase{"insert_on", type("abc"), press(Kind::Insert), "\x1b[6 q", ""},
+        BytesCase{"insert_off", seq({type("abc"), press(Kind::Insert)}), press(Kind::Insert), "\x1b[0 q", ""},
+        BytesCase{"enter_at_the_end", type("ab"), press(Kind::Enter), "\r\n", "\r\n"},
+        BytesCase{"enter_inside", seq({type("ab"), press(Kind::Home)}), press(Kind::Enter), "\x1b[2C\r\n", "ab\r\n"},
+        BytesCase{"enter_in_insert_mode", seq({press(Kind::Insert), type("a")}), press(Kind::Enter),
+                  "\r\n\x1b[0 q", "\r\n"},
+        BytesCase{"interrupt", type("ab"), press(Kind::Interrupt), "^C\r\n", "^C\r\n"},
+        BytesCase{"refused_character", type(cycle(254)), type("xy"), "\a\a", "\a\a"},
+        BytesCase{"ignored_key", type("ab"), press(Kind::Ignored), "", ""},
+        BytesCase{"control_character", type("a"), type("\x01"), "^A", "^A"},
+        BytesCase{"stray_byte", type("a"), key("\xE9"), REPLACEMENT, REPLACEMENT},
+        BytesCase{"c1_control", type("a"), type(NEL), REPLACEMENT, REPLACEMENT}),
     CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The screen.
 
-struct Pos {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const Pos&, const Pos&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Pos& p) {
-        return os << "(row " << p.row << ", col " << p.col << ")";
-    }
-};
-
-void append_utf8(std::string& s, std::uint32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string rtrim(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-// A libvterm terminal that counts the rows scrolled off its top.
-class Emulator {
-public:
-    Emulator(int rows, int cols) : vt_(vterm_new(rows, cols)) {
-        vterm_set_utf8(vt_, 1);
-        screen_ = vterm_obtain_screen(vt_);
-        callbacks_.sb_pushline = [](int, const VTermScreenCell*, void* user) {
-            ++*static_cast<int*>(user);
-            return 1;
-        };
-        vterm_screen_set_callbacks(screen_, &callbacks_, &scrolled_);
-        vterm_screen_reset(screen_, 1);
-    }
-    ~Emulator() { vterm_free(vt_); }
-    Emulator(const Emulator&) = delete;
-    Emulator& operator=(const Emulator&) = delete;
-
-    void write(std::string_view bytes) {
-        if (!bytes.empty()) vterm_input_write(vt_, bytes.data(), bytes.size());
-        vterm_screen_flush_damage(screen_);
-    }
-    void resize(int rows, int cols) {
-        vterm_set_size(vt_, rows, cols);
-        vterm_screen_flush_damage(screen_);
-    }
-    int rows() const { return size().row; }
-    int cols() const { return size().col; }
-    int scrolled() const { return scrolled_; }
-
-    // The row's text, a two-column character once, trailing blanks dropped.
-    std::string row(int r) const {
-        std::string text;
-        for (int c = 0; c < cols();) {
-            VTermScreenCell cell{};
-            vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
-            if (cell.chars[0] == 0) text += ' ';
-            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) append_utf8(text, cell.chars[i]);
-            c += std::max<int>(cell.width, 1);
-        }
-        return rtrim(text);
-    }
-    std::string cell(Pos p) const {
-        VTermScreenCell cell{};
-        vterm_screen_get_cell(screen_, VTermPos{p.row, p.col}, &cell);
-        std::string text;
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) append_utf8(text, cell.chars[i]);
-        return text;
-    }
-    Pos cursor() const {
-        VTermPos p{};
-        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &p);
-        return {p.row, p.col};
-    }
-
-private:
-    Pos size() const {
-        int r = 0, c = 0;
-        vterm_get_size(vt_, &r, &c);
-        return {r, c};
-    }
-
-    VTerm* vt_;
-    VTermScreen* screen_;
-    VTermScreenCallbacks callbacks_{};
-    int scrolled_ = 0;
-};
-
 // Where prompt and line must stand, relative to the prompt's first cell.
 struct Layout {
     std::vector<std::string> rows;  // trailing blanks dropped
-    Pos cursor;                     // the cell of the character under the cursor, or the end
+    ScreenPos cursor;               // the cell of the character under the cursor, or the end
     int last_row = 0;               // the last row holding anything
 };
-
-std::uint32_t code_point(std::string_view ch) {
-    const auto lead = static_cast<unsigned char>(ch[0]);
-    if (ch.size() == 1) return lead;
-    std::uint32_t c = lead & (0x7Fu >> ch.size());
-    for (std::size_t i = 1; i < ch.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(ch[i]) & 0x3Fu);
-    return c;
-}
-
-// The glyph a terminal shows for a typed character and its width in columns.
-std::pair<std::string, int> glyph(std::string_view ch) {
-    const std::uint32_t c = code_point(ch);
-    if (ch.size() == 1 && (c < 0x20 || c == 0x7F)) return {std::string{'^', static_cast<char>(c ^ 0x40)}, 2};
-    const bool wide = (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || c >= 0x20000;
-    return {std::string(ch), wide ? 2 : 1};
-}
 
 Layout lay_out(std::string_view prompt, std::string_view line, std::size_t cursor, int cols) {
     Layout lay;
     lay.rows.emplace_back();
-    Pos p{};
+    ScreenPos p{};
     bool cursor_found = false;
     auto place = [&](std::string_view text, bool is_line) {
         std::size_t offset = 0;
         for (std::string_view ch : chars_of(text)) {
-            const auto [shown, width] = glyph(ch);
-            if (p.col + width > cols) {
+            const Glyph g = glyph(ch);
+            if (g.width > 0 && p.col + g.width > cols) {
                 p = {p.row + 1, 0};
                 lay.rows.emplace_back();
             }
             if (is_line && offset == cursor) {
-                lay.cursor = p;
+                lay.cursor = p.col >= cols ? ScreenPos{p.row + 1, 0} : p;
                 cursor_found = true;
             }
-            lay.rows.back() += shown;
+            // A zero-width character with no cell before it on its row is dropped.
+            if (g.width > 0 || p.col > 0) lay.rows.back() += g.shown;
             lay.last_row = p.row;
-            p.col += width;
+            p.col += g.width;
             offset += ch.size();
         }
     };
@@ -349,9 +361,6 @@ Layout lay_out(std::string_view prompt, std::string_view line, std::size_t curso
     return lay;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Editor and emulator side by side.
-
 struct ScreenCase {
     const char* name;
     int cols;
@@ -359,14 +368,21 @@ struct ScreenCase {
     int lines_above;  // lines written before the prompt
     std::string prompt;
     Steps steps;
+    std::vector<std::string> history = {};
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
+// Editor and emulator side by side.
 class EditorOnScreen {
 public:
-    EditorOnScreen(const ScreenCase& c)
-        : case_(c), emulator_(c.rows, c.cols), editor_(c.prompt, c.cols), cols_(c.cols), narrowest_(c.cols) {
+    explicit EditorOnScreen(const ScreenCase& c)
+        : case_(c),
+          history_(history_of(c.history)),
+          screen_(c.rows, c.cols),
+          editor_(c.prompt, c.cols, {Rendering::Ansi, &history_}),
+          cols_(c.cols),
+          narrowest_(c.cols) {
         std::string before;
         for (int i = 0; i < c.lines_above; ++i) before += above(i) + "\r\n";
         before += c.prompt;
@@ -376,27 +392,28 @@ public:
     void run() {
         for (std::size_t i = 0; i < case_.steps.size(); ++i) {
             const Step& step = case_.steps[i];
-            SCOPED_TRACE("step " + std::to_string(i) + " of " + std::to_string(case_.steps.size()) +
-                         describe(step) + ", line \"" + std::string(editor_.line()) + "\"");
+            SCOPED_TRACE("step " + std::to_string(i) + " of " + std::to_string(case_.steps.size()) + " (" +
+                         describe(step) + "), line \"" + std::string(editor_.line()) + "\"");
             ASSERT_FALSE(done_) << "keys after the line ended";
             std::string out;
             if (step.resize > 0) {
                 cols_ = step.resize;
                 narrowest_ = std::min(narrowest_, cols_);
-                emulator_.resize(case_.rows, cols_);
-                history_.push_back({"", cols_});
+                screen_.resize(case_.rows, cols_);
+                events_.push_back({"", cols_});
                 // Like the keyboard, tell the editor where the terminal now shows the cursor.
-                editor_.resize(cols_, out, emulator_.cursor().col);
+                apply(editor_, step, out, screen_.cursor().col);
             } else {
                 const std::string before(editor_.line());
                 const std::size_t cursor_before = editor_.cursor();
-                const LineEditor::Step result = editor_.feed(step.key, out);
+                const LineEditor::Step result = apply(editor_, step, out);
                 done_ = result != LineEditor::Step::Editing;
                 interrupted_ = result == LineEditor::Step::Interrupted;
                 if (step.key.kind == Kind::Char && editor_.line() == before && editor_.cursor() == cursor_before) {
-                    EXPECT_EQ(out, "") << "a refused character shows nothing";
+                    EXPECT_EQ(out, "\a") << "a refused character rings the bell, and shows nothing";
                 }
             }
+            EXPECT_TRUE(shown_safely(out));
             output(out);
             check();
             if (testing::Test::HasFailure()) return;
@@ -414,19 +431,13 @@ private:
     };
 
     static std::string above(int i) { return "line " + std::to_string(i + 1); }
-    static std::string describe(const Step& s) {
-        if (s.resize > 0) return " (resize to " + std::to_string(s.resize) + ")";
-        std::string d = " (" + std::string(kind_name(s.key.kind));
-        if (s.key.kind == Kind::Char) d += " '" + std::string(s.key.text()) + "'";
-        return d + ")";
-    }
 
     void output(const std::string& out) {
-        emulator_.write(out);
-        history_.push_back({out, 0});
+        screen_.feed(out);
+        events_.push_back({out, 0});
     }
 
-    int prompt_row() const { return case_.lines_above - emulator_.scrolled(); }
+    int prompt_row() const { return case_.lines_above - screen_.scrolled(); }
 
     std::string expected_screen(const Layout& lay) const {
         std::string screen;
@@ -444,12 +455,12 @@ private:
 
     std::string actual_screen() const {
         std::string screen;
-        for (int r = 0; r < case_.rows; ++r) screen += emulator_.row(r) + "\n";
+        for (int r = 0; r < case_.rows; ++r) screen += screen_.row_text(r) + "\n";
         return screen;
     }
 
-    Pos expected_cursor(const Layout& lay) const {
-        const Pos rel = done_ ? Pos{lay.last_row + 1, 0} : lay.cursor;
+    ScreenPos expected_cursor(const Layout& lay) const {
+        const ScreenPos rel = done_ ? ScreenPos{lay.last_row + 1, 0} : lay.cursor;
         return {prompt_row() + rel.row, rel.col};
     }
 
@@ -458,12 +469,15 @@ private:
         const std::string shown = std::string(editor_.line()) + (interrupted_ ? "^C" : "");
         const Layout lay = lay_out(case_.prompt, shown, editor_.cursor(), cols_);
         EXPECT_EQ(actual_screen(), expected_screen(lay));
-        const Pos want = expected_cursor(lay);
-        const Pos got = emulator_.cursor();
+        const VtermScreen::CursorShape shape =
+            editor_.insert_mode() ? VtermScreen::CursorShape::Bar : VtermScreen::CursorShape::Block;
+        EXPECT_EQ(screen_.cursor_shape(), shape) << "the cursor's shape shows the mode";
+        const ScreenPos want = expected_cursor(lay);
+        const ScreenPos got = screen_.cursor();
         if (got == want) return;
         // A terminal that has just drawn the last cell of a row shows its cursor there until
         // the next character wraps: that is the start of the next row too.
-        if (!done_ && want.col == 0 && got == Pos{want.row - 1, cols_ - 1}) {
+        if (!done_ && want.col == 0 && got == ScreenPos{want.row - 1, cols_ - 1}) {
             EXPECT_TRUE(lands_at_cursor()) << "cursor shown at " << got << ", the editor's at " << want;
             return;
         }
@@ -473,26 +487,27 @@ private:
     // Replays everything into a second terminal, writes one more character and tells whether it
     // lands where the editor's cursor is.
     bool lands_at_cursor() const {
-        Emulator replay(case_.rows, case_.cols);
-        for (const Event& e : history_) {
+        VtermScreen replay(case_.rows, case_.cols);
+        for (const Event& e : events_) {
             if (e.resize > 0) replay.resize(case_.rows, e.resize);
-            else replay.write(e.out);
+            else replay.feed(e.out);
         }
         const std::string probe = "\xE2\x96\x88";  // a full block, never typed in these tests
-        replay.write(probe);
+        replay.feed(probe);
         const Layout lay = lay_out(case_.prompt, editor_.line(), editor_.cursor(), cols_);
-        const Pos at{case_.lines_above - replay.scrolled() + lay.cursor.row, lay.cursor.col};
-        return replay.cell(at) == probe;
+        const ScreenPos at{case_.lines_above - replay.scrolled() + lay.cursor.row, lay.cursor.col};
+        return replay.cell_text(at) == probe;
     }
 
     const ScreenCase& case_;
-    Emulator emulator_;
+    History history_;
+    VtermScreen screen_;
     LineEditor editor_;
     int cols_;
-    int narrowest_;  // the lines above are cut to the narrowest width the terminal had
+    int narrowest_;      // the lines above are cut to the narrowest width the terminal had
     bool done_ = false;  // Enter or Ctrl+C ended the line
     bool interrupted_ = false;
-    std::vector<Event> history_;
+    std::vector<Event> events_;
 };
 
 class LineEditorScreen : public testing::TestWithParam<ScreenCase> {};
@@ -503,6 +518,7 @@ TEST_P(LineEditorScreen, ShowsPromptAndLineWithTheCursorInPlace) {
 }
 
 ScreenCase at80(const char* name, Steps steps) { return ScreenCase{name, 80, 24, 1, PROMPT, std::move(steps)}; }
+ScreenCase at40(const char* name, Steps steps) { return ScreenCase{name, 40, 24, 3, PROMPT, std::move(steps)}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Wrapping, LineEditorScreen,
@@ -526,6 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
              seq({type(cycle(200)), press(Kind::Left, 50), press(Kind::Clear), type("new"), press(Kind::Enter)})),
         ScreenCase{"prompt_wider_than_the_screen", 12, 24, 1, FULL_PROMPT,
                    seq({type(cycle(30)), press(Kind::Home), press(Kind::End), press(Kind::Backspace, 3),
+                        press(Kind::Home), press(Kind::Delete, 2), press(Kind::Insert), type("AB"),
                         press(Kind::Enter)})},
         ScreenCase{"prompt_filling_the_row", 20, 24, 1, FULL_PROMPT,
                    seq({type(cycle(50)), press(Kind::Home), press(Kind::Right, 19), type("X"), press(Kind::End),
@@ -535,6 +552,44 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"at_the_bottom_of_the_screen", 80, 8, 7, PROMPT,
                    seq({type(cycle(254)), press(Kind::Home), press(Kind::Right, 5), type("X"), press(Kind::End),
                         press(Kind::Backspace, 100), press(Kind::Enter)})}),
+    CaseName());
+
+// Keys that shift the rest of the line, in both modes, across rows.
+INSTANTIATE_TEST_SUITE_P(
+    Shifting, LineEditorScreen,
+    testing::Values(
+        at80("delete_and_backspace_inside_a_wrapped_line",
+             seq({type(cycle(200)), press(Kind::Home), press(Kind::Right, 76), press(Kind::Delete, 3),
+                  press(Kind::Right, 2), press(Kind::Backspace, 4), press(Kind::Left, 80), press(Kind::Delete),
+                  press(Kind::End), press(Kind::Enter)})),
+        at80("insert_pushing_the_line_onto_a_new_row",
+             seq({type(cycle(155)), press(Kind::Home), press(Kind::Insert), type("ABCDEF" + ZHONG),
+                  press(Kind::Right, 70), type(E_ACUTE + RI), press(Kind::Insert), type("o"), press(Kind::Enter)})),
+        at80("insert_until_the_limit",
+             seq({type(cycle(250)), press(Kind::Home), press(Kind::Right, 100), press(Kind::Insert),
+                  type("123456"), press(Kind::End), press(Kind::Interrupt)})),
+        at80("kill_keys_across_rows",
+             seq({type(cycle(200)), press(Kind::Left, 90), press(Kind::KillToEnd), type("z"), press(Kind::Left, 30),
+                  press(Kind::KillToStart), press(Kind::End), press(Kind::Enter)})),
+        at80("word_keys_across_rows",
+             seq({type(repeat("word, ", 33)), press(Kind::WordLeft, 20), press(Kind::RubOutWord, 3),
+                  press(Kind::WordRight, 2), press(Kind::RubOutWord), press(Kind::WordLeft, 40),
+                  press(Kind::WordRight), press(Kind::Enter)})),
+        ScreenCase{"history_entries_of_other_lengths", 80, 24, 1, PROMPT,
+                   seq({type("draft"), press(Kind::Up), press(Kind::Up), press(Kind::Up), press(Kind::Down),
+                        press(Kind::Backspace), press(Kind::Down, 2), press(Kind::Up), press(Kind::Enter)}),
+                   {cycle(200), "short", repeat(ZHONG, 60) + "x"}},
+        ScreenCase{"history_entries_sharing_part_of_a_character", 80, 24, 1, PROMPT,
+                   seq({type("a" + E_ACUTE), press(Kind::Up), press(Kind::Up), press(Kind::Down, 2),
+                        press(Kind::Enter)}),
+                   {"a\xC3\xA8z", "a" + E_ACUTE + ZHONG}},
+        at40("insert_and_delete_with_wide_characters",
+             seq({type(repeat(ZHONG + "ab", 20)), press(Kind::Home), press(Kind::Right, 11), press(Kind::Insert),
+                  type("x"), press(Kind::Delete, 2), type(RI), press(Kind::Backspace, 3), press(Kind::End),
+                  press(Kind::Enter)})),
+        at40("overtype_wide_over_narrow_at_row_ends",
+             seq({type(cycle(80)), press(Kind::Home), press(Kind::Right, 36), type(ZHONG), press(Kind::Right),
+                  type(BEN + BEN), press(Kind::Home), press(Kind::Right, 37), type("n"), press(Kind::Enter)}))),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -561,7 +616,33 @@ INSTANTIATE_TEST_SUITE_P(
                   press(Kind::Right), type(GOTHIC + E_ACUTE), press(Kind::End), press(Kind::Enter)})),
         at80("refused_characters_at_the_limit",
              seq({type(cycle(253)), type(E_ACUTE + EURO + ZHONG), press(Kind::Home), type(E_ACUTE + "Q"s + GOTHIC),
-                  press(Kind::End), type("z"), press(Kind::Enter)}))),
+                  press(Kind::End), type("z"), press(Kind::Enter)})),
+        // Typing emoji, then Home and a letter, draws the prompt once.
+        at40("emoji_then_home_and_a_letter",
+             seq({type(repeat(ROCKET, 25)), press(Kind::Home), type("a"), press(Kind::End), type(CHECK),
+                  press(Kind::Left, 10), press(Kind::Insert), type(ROCKET), press(Kind::Enter)})),
+        at40("emoji_filling_rows_exactly",
+             seq({type(repeat(ROCKET + CHECK, 20)), press(Kind::Home), press(Kind::Right, 18), press(Kind::Delete),
+                  press(Kind::Insert), type("x"), press(Kind::Insert), type(CHECK), press(Kind::Enter)})),
+        at80("combining_marks",
+             seq({type("e"s + ACUTE + "a" + ACUTE + ACUTE + "x"), press(Kind::Left), type(ACUTE),
+                  press(Kind::Home), type("o"), press(Kind::Right), press(Kind::Delete), press(Kind::End),
+                  press(Kind::Backspace, 2), press(Kind::Enter)})),
+        at80("combining_mark_at_the_row_end",
+             seq({type(cycle(76)), type(ACUTE), type("y" + ACUTE), type("z"), press(Kind::Left, 2), type(ACUTE),
+                  press(Kind::Backspace), press(Kind::Left), press(Kind::Delete), press(Kind::Enter)})),
+        at80("combining_mark_starting_the_line",
+             seq({type(ACUTE + "ab"), press(Kind::Home), press(Kind::Delete), press(Kind::Insert), type(ACUTE),
+                  press(Kind::End), press(Kind::Enter)})),
+        ScreenCase{"mark_with_no_cell_before_it", 40, 24, 1, "",
+                   seq({type(ACUTE + "a"), press(Kind::Home), press(Kind::Delete), type(ACUTE), press(Kind::End),
+                        type(ACUTE), press(Kind::Enter)})},
+        at40("zero_width_space_and_marks_at_row_ends",
+             seq({type(cycle(36) + ZWSP + "Q" + ZWSP), press(Kind::Left), press(Kind::Insert), type(ZHONG),
+                  press(Kind::Backspace), press(Kind::Backspace), press(Kind::End), press(Kind::Enter)})),
+        at80("stray_bytes_and_c1_controls_as_replacement_characters",
+             seq({key("\xE9"), type("abc"), press(Kind::Left), key("\xFF"), type(NEL + "\x80"), press(Kind::Home),
+                  press(Kind::Delete), press(Kind::End), press(Kind::Enter)}))),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -580,6 +661,10 @@ INSTANTIATE_TEST_SUITE_P(
         at80("wide_character_at_the_edge_after_resize",
              seq({type(cycle(76) + ZHONG), resize(79), resize(81), press(Kind::Left), resize(78), type("x"),
                   press(Kind::Enter)})),
+        at80("insert_mode_and_marks_across_resizes",
+             seq({press(Kind::Insert), type(repeat("e" + ACUTE + ZHONG + "b", 30)), press(Kind::Home), resize(40),
+                  press(Kind::Right, 20), type("x"), resize(80), press(Kind::Delete), press(Kind::Insert),
+                  type("y"), press(Kind::Enter)})),
         ScreenCase{"narrower_at_the_bottom", 80, 10, 9, PROMPT,
                    seq({type(cycle(254)), press(Kind::Left, 100), resize(40), type("X"), resize(100),
                         press(Kind::Enter)})}),
@@ -594,8 +679,80 @@ INSTANTIATE_TEST_SUITE_P(
                                seq({press(Kind::Home), type("ab"), press(Kind::Enter)})},
                     ScreenCase{"left_first", 20, 5, 4, FULL_PROMPT,
                                seq({press(Kind::Left), type("ab"), press(Kind::Enter)})},
+                    ScreenCase{"insert_first", 20, 5, 4, FULL_PROMPT,
+                               seq({press(Kind::Insert), type("ab"), press(Kind::Enter)})},
+                    ScreenCase{"up_first", 20, 5, 4, FULL_PROMPT, seq({press(Kind::Up), press(Kind::Enter)}),
+                               {"from before"}},
                     ScreenCase{"enter_on_an_empty_line", 20, 5, 4, FULL_PROMPT, press(Kind::Enter)}),
     CaseName());
 
+// A stray byte typed next to another stays a character of its own on screen too.
+TEST(LineEditorStrayBytes, NeverMergeWithWhatIsTypedNextToThem) {
+    VtermScreen screen(5, 40);
+    LineEditor editor(PROMPT, 40);
+    std::string out = PROMPT;
+    for (const Step& s : seq({type("a\xB2"), press(Kind::Home), key("\xDA")})) apply(editor, s, out);
+    screen.feed(out);
+    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + REPLACEMENT);
+    EXPECT_EQ(screen.cursor(), (ScreenPos{0, 4})) << "the cursor on the second byte, a character of its own";
+    EXPECT_EQ(editor.cursor(), 1u);
+    out.clear();
+    apply(editor, key("x")[0], out);
+    screen.feed(out);
+    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + "x");
+    EXPECT_EQ(editor.line(), "\xDA" "x");
+}
+
+// The same bytes recalled from the history are read as UTF-8 reads them; walking back gives the
+// separately typed bytes again.
+TEST(LineEditorStrayBytes, KeepTheirBoundariesWhileTheHistoryIsWalked) {
+    const History history = history_of({E_ACUTE});
+    VtermScreen screen(5, 40);
+    LineEditor editor(PROMPT, 40, {Rendering::Ansi, &history});
+    std::string out = PROMPT;
+    for (const Step& s : seq({key("\xC3"), key("\xA9"), press(Kind::Up)})) apply(editor, s, out);
+    screen.feed(out);
+    EXPECT_EQ(screen.row_text(0), PROMPT + E_ACUTE);
+    out.clear();
+    apply(editor, press(Kind::Down)[0], out);
+    apply(editor, press(Kind::Left)[0], out);
+    screen.feed(out);
+    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + REPLACEMENT);
+    EXPECT_EQ(editor.cursor(), 1u);
+    EXPECT_EQ(screen.cursor(), (ScreenPos{0, 4}));
+}
+
+// After a stop and a continue the caller repaints: prompt and line from column 0 of the row the
+// cursor stands on, the cursor where it was in the line, the insert-mode shape again.
+TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
+    VtermScreen screen(10, 40);
+    LineEditor editor(PROMPT, 40);
+    std::string out = PROMPT;
+    for (const Step& s : seq({type(cycle(60)), press(Kind::Left, 30), press(Kind::Insert), type(ZHONG)}))
+        apply(editor, s, out);
+    screen.feed(out);
+    // What the caller and a shell write meanwhile.
+    screen.feed("\x1b[0 q\r\n[1]+  Stopped\r\n$ fg\r\n");
+    const int row = screen.cursor().row;
+    out.clear();
+    editor.repaint(out);
+    screen.feed(out);
+    const Layout lay = lay_out(PROMPT, editor.line(), editor.cursor(), 40);
+    for (std::size_t r = 0; r < lay.rows.size(); ++r)
+        EXPECT_EQ(screen.row_text(row + static_cast<int>(r)), lay.rows[r]) << "row " << r;
+    EXPECT_EQ(screen.row_text(row - 1), "$ fg");
+    EXPECT_EQ(screen.cursor(), (ScreenPos{row + lay.cursor.row, lay.cursor.col}));
+    EXPECT_EQ(screen.cursor_shape(), VtermScreen::CursorShape::Bar);
+    // Editing goes on from there.
+    out.clear();
+    apply(editor, press(Kind::End)[0], out);
+    apply(editor, type("z")[0], out);
+    screen.feed(out);
+    const Layout after = lay_out(PROMPT, editor.line(), editor.cursor(), 40);
+    EXPECT_EQ(screen.row_text(row + after.last_row), after.rows.back());
+    EXPECT_EQ(screen.cursor(), (ScreenPos{row + after.cursor.row, after.cursor.col}));
+}
+
+
 }  // namespace
-}  // namespace console
+}  // namespace console::editor_test
