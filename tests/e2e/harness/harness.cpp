@@ -69,6 +69,15 @@ void set_nonblocking(int fd) {
     if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) fail("fcntl");
 }
 
+// The argument vector for exec, made before fork so the child only has to exec. It points into
+// `command`, which must outlive it.
+std::vector<char*> exec_args(const std::vector<std::string>& command) {
+    std::vector<char*> args;
+    for (const std::string& arg : command) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    return args;
+}
+
 std::string crlf_lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
@@ -145,11 +154,16 @@ static void hold_standard_descriptors() {
 }
 
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms) {
+    return run_command(dir, {binary()}, input, timeout_ms);
+}
+
+Finished run_command(const TempDir& dir, const std::vector<std::string>& command, std::string_view input,
+                     int timeout_ms) {
     hold_standard_descriptors();
     ignore_sigpipe();
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) fail("pipe2");
-    const std::string prog = binary();
+    const std::vector<char*> args = exec_args(command);
     const std::string cwd = dir.path();
 
     pid_t pid = fork();
@@ -158,7 +172,7 @@ Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms) {
         reset_child_signals();
         if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
         if (chdir(cwd.c_str()) < 0) _exit(126);
-        execl(prog.c_str(), prog.c_str(), static_cast<char*>(nullptr));
+        execvp(args[0], args.data());
         _exit(127);
     }
     close(in[0]);
@@ -255,6 +269,7 @@ struct Session::Impl {
     termios initial{};
     termios last{};
     int rows = 0, cols = 0;
+    std::string output;  // every byte read from the terminal
 
     static int on_settermprop(VTermProp prop, VTermValue* val, void* user) {
         auto* self = static_cast<Impl*>(user);
@@ -283,6 +298,7 @@ struct Session::Impl {
     }
 
     void feed(const char* data, size_t len) {
+        output.append(data, len);
         vterm_input_write(vt, data, len);
         vterm_screen_flush_damage(screen);
     }
@@ -378,7 +394,7 @@ struct Session::Impl {
     }
 };
 
-Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
+Session::Session(const TempDir& dir, int rows, int cols, const std::vector<std::string>& args) : impl_(new Impl) {
     ignore_sigpipe();
     impl_->rows = rows;
     impl_->cols = cols;
@@ -399,7 +415,9 @@ Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
     if (tcgetattr(slave, &impl_->initial) < 0) fail("tcgetattr");
     impl_->last = impl_->initial;
 
-    const std::string prog = binary();
+    std::vector<std::string> command{binary()};
+    command.insert(command.end(), args.begin(), args.end());
+    const std::vector<char*> argv = exec_args(command);
     const std::string cwd = dir.path();
     pid_t pid = fork();
     if (pid < 0) fail("fork");
@@ -412,7 +430,7 @@ Session::Session(const TempDir& dir, int rows, int cols) : impl_(new Impl) {
         if (slave > 2) close(slave);
         if (chdir(cwd.c_str()) < 0) _exit(126);
         setenv("TERM", "xterm-256color", 1);
-        execl(prog.c_str(), prog.c_str(), static_cast<char*>(nullptr));
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(slave);
@@ -475,6 +493,8 @@ void Session::settle(int quiet_ms) {
 std::string Session::row(int r) const { return impl_->row_text(r); }
 
 std::string Session::screen() const { return impl_->screen_text(); }
+
+const std::string& Session::output() const { return impl_->output; }
 
 Session::Cell Session::cell(int r, int c) const {
     VTermScreenCell cell;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/temp_dir.hpp"
 
@@ -33,12 +34,16 @@ struct Finished {
 // Runs the program in `dir` with `input` on a pipe to its standard input (closed after the
 // input is written) and pipes for standard output and error. Kills it after timeout_ms.
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms = 10000);
+// The same for any command: command[0] is the program (looked up in PATH when it holds no
+// slash), the rest its arguments.
+Finished run_command(const TempDir& dir, const std::vector<std::string>& command, std::string_view input = {},
+                     int timeout_ms = 10000);
 
 // The program on a pseudo-terminal of rows x cols (TERM=xterm-256color), its output fed to a
-// libvterm screen of the same size.
+// libvterm screen of the same size. `args` are given to the program on its command line.
 class Session {
 public:
-    Session(const TempDir& dir, int rows = 25, int cols = 80);
+    Session(const TempDir& dir, int rows = 25, int cols = 80, const std::vector<std::string>& args = {});
     ~Session();  // kills the program if it still runs
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -67,6 +72,8 @@ public:
     // The foreground the next written character would get (as Cell::fg): -1 once the program
     // has given the terminal its default colour back.
     int pen_fg() const;
+    // Every byte the program wrote to the terminal so far, as it wrote it.
+    const std::string& output() const;
 
     // Changes the window's size (the program gets SIGWINCH) and the emulator's with it.
     void resize(int rows, int cols);
