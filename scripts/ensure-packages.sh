@@ -4,7 +4,7 @@
 set -eu
 need="cmake g++ make"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux groff-base" ;;
   lint) need="$need clang-format clang-tidy" ;;
 esac
 
