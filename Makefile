@@ -4,14 +4,25 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 TEST := build/test
 SANITIZE := build/sanitize
+PREFIX ?= /usr/local
 
-.PHONY: run test bench format lint
+.PHONY: run release test bench format lint install uninstall
 
-run:
+release:
 	@scripts/ensure-packages.sh build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target zuftest
+
+run: release
 	./$(RELEASE)/zuftest
+
+# The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
+# $(RELEASE)/install_manifest.txt, which `make uninstall` goes by (give it the same DESTDIR).
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)/install_manifest.txt
 
 # The suite twice: an optimised build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Warnings are errors in both.
