@@ -4,9 +4,10 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 TEST := build/test
 SANITIZE := build/sanitize
+DEB := build/deb
 PREFIX ?= /usr/local
 
-.PHONY: run release test bench format lint install uninstall
+.PHONY: run release test bench format lint install uninstall deb
 
 release:
 	@scripts/ensure-packages.sh build
@@ -23,6 +24,14 @@ install: release
 
 uninstall:
 	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)/install_manifest.txt
+
+# The Debian package, from a release build of its own (the man page compressed, the program
+# stripped): build/deb/zuftest_<version>_<architecture>.deb
+deb:
+	@scripts/ensure-packages.sh deb
+	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_GZIP_MAN=ON >/dev/null
+	cmake --build $(DEB) -j $(JOBS)
+	cd $(DEB) && cpack -G DEB
 
 # The suite twice: an optimised build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Warnings are errors in both.
