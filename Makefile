@@ -6,6 +6,8 @@ TEST := build/test
 SANITIZE := build/sanitize
 DEB := build/deb
 PREFIX ?= /usr/local
+# The folder `make run` starts the program in, so its files never land among the sources.
+RUN_DIR := run
 
 .PHONY: run release test bench format lint install uninstall deb
 
@@ -14,8 +16,10 @@ release:
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target zuftest
 
+# The program in run/, with the options in ARGS: make run ARGS=--color=never
 run: release
-	./$(RELEASE)/zuftest
+	mkdir -p $(RUN_DIR)
+	cd $(RUN_DIR) && ../$(RELEASE)/zuftest $(ARGS)
 
 # The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
 # $(RELEASE)/install_manifest.txt, which `make uninstall` goes by (give it the same DESTDIR).
