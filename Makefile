@@ -4,14 +4,38 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 TEST := build/test
 SANITIZE := build/sanitize
+DEB := build/deb
+PREFIX ?= /usr/local
+# The folder `make run` starts the program in, so its files never land among the sources.
+RUN_DIR := run
 
-.PHONY: run test bench format lint
+.PHONY: run release test bench format lint install uninstall deb
 
-run:
+release:
 	@scripts/ensure-packages.sh build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target zuftest
-	./$(RELEASE)/zuftest
+
+# The program in run/, with the options in ARGS: make run ARGS=--color=never
+run: release
+	mkdir -p $(RUN_DIR)
+	cd $(RUN_DIR) && ../$(RELEASE)/zuftest $(ARGS)
+
+# The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
+# $(RELEASE)/install_manifest.txt, which `make uninstall` goes by (give it the same DESTDIR).
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)/install_manifest.txt
+
+# The Debian package, from a release build of its own (the man page compressed, the program
+# stripped): build/deb/zuftest_<version>_<architecture>.deb
+deb:
+	@scripts/ensure-packages.sh deb
+	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_GZIP_MAN=ON >/dev/null
+	cmake --build $(DEB) -j $(JOBS)
+	cd $(DEB) && cpack -G DEB
 
 # The suite twice: an optimised build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Warnings are errors in both.

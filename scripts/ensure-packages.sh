@@ -1,11 +1,13 @@
 #!/bin/sh
-# Makes sure the Debian packages that building (and, with "test", testing) need are installed.
+# Makes sure the Debian packages that building needs are installed, and with "test", "lint" or
+# "deb" those that testing, the checks or the Debian package need too.
 # As root it installs what is missing; otherwise it prints the command that would.
 set -eu
 need="cmake g++ make"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux groff-base" ;;
   lint) need="$need clang-format clang-tidy" ;;
+  deb) need="$need dpkg-dev gzip" ;;
 esac
 
 missing=""

@@ -5,31 +5,36 @@
 
 #include "console/console.hpp"
 #include "console/signals.hpp"
+#include "control/command_line.hpp"
+#include "control/options.hpp"
 #include "control/program_flow.hpp"
 
 namespace {
 
-// What the environment says about the terminal: NO_COLOR, TERM and COLORFGBG.
-console::ConsoleSettings settings_from_environment() {
-    console::ConsoleSettings settings;
+// What the command line and the environment (NO_COLOR, TERM, COLORFGBG) say about the terminal.
+console::ConsoleSettings console_settings(const control::Settings& settings) {
+    console::ConsoleSettings console;
+    console.colour = settings.colour;
     const char* no_color = std::getenv("NO_COLOR");
-    settings.no_color = no_color != nullptr && *no_color != '\0';
+    console.no_color = no_color != nullptr && *no_color != '\0';
     const char* term = std::getenv("TERM");
-    settings.dumb = term == nullptr || std::string_view(term) == "dumb";
-    if (const char* colours = std::getenv("COLORFGBG")) settings.background = console::colorfgbg_background(colours);
-    return settings;
+    console.dumb = term == nullptr || std::string_view(term) == "dumb";
+    if (const char* colours = std::getenv("COLORFGBG")) console.background = console::colorfgbg_background(colours);
+    return console;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
     if (!console::hold_closed_standard_descriptors()) {
         const int code = errno;
         std::perror("zuftest: cannot open /dev/null");
         return code;
     }
+    const control::Options options = control::parse_options(argc, argv);
+    if (!options.runs()) return control::answer_without_run(options);
     console::signals::install();
     console::install_terminal_signal_handlers();
-    console::Console console(console::Streams{}, settings_from_environment());
-    return control::run(console);
+    console::Console console(console::Streams{}, console_settings(options.settings));
+    return control::run(console, options.settings);
 }

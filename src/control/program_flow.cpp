@@ -97,7 +97,7 @@ private:
 
 }  // namespace
 
-int run(console::Console& console) {
+int run(console::Console& console, const Settings& /*settings*/) {
     ProgramRun program(console);
     try {
         program.go();

@@ -30,14 +30,17 @@ struct Pipes {
     int err[2];
 };
 
-pid_t start(const std::string& program, const std::string& cwd, const Pipes& p) {
+pid_t start(const std::vector<std::string>& command, const std::string& cwd, const Pipes& p) {
+    std::vector<char*> argv;  // made before fork, so the child only has to exec
+    for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) throw_errno("fork");
     if (pid == 0) {
         reset_child_signals();
         if (dup2(p.in[0], 0) < 0 || dup2(p.out[1], 1) < 0 || dup2(p.err[1], 2) < 0) _exit(126);
         if (chdir(cwd.c_str()) < 0) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     return pid;
@@ -122,11 +125,16 @@ int kill_and_reap(pid_t pid) {
 }  // namespace
 
 Finished run_piped(const std::string& program, const TempDir& dir, std::string_view input, int timeout_ms) {
+    return run_command({program}, dir, input, timeout_ms);
+}
+
+Finished run_command(const std::vector<std::string>& command, const TempDir& dir, std::string_view input,
+                     int timeout_ms) {
     hold_standard_descriptors();
     ignore_sigpipe();
     Pipes p{};
     if (pipe2(p.in, O_CLOEXEC) < 0 || pipe2(p.out, O_CLOEXEC) < 0 || pipe2(p.err, O_CLOEXEC) < 0) throw_errno("pipe2");
-    const pid_t pid = start(program, dir.path(), p);
+    const pid_t pid = start(command, dir.path(), p);
     close(p.in[0]);
     close(p.out[1]);
     close(p.err[1]);

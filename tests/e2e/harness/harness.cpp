@@ -91,6 +91,26 @@ Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms) {
     return support::run_piped(binary(), dir, input, timeout_ms);
 }
 
+Finished run_command(const TempDir& dir, const std::vector<std::string>& command, std::string_view input,
+                     int timeout_ms) {
+    return support::run_command(command, dir, input, timeout_ms);
+}
+
+namespace {
+
+SessionOptions with_args(int rows, int cols, const std::vector<std::string>& args) {
+    SessionOptions options;
+    options.rows = rows;
+    options.cols = cols;
+    if (!args.empty()) {
+        options.command.push_back(binary());
+        options.command.insert(options.command.end(), args.begin(), args.end());
+    }
+    return options;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Session
 
@@ -250,7 +270,8 @@ struct Session::Impl {
     }
 };
 
-Session::Session(const TempDir& dir, int rows, int cols) : Session(dir, SessionOptions{rows, cols, {}, {}, true, {}}) {}
+Session::Session(const TempDir& dir, int rows, int cols, const std::vector<std::string>& args)
+    : Session(dir, with_args(rows, cols, args)) {}
 
 Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new Impl) {
     ignore_sigpipe();

@@ -32,6 +32,10 @@ using support::Finished;
 // Runs the program through pipes in `dir` with `input` as its standard input (support::run_piped
 // with binary()).
 Finished run_piped(const TempDir& dir, std::string_view input, int timeout_ms = 10000);
+// The same for any command: command[0] is the program (looked up in PATH when it holds no
+// slash), the rest its arguments.
+Finished run_command(const TempDir& dir, const std::vector<std::string>& command, std::string_view input = {},
+                     int timeout_ms = 10000);
 
 // How a session's terminal is set up and how it answers.
 struct SessionOptions {
@@ -52,7 +56,8 @@ struct SessionOptions {
 // libvterm screen of the same size.
 class Session {
 public:
-    Session(const TempDir& dir, int rows = 25, int cols = 80);
+    // The program with `args`.
+    Session(const TempDir& dir, int rows = 25, int cols = 80, const std::vector<std::string>& args = {});
     Session(const TempDir& dir, const SessionOptions& options);
     ~Session();  // kills the program if it still runs
     Session(const Session&) = delete;

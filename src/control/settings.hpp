@@ -1,0 +1,19 @@
+#pragma once
+// What the command line sets for one run. It is read once, before the run begins, and never
+// changed during it.
+#include <optional>
+#include <string>
+
+#include "console/console.hpp"
+
+namespace control {
+
+struct Settings {
+    // When the screen gets colour (see console::ColourChoice). A transcript on anything but a
+    // terminal is plain in every case.
+    console::ColourChoice colour = console::ColourChoice::automatic;
+    // --answers FILE: where the answers of the run are recorded, and replayed from.
+    std::optional<std::string> answers_file;
+};
+
+}  // namespace control
