@@ -4,6 +4,7 @@
 // output the run holds is handed to the operating system.
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "console/hand_over.hpp"
 #include "console/terminal.hpp"
@@ -16,6 +17,9 @@ public:
 
     bool empty() const { return begin_ == end_; }
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
+    // What has been read and not used yet; consume(n) uses its first n bytes.
+    std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
+    void consume(std::size_t n) { begin_ += n; }
     bool ended() const { return ended_ && empty(); }
 
     enum class Fill { bytes, timeout, resized, continued, ended };
@@ -25,7 +29,7 @@ public:
 private:
     Terminal& terminal_;
     const HandOvers& hand_overs_;
-    std::array<char, 64 * 1024> bytes_{};
+    std::array<char, 256 * 1024> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

@@ -12,12 +12,17 @@ namespace console {
 
 class OutputBuffer {
 public:
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kCapacity = 256 * 1024;
 
     // Appends `bytes`. Whenever the buffer is full, `flush()` is called, which must write
     // pending() and mark it consumed (or throw).
     template <class Flush>
     void put(std::string_view bytes, Flush&& flush) {
+        if (bytes.size() <= kCapacity - end_) {  // nearly always: a copy and nothing else
+            std::memcpy(bytes_.data() + end_, bytes.data(), bytes.size());
+            end_ += bytes.size();
+            return;
+        }
         while (bytes.size() > kCapacity - end_) {
             const std::size_t n = kCapacity - end_;
             append(bytes.substr(0, n));
@@ -25,6 +30,13 @@ public:
             flush();
         }
         append(bytes);
+    }
+
+    // One byte, as put() would append it.
+    template <class Flush>
+    void put(char byte, Flush&& flush) {
+        if (end_ == kCapacity) flush();
+        bytes_[end_++] = byte;
     }
 
     std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }

@@ -31,11 +31,19 @@ Text PipedLines::read_line(std::string_view /*prompt*/, LineKind /*kind*/) {
             if (!any) throw Stop::for_input_end();
             break;  // a last line without its LF still counts
         }
-        const unsigned char byte = input_.take();
+        const std::string_view bytes = input_.pending();
+        const std::size_t end = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, end);
         any = true;
-        if (byte == '\n') break;
-        if (line.size() < kTypedMax) line.push_back(static_cast<char>(byte));
-        else cut = true;
+        const std::size_t room = kTypedMax - line.size();
+        line.append(piece.substr(0, room));
+        cut = cut || piece.size() > room;
+        if (end == std::string_view::npos) {
+            input_.consume(bytes.size());
+            continue;
+        }
+        input_.consume(end + 1);
+        break;
     }
     if (!cut && !line.empty() && line[line.size() - 1] == '\r') line.assign(line.view().substr(0, line.size() - 1));
     // Shown as a terminal would have shown it while typed.

@@ -42,12 +42,6 @@ std::string_view Screen::colour_code(Colour colour) const {
     return kColourCodes[static_cast<std::size_t>(colour)];
 }
 
-void Screen::put(std::string_view bytes) {
-    if (bytes.empty()) return;
-    buffer_.put(bytes, [this] { flush(); });
-    at_line_start_ = bytes.back() == '\n';
-}
-
 void Screen::put_sequence(std::string_view sequence) {
     if (escapes_) buffer_.put(sequence, [this] { flush(); });
 }
@@ -82,8 +76,9 @@ void Screen::write(std::int64_t number) {
 }
 
 void Screen::write_line(std::string_view text) {
-    put(text);
-    put("\n");
+    if (!text.empty()) buffer_.put(text, [this] { flush(); });
+    buffer_.put('\n', [this] { flush(); });
+    at_line_start_ = true;
 }
 
 void Screen::write_user_text(std::string_view text) {

@@ -84,7 +84,11 @@ public:
     void reassert();
 
 private:
-    void put(std::string_view bytes);
+    void put(std::string_view bytes) {
+        if (bytes.empty()) return;
+        buffer_.put(bytes, [this] { flush(); });
+        at_line_start_ = bytes.back() == '\n';
+    }
     void put_sequence(std::string_view sequence);
     std::string_view colour_code(Colour colour) const;
 

@@ -196,13 +196,22 @@ std::size_t Terminal::read_input(char* bytes, std::size_t n) {
 }
 
 void Terminal::write_error(std::string_view bytes, Waiting waiting) noexcept {
-    OutputBuffer buffer;
-    try {
-        buffer.put(bytes, [&] { write_buffer(streams_.error, buffer, waiting); });
-        write_buffer(streams_.error, buffer, waiting);
-    } catch (...) {
-        // a signal while the last lines are written: they are as far as they got
+    // Never through a signal's Stop: these are the last lines of a way out.
+    const int flags = ::fcntl(streams_.error, F_GETFL);
+    const bool make_non_blocking = waiting == Waiting::never && flags >= 0 && (flags & O_NONBLOCK) == 0;
+    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags | O_NONBLOCK);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(streams_.error, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n < 0 && errno == EAGAIN && waiting == Waiting::allowed) {
+            pollfd fd{streams_.error, POLLOUT, 0};
+            ::poll(&fd, 1, -1);
+        } else if (n >= 0 || errno != EINTR) {
+            break;  // nothing more can be done about a report that cannot be written
+        }
     }
+    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags);
 }
 
 }  // namespace console

@@ -32,7 +32,7 @@ public:
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
 
 private:
-    std::array<char, kTextMax> bytes_{};
+    std::array<char, kTextMax> bytes_;  // only the first size_ bytes are ever read
     std::size_t size_ = 0;
 };
 

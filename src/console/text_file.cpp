@@ -110,20 +110,10 @@ Text TextFile::read_line() {
     }
 }
 
-void TextFile::write(std::string_view text) {
-    if (mode_ != Mode::writing) return;
-    out_.put(text, [this] { flush(); });
-}
-
 void TextFile::write(std::int64_t number) {
     std::array<char, 24> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     write(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
-}
-
-void TextFile::write_line(std::string_view text) {
-    write(text);
-    write("\r\n");
 }
 
 void TextFile::write_padded(std::string_view text, std::size_t width) {

@@ -36,9 +36,14 @@ public:
 
     Text read_line();
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        if (mode_ == Mode::writing) out_.put(text, [this] { flush(); });
+    }
     void write(std::int64_t number);
-    void write_line(std::string_view text = {});
+    void write_line(std::string_view text = {}) {
+        write(text);
+        write("\r\n");
+    }
     // The text preceded by spaces up to `width` characters; a longer text is written whole.
     void write_padded(std::string_view text, std::size_t width);
 
