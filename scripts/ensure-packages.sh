@@ -1,10 +1,12 @@
 #!/bin/sh
-# Makes sure the Debian packages that building (and, with "test", testing) need are installed.
+# Makes sure the Debian packages that building (and, with "test" or "bench", testing or the
+# benchmarks) need are installed.
 # As root it installs what is missing; otherwise it prints the command that would.
 set -eu
 need="cmake g++ make"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux" ;;
+  bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need clang-format clang-tidy" ;;
 esac
 
