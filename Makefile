@@ -49,11 +49,14 @@ test:
 	cmake --build $(SANITIZE) -j $(JOBS)
 	scripts/sanitized-tests.sh $(SANITIZE) $(JOBS)
 
+# The benchmarks alone, in a release build of their own: the program, the shared test helpers
+# and bench/, no tests. Then one run, which prints the table of figures and floors.
+BENCH := build/bench
 bench:
-	@scripts/ensure-packages.sh test
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_BENCH=ON -DZUFTEST_WERROR=ON >/dev/null
-	cmake --build $(TEST) -j $(JOBS)
-	./$(TEST)/bench/zuftest_bench
+	@scripts/ensure-packages.sh bench
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_BENCH=ON -DZUFTEST_TESTS=OFF -DZUFTEST_WERROR=ON >/dev/null
+	cmake --build $(BENCH) -j $(JOBS)
+	./$(BENCH)/bench/zuftest_bench
 
 format:
 	@scripts/ensure-packages.sh lint

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Makes sure the Debian packages that building needs are installed, and with "test", "lint" or
-# "deb" those that testing, the checks or the Debian package need too.
+# Makes sure the Debian packages that building needs are installed, and with "test", "bench",
+# "lint" or "deb" those that testing, the benchmarks, the checks or the Debian package need too.
 # As root it installs what is missing; otherwise it prints the command that would.
 set -eu
 need="cmake g++ make"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux groff-base" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base" ;;
+  bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need clang-format clang-tidy" ;;
   deb) need="$need dpkg-dev gzip" ;;
 esac
