@@ -4,7 +4,9 @@
 // streams through without being held whole.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,29 +16,42 @@ class OutputBuffer {
 public:
     static constexpr std::size_t kCapacity = 256 * 1024;
 
+    OutputBuffer() = default;
+    // Takes over what `other` holds (only that is copied); `other` is left empty.
+    OutputBuffer(OutputBuffer&& other) noexcept : end_(other.end_ - other.begin_) {
+        std::memcpy(bytes_.data(), other.bytes_.data() + other.begin_, end_);
+        other.drop();
+    }
+    OutputBuffer& operator=(OutputBuffer&&) = delete;
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
     // Appends `bytes`. Whenever the buffer is full, `flush()` is called, which must write
     // pending() and mark it consumed (or throw).
     template <class Flush>
     void put(std::string_view bytes, Flush&& flush) {
         if (bytes.size() <= kCapacity - end_) {  // nearly always: a copy and nothing else
-            std::memcpy(bytes_.data() + end_, bytes.data(), bytes.size());
+            copy(bytes_.data() + end_, bytes.data(), bytes.size());
             end_ += bytes.size();
             return;
         }
-        while (bytes.size() > kCapacity - end_) {
-            const std::size_t n = kCapacity - end_;
-            append(bytes.substr(0, n));
-            bytes.remove_prefix(n);
-            flush();
-        }
-        append(bytes);
+        put_in_pieces(bytes, flush);
     }
 
     // One byte, as put() would append it.
     template <class Flush>
     void put(char byte, Flush&& flush) {
-        if (end_ == kCapacity) flush();
+        if (end_ == kCapacity) [[unlikely]] flush();
         bytes_[end_++] = byte;
+    }
+
+    // A number in decimal, "-" before a negative one, as put() would append it.
+    template <class Flush>
+    void put_number(std::int64_t number, Flush&& flush) {
+        constexpr std::size_t kLongest = 20;  // "-9223372036854775808"
+        if (kCapacity - end_ < kLongest) [[unlikely]] flush();
+        char* const start = bytes_.data() + end_;
+        end_ += static_cast<std::size_t>(std::to_chars(start, start + kLongest, number).ptr - start);
     }
 
     std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
@@ -50,6 +65,32 @@ public:
     void drop() { begin_ = end_ = 0; }
 
 private:
+    template <class Flush>
+    [[gnu::noinline]] void put_in_pieces(std::string_view bytes, Flush& flush) {
+        while (bytes.size() > kCapacity - end_) {
+            const std::size_t n = kCapacity - end_;
+            append(bytes.substr(0, n));
+            bytes.remove_prefix(n);
+            flush();
+        }
+        append(bytes);
+    }
+
+    // Most of what is put is a few words: copied without a call where it is short.
+    static void copy(char* to, const char* from, std::size_t n) {
+        if (n > 64) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+    }
+
     void append(std::string_view bytes) {
         if (bytes.empty()) return;
         if (begin_ > 0 && bytes.size() > kCapacity - end_) {
@@ -61,7 +102,7 @@ private:
         end_ += bytes.size();
     }
 
-    std::array<char, kCapacity> bytes_{};
+    std::array<char, kCapacity> bytes_;  // only [begin_, end_) is ever read
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

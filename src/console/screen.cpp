@@ -67,25 +67,7 @@ void Screen::show_cursor() {
     put_sequence(kShowCursor);
 }
 
-void Screen::write(std::string_view text) { put(text); }
-
-void Screen::write(std::int64_t number) {
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    put(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
-}
-
-void Screen::write_line(std::string_view text) {
-    if (!text.empty()) buffer_.put(text, [this] { flush(); });
-    buffer_.put('\n', [this] { flush(); });
-    at_line_start_ = true;
-}
-
-void Screen::write_user_text(std::string_view text) {
-    if (!terminal_.output_is_terminal()) {
-        put(text);
-        return;
-    }
+void Screen::write_safely(std::string_view text) {
     std::string shown;
     append_safe(text, shown);
     put(shown);

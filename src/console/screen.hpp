@@ -61,13 +61,23 @@ public:
     void hide_cursor();
     void show_cursor();
 
-    void write(std::string_view text);
-    void write(std::int64_t number);
-    void write_line(std::string_view text = {});
+    void write(std::string_view text) { put(text); }
+    void write(std::int64_t number) {
+        buffer_.put_number(number, [this] { flush(); });
+        at_line_start_ = false;
+    }
+    void write_line(std::string_view text = {}) {
+        buffer_.put(text, [this] { flush(); });
+        buffer_.put('\n', [this] { flush(); });
+        at_line_start_ = true;
+    }
 
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
     // bytes in caret form, bytes that are no UTF-8 as hex escapes).
-    void write_user_text(std::string_view text);
+    void write_user_text(std::string_view text) {
+        if (terminal_.output_is_terminal()) write_safely(text);
+        else put(text);
+    }
     // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
     // shaped as a bar (insert mode).
     void write_control(std::string_view bytes);
@@ -91,6 +101,7 @@ private:
     }
     void put_sequence(std::string_view sequence);
     std::string_view colour_code(Colour colour) const;
+    void write_safely(std::string_view text);
 
     Terminal& terminal_;
     bool escapes_;

@@ -1,9 +1,11 @@
 #pragma once
 // A text of at most 255 bytes held in place: every line the program reads, types or writes
 // from a fixed buffer passes through this type. Longer input is cut, never grown.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace console {
@@ -17,10 +19,18 @@ public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
 
-    void assign(std::string_view s);
+    void assign(std::string_view s) {
+        size_ = 0;
+        append(s);
+    }
     void clear() { size_ = 0; }
     // Appends as much of s as fits; returns false when something had to be left out.
-    bool append(std::string_view s);
+    bool append(std::string_view s) {
+        const std::size_t n = std::min(kTextMax - size_, s.size());
+        std::memcpy(bytes_.data() + size_, s.data(), n);
+        size_ += n;
+        return n == s.size();
+    }
     bool push_back(char c) { return append(std::string_view(&c, 1)); }
 
     std::string_view view() const { return {bytes_.data(), size_}; }

@@ -6,7 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "console/descriptor.hpp"
 #include "console/stop.hpp"
@@ -17,15 +19,14 @@ TextFile::TextFile(TextFile&& other) noexcept
     : name_(other.name_),
       fd_(other.fd_),
       mode_(other.mode_),
-      out_(other.out_),
-      in_(other.in_),
+      out_(std::move(other.out_)),
       in_begin_(other.in_begin_),
       in_end_(other.in_end_),
       at_end_(other.at_end_),
       after_cr_(other.after_cr_) {
+    std::memcpy(in_.data() + in_begin_, other.in_.data() + in_begin_, in_end_ - in_begin_);
     other.fd_ = -1;
     other.mode_ = Mode::closed;
-    other.out_.drop();
 }
 
 TextFile::~TextFile() {
@@ -108,12 +109,6 @@ Text TextFile::read_line() {
         after_cr_ = rest[stop] == '\r';
         return line;
     }
-}
-
-void TextFile::write(std::int64_t number) {
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    write(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
 }
 
 void TextFile::write_padded(std::string_view text, std::size_t width) {

@@ -39,7 +39,9 @@ public:
     void write(std::string_view text) {
         if (mode_ == Mode::writing) out_.put(text, [this] { flush(); });
     }
-    void write(std::int64_t number);
+    void write(std::int64_t number) {
+        if (mode_ == Mode::writing) out_.put_number(number, [this] { flush(); });
+    }
     void write_line(std::string_view text = {}) {
         write(text);
         write("\r\n");
@@ -62,7 +64,7 @@ private:
     int fd_ = -1;
     Mode mode_ = Mode::closed;
     OutputBuffer out_;
-    std::array<char, 8192> in_{};
+    std::array<char, 8192> in_;  // only [in_begin_, in_end_) is ever read
     std::size_t in_begin_ = 0;  // next unread byte
     std::size_t in_end_ = 0;
     bool at_end_ = false;
