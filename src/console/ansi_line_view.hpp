@@ -26,15 +26,13 @@ public:
     int width() const { return width_; }
 
     // Shows `after` where `before` was shown, with the cursor at byte `cursor`.
-    void update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor,
-                std::string& out);
+    void update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor, std::string& out);
     void move_cursor(const LineBuffer& line, std::size_t cursor, std::string& out);
     void show_mode(bool insert, std::string& out) const;
     // The answer ends: the cursor goes to the row after the line (after "^C" when interrupted).
     void finish(const LineBuffer& line, bool interrupted, std::string& out);
     // See LineEditor::resize.
-    void resize(const LineBuffer& line, std::size_t cursor, int width, std::optional<int> cursor_col,
-                std::string& out);
+    void resize(const LineBuffer& line, std::size_t cursor, int width, std::optional<int> cursor_col, std::string& out);
     // Draws prompt and line from column 0 of the cursor's row.
     void repaint(const LineBuffer& line, std::size_t cursor, std::string& out);
 

@@ -37,18 +37,18 @@ Background colorfgbg_background(std::string_view value) {
     std::array<std::string_view, kMaxFields> fields{};
     std::size_t count = 0;
     while (true) {
-        if (count == kMaxFields) return Background::Unknown;
+        if (count == kMaxFields) return Background::unknown;
         const std::size_t semicolon = value.find(';');
         fields[count++] = value.substr(0, semicolon);
         if (semicolon == std::string_view::npos) break;
         value.remove_prefix(semicolon + 1);
     }
-    if (count < 2) return Background::Unknown;
+    if (count < 2) return Background::unknown;
     for (std::size_t i = 0; i + 1 < count; ++i)
-        if (!is_colour_field(fields[i])) return Background::Unknown;
+        if (!is_colour_field(fields[i])) return Background::unknown;
     const std::optional<unsigned> bg = palette_number(fields[count - 1]);
-    if (!bg || *bg > 15) return Background::Unknown;
-    return *bg <= 6 || *bg == 8 ? Background::Dark : Background::Light;
+    if (!bg || *bg > 15) return Background::unknown;
+    return *bg <= 6 || *bg == 8 ? Background::dark : Background::light;
 }
 
 }  // namespace console

@@ -8,7 +8,7 @@
 
 namespace console {
 
-enum class Background : std::uint8_t { Unknown, Dark, Light };
+enum class Background : std::uint8_t { unknown, dark, light };
 
 // Light when the colour's relative luminance (sRGB channels linearised, 0.2126 R + 0.7152 G +
 // 0.0722 B) is at least 0.5.

@@ -20,8 +20,10 @@ std::optional<std::uint16_t> hex_digit(unsigned char byte) {
 void ColorReportScanner::feed(unsigned char byte) {
     if (broken_) return;
     if (prefix_ < kPrefix.size()) {
-        if (byte == static_cast<unsigned char>(kPrefix[prefix_])) ++prefix_;
-        else broken_ = true;
+        if (byte == static_cast<unsigned char>(kPrefix[prefix_]))
+            ++prefix_;
+        else
+            broken_ = true;
         return;
     }
     if (byte == '/') {

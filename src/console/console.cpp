@@ -15,7 +15,7 @@ Palette palette_for(const ConsoleSettings& settings) {
         case ColourChoice::automatic: break;
     }
     if (settings.no_color) return Palette::none;
-    return settings.background == Background::Light ? Palette::light_background : Palette::standard;
+    return settings.background == Background::light ? Palette::light_background : Palette::standard;
 }
 
 Look look_for(const ConsoleSettings& settings) {
@@ -38,8 +38,7 @@ Console::~Console() { set_before_waiting(nullptr, nullptr); }
 
 void Console::start() {
     const bool ask = settings_.colour == ColourChoice::automatic && !settings_.no_color && !settings_.dumb &&
-                     settings_.background == Background::Unknown && screen_.colours() &&
-                     terminal_.input_is_terminal();
+                     settings_.background == Background::unknown && screen_.colours() && terminal_.input_is_terminal();
     if (!ask) return;
     if (const std::optional<Rgb> colour = keyboard_.ask_background(kBackgroundWaitMs); colour && is_light(*colour))
         screen_.set_palette(Palette::light_background);

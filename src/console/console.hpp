@@ -20,9 +20,9 @@ enum class ColourChoice : std::uint8_t {
 // What the user's environment says about the terminal (the caller reads it).
 struct ConsoleSettings {
     ColourChoice colour = ColourChoice::automatic;
-    bool no_color = false;  // NO_COLOR is set and not empty
-    bool dumb = false;      // TERM is dumb or unset: the terminal understands no escape sequence
-    Background background = Background::Unknown;  // as COLORFGBG says, when it does
+    bool no_color = false;                        // NO_COLOR is set and not empty
+    bool dumb = false;                            // TERM is dumb or unset: the terminal understands no escape sequence
+    Background background = Background::unknown;  // as COLORFGBG says, when it does
 };
 
 class Console {

@@ -17,8 +17,8 @@ namespace console {
 void set_before_waiting(void (*hook)(void* context), void* context);
 
 struct WriteOutcome {
-    int error = 0;             // the system's error number of the write that failed, else 0
-    bool partly = false;       // bytes were stored before the failure, or a write stored none
+    int error = 0;              // the system's error number of the write that failed, else 0
+    bool partly = false;        // bytes were stored before the failure, or a write stored none
     std::size_t unwritten = 0;  // what a try that never blocks had to leave in the buffer
 };
 

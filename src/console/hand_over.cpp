@@ -11,12 +11,15 @@ void HandOvers::add(HandOver& item) {
     if (slot != items_.end()) *slot = &item;
 }
 
-void HandOvers::remove(HandOver& item) { std::replace(items_.begin(), items_.end(), &item, static_cast<HandOver*>(nullptr)); }
+void HandOvers::remove(HandOver& item) {
+    std::replace(items_.begin(), items_.end(), &item, static_cast<HandOver*>(nullptr));
+}
 
 void HandOvers::before_blocking() const {
     for (HandOver* item : items_)
         if (item != nullptr)
-            if (const std::optional<IoError> error = item->hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);
+            if (const std::optional<IoError> error = item->hand_over(Waiting::allowed))
+                throw Stop::for_io_error(*error);
 }
 
 }  // namespace console

@@ -21,7 +21,7 @@ std::string_view cut_to(std::string_view line, std::size_t limit) {
 }  // namespace
 
 void History::add(std::string_view line) {
-    line = cut_to(line, TYPED_MAX);
+    line = cut_to(line, kTypedMax);
     if (line.empty() || (count_ > 0 && entry(0) == line)) return;
     newest_ = count_ == 0 ? 0 : (newest_ + 1) % kCapacity;
     std::copy(line.begin(), line.end(), lines_[newest_].begin());

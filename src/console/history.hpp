@@ -24,7 +24,7 @@ public:
     std::string_view entry(std::size_t age) const;
 
 private:
-    std::array<std::array<char, TYPED_MAX>, kCapacity> lines_{};
+    std::array<std::array<char, kTypedMax>, kCapacity> lines_{};
     std::array<std::uint8_t, kCapacity> sizes_{};
     std::size_t newest_ = 0;  // slot of the newest entry
     std::size_t count_ = 0;

@@ -44,12 +44,12 @@ std::optional<std::int32_t> parse_integer(std::string_view token) {
 
 IntegerScan scan_integer(std::string_view line, std::size_t pos) {
     while (pos < line.size() && blank(line[pos])) ++pos;
-    if (pos >= line.size()) return {IntegerScan::Result::NeedLine, 0, line.size()};
+    if (pos >= line.size()) return {IntegerScan::Result::need_line, 0, line.size()};
     std::size_t end = pos;
     while (end < line.size() && !blank(line[end])) ++end;
     if (const std::optional<std::int32_t> value = parse_integer(line.substr(pos, end - pos)))
-        return {IntegerScan::Result::Number, *value, line.size()};
-    return {IntegerScan::Result::Rejected, 0, end};
+        return {IntegerScan::Result::number, *value, line.size()};
+    return {IntegerScan::Result::rejected, 0, end};
 }
 
 }  // namespace console

@@ -13,7 +13,7 @@ namespace console {
 std::optional<std::int32_t> parse_integer(std::string_view token);
 
 struct IntegerScan {
-    enum class Result { NeedLine, Number, Rejected };
+    enum class Result { need_line, number, rejected };
     Result result;
     std::int32_t value;  // with Number
     std::size_t next;    // with Rejected: where the next attempt goes on in the same line

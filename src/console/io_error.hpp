@@ -11,10 +11,10 @@ namespace console {
 inline constexpr int kShortWrite = 101;  // a write stored fewer bytes than asked
 
 struct IoError {
-    int code = 0;             // the system's error number, or kShortWrite
-    std::string_view action;  // "cannot create", "cannot write to"
-    Text name;                // the file, or "standard output"
-    int cause = 0;            // the system's error number behind a short write
+    int code = 0;               // the system's error number, or kShortWrite
+    std::string_view action;    // "cannot create", "cannot write to"
+    Text name;                  // the file, or "standard output"
+    int cause = 0;              // the system's error number behind a short write
     std::size_t unwritten = 0;  // bytes a way out taken on a signal could not hand over
 };
 

@@ -7,10 +7,10 @@
 namespace console {
 namespace {
 
-constexpr unsigned char ESC = 0x1B;
-constexpr unsigned char BEL = 0x07;
-constexpr unsigned char CTRL_C = 0x03;
-constexpr unsigned kParamCap = 10000;      // larger numbers mean no key; stop counting there
+constexpr unsigned char kEsc = 0x1B;
+constexpr unsigned char kBel = 0x07;
+constexpr unsigned char kCtrlC = 0x03;
+constexpr unsigned kParamCap = 10000;  // larger numbers mean no key; stop counting there
 constexpr std::uint8_t kParamCountCap = 16;
 using Kind = Key::Kind;
 
@@ -20,21 +20,21 @@ Key named(Kind k) { return Key::named(k); }
 std::optional<Kind> control_kind(unsigned char byte) {
     switch (byte) {
         case '\r':
-        case '\n': return Kind::Enter;
+        case '\n': return Kind::enter;
         case 0x7F:
         case 0x08:
-        case 0x13: return Kind::Backspace;  // DEL, BS, Ctrl+S
-        case 0x19: return Kind::Clear;      // Ctrl+Y
-        case CTRL_C: return Kind::Interrupt;
-        case 0x1A: return Kind::Ignored;  // Ctrl+Z
-        case 0x01: return Kind::Home;     // Ctrl+A
-        case 0x05: return Kind::End;      // Ctrl+E
-        case 0x02: return Kind::Left;     // Ctrl+B
-        case 0x06: return Kind::Right;    // Ctrl+F
-        case 0x04: return Kind::Delete;   // Ctrl+D
-        case 0x15: return Kind::KillToStart;  // Ctrl+U
-        case 0x0B: return Kind::KillToEnd;    // Ctrl+K
-        case 0x17: return Kind::RubOutWord;   // Ctrl+W
+        case 0x13: return Kind::backspace;  // DEL, BS, Ctrl+S
+        case 0x19: return Kind::clear;      // Ctrl+Y
+        case kCtrlC: return Kind::interrupt;
+        case 0x1A: return Kind::ignored;         // Ctrl+Z
+        case 0x01: return Kind::home;            // Ctrl+A
+        case 0x05: return Kind::end;             // Ctrl+E
+        case 0x02: return Kind::left;            // Ctrl+B
+        case 0x06: return Kind::right;           // Ctrl+F
+        case 0x04: return Kind::delete_forward;  // Ctrl+D
+        case 0x15: return Kind::kill_to_start;   // Ctrl+U
+        case 0x0B: return Kind::kill_to_end;     // Ctrl+K
+        case 0x17: return Kind::rub_out_word;    // Ctrl+W
         default: return std::nullopt;
     }
 }
@@ -47,7 +47,7 @@ bool breaks_sequence(unsigned char byte) { return is_control(byte) || byte >= 0x
 
 bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 
-// An erase or kill character the terminal set: a control byte, not switched off. (ESC and the
+// An erase or kill character the terminal set: a control byte, not switched off. (kEsc and the
 // control bytes with a key of their own are looked at first, so they keep their meaning.)
 std::optional<unsigned char> usable_edit_char(std::optional<unsigned char> c) {
     if (!c || !is_control(*c) || *c == _POSIX_VDISABLE) return std::nullopt;
@@ -67,26 +67,26 @@ bool moves_by_word(unsigned modifier) { return modifier >= 2 && ((modifier - 1) 
 Kind arrow(unsigned char final, unsigned modifier) {
     const bool word = moves_by_word(modifier);
     switch (final) {
-        case 'A': return Kind::Up;
-        case 'B': return Kind::Down;
-        case 'C': return word ? Kind::WordRight : Kind::Right;
-        case 'D': return word ? Kind::WordLeft : Kind::Left;
-        case 'H': return Kind::Home;
-        case 'F': return Kind::End;
-        default: return Kind::Ignored;
+        case 'A': return Kind::up;
+        case 'B': return Kind::down;
+        case 'C': return word ? Kind::word_right : Kind::right;
+        case 'D': return word ? Kind::word_left : Kind::left;
+        case 'H': return Kind::home;
+        case 'F': return Kind::end;
+        default: return Kind::ignored;
     }
 }
 
-// ESC [ n ~, and rxvt's ESC [ n $ (Shift), ^ (Ctrl) and @ (Ctrl+Shift).
+// kEsc [ n ~, and rxvt's kEsc [ n $ (Shift), ^ (Ctrl) and @ (Ctrl+Shift).
 Kind vt220_key(unsigned param) {
     switch (param) {
         case 1:
-        case 7: return Kind::Home;
-        case 2: return Kind::Insert;
-        case 3: return Kind::Delete;
+        case 7: return Kind::home;
+        case 2: return Kind::insert;
+        case 3: return Kind::delete_forward;
         case 4:
-        case 8: return Kind::End;
-        default: return Kind::Ignored;
+        case 8: return Kind::end;
+        default: return Kind::ignored;
     }
 }
 
@@ -96,21 +96,21 @@ Kind csi_final(unsigned char final, unsigned first, unsigned modifier) {
         case '$':
         case '^':
         case '@': return vt220_key(first);
-        case 'a': return Kind::Up;  // rxvt Shift+arrows
-        case 'b': return Kind::Down;
-        case 'c': return Kind::Right;
-        case 'd': return Kind::Left;
+        case 'a': return Kind::up;  // rxvt Shift+arrows
+        case 'b': return Kind::down;
+        case 'c': return Kind::right;
+        case 'd': return Kind::left;
         default: return arrow(final, modifier);
     }
 }
 
 Kind ss3_final(unsigned char final, unsigned modifier) {
     switch (final) {
-        case 'M': return Kind::Enter;  // keypad Enter in application mode
-        case 'a': return Kind::Up;     // rxvt Ctrl+arrows
-        case 'b': return Kind::Down;
-        case 'c': return Kind::WordRight;
-        case 'd': return Kind::WordLeft;
+        case 'M': return Kind::enter;  // keypad Enter in application mode
+        case 'a': return Kind::up;     // rxvt Ctrl+arrows
+        case 'b': return Kind::down;
+        case 'c': return Kind::word_right;
+        case 'd': return Kind::word_left;
         default: return arrow(final, modifier);
     }
 }
@@ -121,13 +121,13 @@ KeyDecoder::KeyDecoder(EditChars chars) : erase_(usable_edit_char(chars.erase)),
 
 std::optional<Key> KeyDecoder::feed(unsigned char byte) {
     switch (state_) {
-        case State::Ground: return ground(byte);
-        case State::Escape: return escape(byte);
-        case State::Csi: return csi(byte);
-        case State::Ss3: return ss3(byte);
-        case State::Utf8: return utf8(byte);
-        case State::String: return string_body(byte);
-        case State::StringEscape: return string_escape(byte);
+        case State::ground: return ground(byte);
+        case State::escape: return escape(byte);
+        case State::csi: return csi(byte);
+        case State::ss3: return ss3(byte);
+        case State::utf8: return utf8(byte);
+        case State::string: return string_body(byte);
+        case State::string_escape: return string_escape(byte);
     }
     return std::nullopt;
 }
@@ -135,20 +135,20 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
 // The program's own keys first, then the terminal's erase and kill characters.
 std::optional<Key> KeyDecoder::control_key(unsigned char byte) const {
     if (const std::optional<Kind> kind = control_kind(byte)) return named(*kind);
-    if (byte == erase_) return named(Kind::Backspace);
-    if (byte == kill_) return named(Kind::Clear);
+    if (byte == erase_) return named(Kind::backspace);
+    if (byte == kill_) return named(Kind::clear);
     return std::nullopt;
 }
 
 std::optional<Key> KeyDecoder::ground(unsigned char byte) {
-    state_ = State::Ground;
-    if (byte == ESC) {
-        state_ = State::Escape;
+    state_ = State::ground;
+    if (byte == kEsc) {
+        state_ = State::escape;
         return std::nullopt;
     }
     if (std::optional<Key> key = control_key(byte)) return key;
     if (const std::uint8_t need = multibyte_length(byte); need > 0) {
-        state_ = State::Utf8;
+        state_ = State::utf8;
         utf8_ = Key::character({});
         utf8_.bytes[utf8_.size++] = static_cast<char>(byte);
         utf8_need_ = need;
@@ -171,30 +171,30 @@ void KeyDecoder::begin_sequence(State state) {
 
 std::optional<Key> KeyDecoder::escape(unsigned char byte) {
     switch (byte) {
-        case '[': begin_sequence(State::Csi); return std::nullopt;
-        case 'O': begin_sequence(State::Ss3); return std::nullopt;
+        case '[': begin_sequence(State::csi); return std::nullopt;
+        case 'O': begin_sequence(State::ss3); return std::nullopt;
         case ']':
         case 'P':
         case '_':
         case '^':
         case 'X':
-            begin_sequence(State::String);
+            begin_sequence(State::string);
             osc_ = byte == ']';
             color_ = {};
             return std::nullopt;
-        case ESC: return named(Kind::Clear);  // Esc pressed twice: the first clears, the second may start a sequence
+        case kEsc: return named(Kind::clear);  // Esc pressed twice: the first clears, the second may start a sequence
         default: break;
     }
-    state_ = State::Ground;
-    if (byte == 'b') return named(Kind::WordLeft);
-    if (byte == 'f') return named(Kind::WordRight);
-    if (byte == CTRL_C) return named(Kind::Interrupt);
+    state_ = State::ground;
+    if (byte == 'b') return named(Kind::word_left);
+    if (byte == 'f') return named(Kind::word_right);
+    if (byte == kCtrlC) return named(Kind::interrupt);
     if (multibyte_length(byte) > 0) {  // Alt + a character of several bytes: drop it whole
         ground(byte);
         alt_ = true;
         return std::nullopt;
     }
-    return named(Kind::Ignored);  // Alt + key
+    return named(Kind::ignored);  // Alt + key
 }
 
 void KeyDecoder::add_digit(unsigned char byte) {
@@ -211,11 +211,11 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
     const bool first_byte = !begun_;
     begun_ = true;
     if (linux_fkey_) {
-        state_ = State::Ground;
-        return named(Kind::Ignored);
+        state_ = State::ground;
+        return named(Kind::ignored);
     }
     if (first_byte && byte == '[') {
-        linux_fkey_ = true;  // ESC [ [ A .. E
+        linux_fkey_ = true;  // kEsc [ [ A .. E
         return std::nullopt;
     }
     if (is_digit(byte)) {
@@ -227,8 +227,10 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
         return std::nullopt;
     }
     if (byte >= 0x3C && byte <= 0x3F) {  // a private marker: known only at the start
-        if (first_byte) private_ = byte;
-        else unknown_ = true;
+        if (first_byte)
+            private_ = byte;
+        else
+            unknown_ = true;
         return std::nullopt;
     }
     if (byte == '$' && !unknown_ && private_ == 0 && param_count_ == 1) return finish_csi(byte);  // rxvt Shift
@@ -240,12 +242,12 @@ std::optional<Key> KeyDecoder::csi(unsigned char byte) {
 }
 
 std::optional<Key> KeyDecoder::finish_csi(unsigned char final) {
-    state_ = State::Ground;
-    if (unknown_) return named(Kind::Ignored);
-    if (private_ != 0) return named(private_ == '?' && final == 'c' ? Kind::DeviceAttributes : Kind::Ignored);
+    state_ = State::ground;
+    if (unknown_) return named(Kind::ignored);
+    if (private_ != 0) return named(private_ == '?' && final == 'c' ? Kind::device_attributes : Kind::ignored);
     if (final == 'R' && param_count_ == 2) {
         report_col_ = second_param_;
-        return named(Kind::CursorReport);
+        return named(Kind::cursor_report);
     }
     const unsigned modifier = param_count_ >= 2 ? second_param_ : 1;
     return named(csi_final(final, first_param_, modifier));
@@ -254,7 +256,7 @@ std::optional<Key> KeyDecoder::finish_csi(unsigned char final) {
 std::optional<Key> KeyDecoder::ss3(unsigned char byte) {
     if (breaks_sequence(byte)) return ground(byte);
     begun_ = true;
-    if (is_digit(byte)) {  // an older form with the modifier: ESC O 5 D
+    if (is_digit(byte)) {  // an older form with the modifier: kEsc O 5 D
         add_digit(byte);
         return std::nullopt;
     }
@@ -262,7 +264,7 @@ std::optional<Key> KeyDecoder::ss3(unsigned char byte) {
         next_param();
         return std::nullopt;
     }
-    state_ = State::Ground;
+    state_ = State::ground;
     const unsigned modifier = param_count_ >= 2 ? second_param_ : first_param_;
     return named(ss3_final(byte, modifier));
 }
@@ -281,18 +283,18 @@ std::optional<Key> KeyDecoder::utf8(unsigned char byte) {
 }
 
 std::optional<Key> KeyDecoder::finish_utf8() {
-    state_ = State::Ground;
+    state_ = State::ground;
     if (alt_) {
         alt_ = false;
-        return named(Kind::Ignored);
+        return named(Kind::ignored);
     }
     return utf8_;
 }
 
 std::optional<Key> KeyDecoder::string_body(unsigned char byte) {
-    if (byte == BEL) return finish_string();
-    if (byte == ESC) {  // the start of ST; right after the introducer, as good as Alt+key then ESC
-        state_ = begun_ ? State::StringEscape : State::Escape;
+    if (byte == kBel) return finish_string();
+    if (byte == kEsc) {  // the start of ST; right after the introducer, as good as Alt+key then kEsc
+        state_ = begun_ ? State::string_escape : State::escape;
         return std::nullopt;
     }
     if (breaks_sequence(byte)) return ground(byte);
@@ -304,33 +306,33 @@ std::optional<Key> KeyDecoder::string_body(unsigned char byte) {
 
 std::optional<Key> KeyDecoder::string_escape(unsigned char byte) {
     if (byte == '\\') return finish_string();
-    state_ = State::Escape;
-    return escape(byte);  // the string is cut short, and its ESC begins the next key
+    state_ = State::escape;
+    return escape(byte);  // the string is cut short, and its kEsc begins the next key
 }
 
 std::optional<Key> KeyDecoder::finish_string() {
-    state_ = State::Ground;
+    state_ = State::ground;
     if (osc_) {
         if (const std::optional<Rgb> colour = color_.result()) {
             background_ = *colour;
-            return named(Kind::BackgroundReport);
+            return named(Kind::background_report);
         }
     }
-    return named(Kind::Ignored);
+    return named(Kind::ignored);
 }
 
 std::optional<Key> KeyDecoder::timeout() {
     switch (state_) {
-        case State::Ground: return std::nullopt;
-        case State::Escape: state_ = State::Ground; return named(Kind::Clear);
-        case State::Utf8: return finish_utf8();
-        case State::Csi:
-        case State::Ss3:
-        case State::String:
-        case State::StringEscape:
+        case State::ground: return std::nullopt;
+        case State::escape: state_ = State::ground; return named(Kind::clear);
+        case State::utf8: return finish_utf8();
+        case State::csi:
+        case State::ss3:
+        case State::string:
+        case State::string_escape:
             if (begun_ && ++pauses_ < kPauseLimit) return std::nullopt;
-            state_ = State::Ground;
-            return named(Kind::Ignored);
+            state_ = State::ground;
+            return named(Kind::ignored);
     }
     return std::nullopt;
 }

@@ -23,14 +23,14 @@
 //   final $ ^ @ instead of ~ as in ESC[3$ or ESC[7^).
 //   Alt+Ctrl+C (ESC Ctrl+C) is Interrupt like Ctrl+C.
 // Terminal reports:
-//   ESC [ row ; col R          the cursor position: Kind::CursorReport, reported_column()
-//   ESC [ ? ... c              primary device attributes: Kind::DeviceAttributes
+//   ESC [ row ; col R          the cursor position: Kind::cursor_report, reported_column()
+//   ESC [ ? ... c              primary device attributes: Kind::device_attributes
 //   ESC ] 11 ; rgb:R/G/B       then BEL or ST (ESC \), 1 to 4 hex digits a channel: the
-//                              background colour: Kind::BackgroundReport, reported_background()
+//                              background colour: Kind::background_report, reported_background()
 // Every other complete sequence (Page Up/Down, function keys, ...), ESC followed by a character
-// or a control byte (another Alt combination: Alt+X, Alt+Enter) and every other string (ESC ] OSC, ESC P DCS, ESC _ APC, ESC ^ PM,
-// ESC X SOS, up to its BEL or ST) is one Kind::Ignored key; a string of any length is swallowed
-// with a few bytes of state.
+// or a control byte (another Alt combination: Alt+X, Alt+Enter) and every other string (ESC ] OSC, ESC P DCS, ESC _
+// APC, ESC ^ PM, ESC X SOS, up to its BEL or ST) is one Kind::ignored key; a string of any length is swallowed with a
+// few bytes of state.
 //
 // Input that breaks a sequence is never lost: a control byte (C0 or DEL) or a byte from 0x80 up
 // cuts a sequence or string short and is then the key it is, and an ESC inside one starts the
@@ -77,7 +77,7 @@ public:
     // No byte arrived in time: see "Pauses" above.
     std::optional<Key> timeout();
     // True while the bytes fed so far are the start of a longer key.
-    bool mid_key() const { return state_ != State::Ground; }
+    bool mid_key() const { return state_ != State::ground; }
     // The 1-based column of the last cursor report.
     unsigned reported_column() const { return report_col_; }
     // The colour of the last background report.
@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    enum class State : std::uint8_t { Ground, Escape, Csi, Ss3, Utf8, String, StringEscape };
+    enum class State : std::uint8_t { ground, escape, csi, ss3, utf8, string, string_escape };
 
     std::optional<Key> ground(unsigned char byte);
     std::optional<Key> escape(unsigned char byte);
@@ -108,7 +108,7 @@ private:
     void add_digit(unsigned char byte);
     void next_param();
 
-    State state_ = State::Ground;
+    State state_ = State::ground;
     std::optional<unsigned char> erase_;
     std::optional<unsigned char> kill_;
     // A sequence or string: whether a byte came after its introducer, and the pauses it outlasted.

@@ -4,9 +4,7 @@
 #include "console/piped_lines.hpp"
 
 namespace console {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Keys are edited on screen only when both ends are a terminal; otherwise lines are read as
 // they come, and no terminal sequence reaches a transcript.
@@ -48,9 +46,9 @@ std::optional<std::int32_t> Keyboard::read_integer(std::string_view prompt) {
         }
         const IntegerScan scan = scan_integer(rest_.view(), rest_pos_);
         switch (scan.result) {
-            case IntegerScan::Result::NeedLine: rest_waiting_ = false; continue;
-            case IntegerScan::Result::Number: rest_waiting_ = false; return scan.value;
-            case IntegerScan::Result::Rejected: rest_pos_ = scan.next; return std::nullopt;
+            case IntegerScan::Result::need_line: rest_waiting_ = false; continue;
+            case IntegerScan::Result::number: rest_waiting_ = false; return scan.value;
+            case IntegerScan::Result::rejected: rest_pos_ = scan.next; return std::nullopt;
         }
     }
 }

@@ -12,9 +12,9 @@
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
 #include "console/rgb.hpp"
-#include "console/terminal_keys.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "console/terminal_keys.hpp"
 #include "console/text.hpp"
 
 namespace console {

@@ -28,7 +28,7 @@ struct LineEdit {
 
 class LineBuffer {
 public:
-    static constexpr std::size_t kCapacity = TYPED_MAX;
+    static constexpr std::size_t kCapacity = kTypedMax;
 
     LineBuffer() = default;
     // A line read from its bytes (a history entry): characters as UTF-8 reads them, a byte that

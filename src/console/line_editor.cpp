@@ -10,8 +10,8 @@ namespace console {
 namespace {
 
 std::variant<AnsiLineView, PlainLineView> make_view(std::string_view prompt, int width, Rendering rendering) {
-    width = std::max(width, LineEditor::MIN_WIDTH);
-    if (rendering == Rendering::Plain) return PlainLineView(prompt, width);
+    width = std::max(width, LineEditor::kMinWidth);
+    if (rendering == Rendering::plain) return PlainLineView(prompt, width);
     return AnsiLineView(prompt, width);
 }
 
@@ -27,34 +27,34 @@ int LineEditor::width() const {
 LineEditor::Step LineEditor::feed(const Key& key, std::string& out) {
     using Kind = Key::Kind;
     switch (key.kind) {
-        case Kind::Char: type(key.text(), out); break;
-        case Kind::Enter: finish(false, out); return Step::Done;
-        case Kind::Interrupt: finish(true, out); return Step::Interrupted;
-        case Kind::Backspace:
+        case Kind::character: type(key.text(), out); break;
+        case Kind::enter: finish(false, out); return Step::done;
+        case Kind::interrupt: finish(true, out); return Step::interrupted;
+        case Kind::backspace:
             if (cursor_ > 0) remove(line_.previous(cursor_), cursor_, out);
             break;
-        case Kind::Delete: remove(cursor_, line_.next_cluster(cursor_), out); break;
-        case Kind::Clear: remove(0, line_.size(), out); break;
-        case Kind::KillToStart: remove(0, cursor_, out); break;
-        case Kind::KillToEnd: remove(cursor_, line_.size(), out); break;
-        case Kind::RubOutWord: remove(rubout_start(), cursor_, out); break;
-        case Kind::Left: move(line_.previous_cluster(cursor_), out); break;
-        case Kind::Right: move(line_.next_cluster(cursor_), out); break;
-        case Kind::Home: move(0, out); break;
-        case Kind::End: move(line_.size(), out); break;
-        case Kind::WordLeft: move(word_start_before(), out); break;
-        case Kind::WordRight: move(word_end_after(), out); break;
-        case Kind::Insert:
+        case Kind::delete_forward: remove(cursor_, line_.next_cluster(cursor_), out); break;
+        case Kind::clear: remove(0, line_.size(), out); break;
+        case Kind::kill_to_start: remove(0, cursor_, out); break;
+        case Kind::kill_to_end: remove(cursor_, line_.size(), out); break;
+        case Kind::rub_out_word: remove(rubout_start(), cursor_, out); break;
+        case Kind::left: move(line_.previous_cluster(cursor_), out); break;
+        case Kind::right: move(line_.next_cluster(cursor_), out); break;
+        case Kind::home: move(0, out); break;
+        case Kind::end: move(line_.size(), out); break;
+        case Kind::word_left: move(word_start_before(), out); break;
+        case Kind::word_right: move(word_end_after(), out); break;
+        case Kind::insert:
             insert_ = !insert_;
             show_mode(out);
             break;
-        case Kind::Up: recall(recalled_ + 1, out); break;
-        case Kind::Down:
+        case Kind::up: recall(recalled_ + 1, out); break;
+        case Kind::down:
             if (recalled_ > 0) recall(recalled_ - 1, out);
             break;
         default: break;  // keys without a meaning in the line
     }
-    return Step::Editing;
+    return Step::editing;
 }
 
 // A key's bytes are one character; bytes that are no single UTF-8 character are taken as the
@@ -125,7 +125,7 @@ void LineEditor::show_mode(std::string& out) {
 }
 
 void LineEditor::resize(int width, std::string& out, std::optional<int> cursor_col) {
-    width = std::max(width, MIN_WIDTH);
+    width = std::max(width, kMinWidth);
     std::visit(
         [&](auto& view) {
             if constexpr (std::is_same_v<std::decay_t<decltype(view)>, AnsiLineView>)

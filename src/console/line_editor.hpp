@@ -30,19 +30,19 @@
 namespace console {
 
 enum class Rendering : std::uint8_t {
-    Ansi,   // cursor movement and erasing by escape sequences, the cursor's shape for insert mode
-    Plain,  // printable characters, BS, space and CR only (TERM=dumb)
+    ansi,   // cursor movement and erasing by escape sequences, the cursor's shape for insert mode
+    plain,  // printable characters, BS, space and CR only (TERM=dumb)
 };
 
 struct EditorSettings {
-    Rendering rendering = Rendering::Ansi;
+    Rendering rendering = Rendering::ansi;
     const History* history = nullptr;  // what Up and Down walk; none when null
 };
 
 class LineEditor {
 public:
-    enum class Step { Editing, Done, Interrupted };
-    static constexpr int MIN_WIDTH = 2;  // narrower terminals are drawn as if this wide
+    enum class Step { editing, done, interrupted };
+    static constexpr int kMinWidth = 2;  // narrower terminals are drawn as if this wide
 
     LineEditor(std::string_view prompt, int width, EditorSettings settings = {});
 

@@ -14,7 +14,7 @@ namespace console {
 
 class OutputBuffer {
 public:
-    static constexpr std::size_t kCapacity = 256 * 1024;
+    static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
 
     OutputBuffer() = default;
     // Takes over what `other` holds (only that is copied); `other` is left empty.
@@ -41,7 +41,8 @@ public:
     // One byte, as put() would append it.
     template <class Flush>
     void put(char byte, Flush&& flush) {
-        if (end_ == kCapacity) [[unlikely]] flush();
+        if (end_ == kCapacity) [[unlikely]]
+            flush();
         bytes_[end_++] = byte;
     }
 
@@ -49,7 +50,8 @@ public:
     template <class Flush>
     void put_number(std::int64_t number, Flush&& flush) {
         constexpr std::size_t kLongest = 20;  // "-9223372036854775808"
-        if (kCapacity - end_ < kLongest) [[unlikely]] flush();
+        if (kCapacity - end_ < kLongest) [[unlikely]]
+            flush();
         char* const start = bytes_.data() + end_;
         end_ += static_cast<std::size_t>(std::to_chars(start, start + kLongest, number).ptr - start);
     }

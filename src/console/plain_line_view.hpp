@@ -26,8 +26,7 @@ public:
 
     int width() const { return width_; }
 
-    void update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor,
-                std::string& out);
+    void update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor, std::string& out);
     void move_cursor(const LineBuffer& line, std::size_t cursor, std::string& out);
     void show_mode(bool, std::string&) const {}  // the cursor keeps its shape
     void finish(const LineBuffer& line, bool interrupted, std::string& out);
@@ -50,10 +49,10 @@ private:
     // Writes the window's cells for line columns [from, to) from the terminal's cursor standing
     // at `from`: the characters wholly inside the window, blanks for the other columns.
     void write_span(const LineBuffer& line, int from, int to, std::string& out);
-    int content_end(const LineBuffer& line) const;  // the last line column drawn, plus one
+    int content_end(const LineBuffer& line) const;                  // the last line column drawn, plus one
     void go_to(const LineBuffer& line, int col, std::string& out);  // a screen column
-    void blank_to(int col, std::string& out);  // blanks from the cursor up to the screen column
-    void draw_lead(const LineBuffer& line, std::string& out);  // CR and what stands before the window
+    void blank_to(int col, std::string& out);                       // blanks from the cursor up to the screen column
+    void draw_lead(const LineBuffer& line, std::string& out);       // CR and what stands before the window
     void redraw_row(const LineBuffer& line, std::size_t cursor, std::string& out);
 
     Text prompt_;

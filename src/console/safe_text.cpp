@@ -44,8 +44,10 @@ void append_safe(std::string_view bytes, std::string& out) {
             continue;
         }
         const std::string_view character = bytes.substr(i, utf8::char_length(bytes.substr(i)));
-        if (character.size() == 1 || is_c1(character)) append_hex(character, out);
-        else out.append(character);
+        if (character.size() == 1 || is_c1(character))
+            append_hex(character, out);
+        else
+            out.append(character);
         i += character.size();
     }
 }

@@ -75,8 +75,10 @@ public:
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
     // bytes in caret form, bytes that are no UTF-8 as hex escapes).
     void write_user_text(std::string_view text) {
-        if (terminal_.output_is_terminal()) write_safely(text);
-        else put(text);
+        if (terminal_.output_is_terminal())
+            write_safely(text);
+        else
+            put(text);
     }
     // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
     // shaped as a bar (insert mode).

@@ -47,8 +47,7 @@ void handle(int sig, void (*handler)(int)) {
 
 void drain_wake_pipe() {
     char bytes[64];
-    while (::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(wake_pipe[0], bytes, sizeof bytes) > 0) {}
 }
 
 bool take(volatile std::sig_atomic_t& flag) {

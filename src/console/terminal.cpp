@@ -112,8 +112,8 @@ void install_terminal_signal_handlers() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
-                    SIGXCPU, SIGPROF, SIGVTALRM, SIGPWR, SIGIO, SIGSTKFLT})
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                    SIGPROF, SIGVTALRM, SIGPWR, SIGIO, SIGSTKFLT})
         handle(sig, on_fatal);
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, on_fatal);
     handle(SIGTSTP, on_stop);

@@ -60,7 +60,9 @@ public:
     std::size_t read_input(char* bytes, std::size_t n);
 
     // Writes what the buffer holds to the output (see write_buffer).
-    WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) { return write_buffer(streams_.output, buffer, waiting); }
+    WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) {
+        return write_buffer(streams_.output, buffer, waiting);
+    }
     // A line for standard error, written as far as it can be; never stops the run.
     void write_error(std::string_view bytes, Waiting waiting) noexcept;
 

@@ -44,11 +44,11 @@ TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& 
 void TerminalKeys::queue_key(std::optional<Key> key) {
     if (!key) return;
     switch (key->kind) {
-        case Key::Kind::CursorReport:
+        case Key::Kind::cursor_report:
             if (!cursor_asked_) return;
             break;
-        case Key::Kind::BackgroundReport:
-        case Key::Kind::DeviceAttributes:
+        case Key::Kind::background_report:
+        case Key::Kind::device_attributes:
             if (!background_asked_) return;
             break;
         default: break;
@@ -58,8 +58,8 @@ void TerminalKeys::queue_key(std::optional<Key> key) {
 
 Key TerminalKeys::take_key(std::size_t at) {
     const Key key = keys_[at];
-    std::copy(keys_.begin() + static_cast<std::ptrdiff_t>(at) + 1, keys_.begin() + static_cast<std::ptrdiff_t>(key_count_),
-              keys_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(keys_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+              keys_.begin() + static_cast<std::ptrdiff_t>(key_count_), keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --key_count_;
     return key;
 }
@@ -121,8 +121,8 @@ std::optional<Rgb> TerminalKeys::ask_background(int wait_ms) {
     std::optional<Rgb> colour;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
     while (!colour) {
-        if (find_key(Key::Kind::DeviceAttributes)) break;  // it answers last: no colour comes
-        if (const std::optional<std::size_t> at = find_key(Key::Kind::BackgroundReport)) {
+        if (find_key(Key::Kind::device_attributes)) break;  // it answers last: no colour comes
+        if (const std::optional<std::size_t> at = find_key(Key::Kind::background_report)) {
             take_key(*at);
             colour = decoder_.reported_background();
             break;
@@ -132,7 +132,7 @@ std::optional<Rgb> TerminalKeys::ask_background(int wait_ms) {
         const Got got = decode_step(left);
         if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) break;
     }
-    if (const std::optional<std::size_t> at = find_key(Key::Kind::DeviceAttributes)) take_key(*at);
+    if (const std::optional<std::size_t> at = find_key(Key::Kind::device_attributes)) take_key(*at);
     background_asked_ = false;
     return colour;
 }
@@ -143,14 +143,14 @@ std::optional<int> TerminalKeys::cursor_column() {
     screen_.write_control("\x1b[6n");
     screen_.flush();
     cursor_asked_ = true;
-    const bool answered = await_report(Key::Kind::CursorReport, kCursorReportWaitMs);
+    const bool answered = await_report(Key::Kind::cursor_report, kCursorReportWaitMs);
     cursor_asked_ = false;
     if (!answered) return std::nullopt;
     return static_cast<int>(decoder_.reported_column()) - 1;
 }
 
 void TerminalKeys::leave_if_interrupted() {
-    if (key_count_ > 0 && keys_[0].kind == Key::Kind::Interrupt) interrupted();
+    if (key_count_ > 0 && keys_[0].kind == Key::Kind::interrupt) interrupted();
 }
 
 bool TerminalKeys::key_pressed() {
@@ -169,19 +169,19 @@ void TerminalKeys::wait_for_key() {
     leave_if_interrupted();
     // The key stays pending as the first of the next line; Insert, which would change how that
     // line is edited, leaves no trace there.
-    if (key_count_ > 0 && keys_[0].kind == Key::Kind::Insert) keys_[0] = Key::named(Key::Kind::Ignored);
+    if (key_count_ > 0 && keys_[0].kind == Key::Kind::insert) keys_[0] = Key::named(Key::Kind::ignored);
 }
 
 Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
     LineEditor editor(prompt, terminal_.columns(),
-                      EditorSettings{plain_ ? Rendering::Plain : Rendering::Ansi, &history_});
+                      EditorSettings{plain_ ? Rendering::plain : Rendering::ansi, &history_});
     std::string out;
     try {
         for (;;) {
             switch (decode_key(true)) {
                 case Got::resized:
                     // Asking where the cursor went takes a moment, in which the size may change again.
-                    for (int width; (width = std::max(terminal_.columns(), LineEditor::MIN_WIDTH)) != editor.width();)
+                    for (int width; (width = std::max(terminal_.columns(), LineEditor::kMinWidth)) != editor.width();)
                         editor.resize(width, out, plain_ ? std::nullopt : cursor_column());
                     break;
                 case Got::continued:
@@ -192,10 +192,11 @@ Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
                     break;
                 case Got::nothing: throw Stop::for_input_end();
                 case Got::key:
-                    if (const LineEditor::Step step = editor.feed(take_key(0), out); step != LineEditor::Step::Editing) {
+                    if (const LineEditor::Step step = editor.feed(take_key(0), out);
+                        step != LineEditor::Step::editing) {
                         screen_.write_control(out);
                         screen_.note_cursor_shape(false);
-                        if (step == LineEditor::Step::Interrupted) interrupted();
+                        if (step == LineEditor::Step::interrupted) interrupted();
                         if (kind == LineKind::text) history_.add(editor.line());
                         return Text(editor.line());
                     }
@@ -208,7 +209,7 @@ Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
     } catch (const Stop& stop) {
         // The interrupt key signals: the line stays shown as it was, and ^C says why it ended.
         if (stop.reason == Stop::Reason::signal && stop.signal == SIGINT && out.empty()) {
-            editor.feed(Key::named(Key::Kind::Interrupt), out);
+            editor.feed(Key::named(Key::Kind::interrupt), out);
             screen_.write_control(out);
             screen_.note_cursor_shape(false);
         }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "console/input_bytes.hpp"
 #include "console/history.hpp"
+#include "console/input_bytes.hpp"
 #include "console/key.hpp"
 #include "console/key_decoder.hpp"
 #include "console/line_source.hpp"

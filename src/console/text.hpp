@@ -12,7 +12,6 @@ namespace console {
 
 inline constexpr std::size_t kTextMax = 255;   // longest text a line read from a file gives
 inline constexpr std::size_t kTypedMax = 254;  // longest line the keyboard gives
-inline constexpr std::size_t TYPED_MAX = kTypedMax;  // the editor's old name, until it moves over
 
 class Text {
 public:

@@ -65,7 +65,7 @@ private:
     Mode mode_ = Mode::closed;
     OutputBuffer out_;
     std::array<char, 8192> in_;  // only [in_begin_, in_end_) is ever read
-    std::size_t in_begin_ = 0;  // next unread byte
+    std::size_t in_begin_ = 0;   // next unread byte
     std::size_t in_end_ = 0;
     bool at_end_ = false;
     bool after_cr_ = false;  // the last line ended in CR: an LF that follows belongs to it

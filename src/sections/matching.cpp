@@ -16,7 +16,7 @@ const std::string kAnswerOnlyIndent(52, ' ');
 
 // The label of an answer by its number within the matching section.
 std::string_view answer_label(Count number) {
-    static constexpr std::string_view kLabels[] = {"A", "B", "C", "D", "E", "F", "G",
+    static constexpr std::string_view kLabels[] = {"A",  "B",  "C",  "D",  "E",  "F", "G",
                                                    "AB", "AC", "AD", "AE", "AF", "AG"};
     return number >= 1 && number <= 13 ? kLabels[number - 1] : "OTHER";
 }
@@ -81,7 +81,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
             dialogue.ask_for_item(++answers, " answer?");
             answer = dialogue.ask_text(dialogue::kMarker);
         }
-        if (more_statements) more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");
+        if (more_statements)
+            more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");
         if (more_answers)
             more_answers = dialogue.ask_yes_no("Would you like another possible answer", "Yes or No?   > ");
 

@@ -1,8 +1,8 @@
 // Answers read through pipes: the plain transcript, how piped lines are cut, yes/no answers to
 // an offer, and number answers (bases, range, rejected words) as the essay's line count shows
 // them in the test file.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -24,8 +24,8 @@ TEST(Transcript, HoldsNoEscapeByteOnAnyPath) {
     {
         SCOPED_TRACE("a first run with a section, a rejected number and a refused name");
         e2e::TempDir dir;
-        const auto run = e2e::run_piped(dir, "\nt.txt\ny\nA\nB\nC\n" + std::string("n\nn\nn\nn\nn\nn\n") +
-                                                 "y\nsome\n1\nq\nn\n1\n\n");
+        const auto run = e2e::run_piped(
+            dir, "\nt.txt\ny\nA\nB\nC\n" + std::string("n\nn\nn\nn\nn\nn\n") + "y\nsome\n1\nq\nn\n1\n\n");
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_THAT(run.out, HasSubstr(flow::INVALID_NUMBER));
         EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
@@ -55,7 +55,8 @@ TEST(PipedLines, DropTheCarriageReturnAndKeepAtMost254Bytes) {
     e2e::put_default_directions(dir);
     std::string title;
     for (int i = 0; i < 300; ++i) title += static_cast<char>('A' + i % 26);
-    const auto run = e2e::run_piped(dir, "t.txt\r\ny\r\n" + title + "\r\nin\tside\r\n\r\r\n" + flow::decline_from(1) + "\n");
+    const auto run =
+        e2e::run_piped(dir, "t.txt\r\ny\r\n" + title + "\r\nin\tside\r\n\r\r\n" + flow::decline_from(1) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(dir.exists("t.txt"));
     EXPECT_FALSE(dir.exists("t.txt\r"));
@@ -70,7 +71,8 @@ TEST(OfferAnswers, OnlyTheFirstCharacterCountsAndOthersAskAgain) {
     e2e::put_default_directions(dir);
     const auto run = e2e::run_piped(dir, "t.txt\n\n y\nok\nYes please\nA\nB\nC\nNo\n" + flow::decline_from(2) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr(flow::offer(0) + "\n > \n >  y\n > ok\n > Yes please\nPlease insert the following\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr(flow::offer(0) + "\n > \n >  y\n > ok\n > Yes please\nPlease insert the following\n"));
     EXPECT_THAT(run.out, HasSubstr(flow::offer(1) + "\n > No\n" + flow::offer(2)));
     EXPECT_EQ(dir.read("t.txt"), "A" + std::string(68, ' ') + "C\r\nB\r\n \r\n \r\n");
 }
@@ -106,24 +108,18 @@ TEST_P(NumberAnswer, GivesItsValueOrIsAskedForAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, NumberAnswer,
-    testing::Values(NumberCase{"Decimal", "3", 3, 0}, NumberCase{"Plus", "+2", 2, 0},
-                    NumberCase{"Negative", "-2", 0, 0}, NumberCase{"Zero", "0", 0, 0},
-                    NumberCase{"Hex", "$A", 10, 0}, NumberCase{"HexLowerCase", "$b", 11, 0},
-                    NumberCase{"Binary", "%101", 5, 0}, NumberCase{"Octal", "&17", 15, 0},
-                    NumberCase{"BlanksAndTabsAround", " \t 4  ", 4, 0},
-                    NumberCase{"EmptyLinesAreSkipped", "\n\n\n2", 2, 0},
-                    NumberCase{"RestOfTheLineDropped", "2 and more words", 2, 0},
-                    NumberCase{"LowestCounter", "-32768", 0, 0},
-                    NumberCase{"Word", "many\n1", 1, 1},
-                    NumberCase{"TwoWordsOnOneLine", "very many\n1", 1, 2},
-                    NumberCase{"WordThenNumberOnOneLine", "about 2", 2, 1},
-                    NumberCase{"DigitsThenLetters", "4x\n1", 1, 1},
-                    NumberCase{"AboveTheCounterRange", "32768\n1", 1, 1},
-                    NumberCase{"BelowTheCounterRange", "-32769\n1", 1, 1},
-                    NumberCase{"HexAboveTheCounterRange", "$FFFF\n1", 1, 1},
-                    NumberCase{"Beyond32Bits", "4294967299\n1", 1, 1},
-                    NumberCase{"DigitsOutsideTheBase", "%12\n&8\n$G\n1", 1, 3},
-                    NumberCase{"SignsOrBaseAlone", "+\n-\n$\n--1\n1", 1, 4}),
+    testing::Values(
+        NumberCase{"Decimal", "3", 3, 0}, NumberCase{"Plus", "+2", 2, 0}, NumberCase{"Negative", "-2", 0, 0},
+        NumberCase{"Zero", "0", 0, 0}, NumberCase{"Hex", "$A", 10, 0}, NumberCase{"HexLowerCase", "$b", 11, 0},
+        NumberCase{"Binary", "%101", 5, 0}, NumberCase{"Octal", "&17", 15, 0},
+        NumberCase{"BlanksAndTabsAround", " \t 4  ", 4, 0}, NumberCase{"EmptyLinesAreSkipped", "\n\n\n2", 2, 0},
+        NumberCase{"RestOfTheLineDropped", "2 and more words", 2, 0}, NumberCase{"LowestCounter", "-32768", 0, 0},
+        NumberCase{"Word", "many\n1", 1, 1}, NumberCase{"TwoWordsOnOneLine", "very many\n1", 1, 2},
+        NumberCase{"WordThenNumberOnOneLine", "about 2", 2, 1}, NumberCase{"DigitsThenLetters", "4x\n1", 1, 1},
+        NumberCase{"AboveTheCounterRange", "32768\n1", 1, 1}, NumberCase{"BelowTheCounterRange", "-32769\n1", 1, 1},
+        NumberCase{"HexAboveTheCounterRange", "$FFFF\n1", 1, 1}, NumberCase{"Beyond32Bits", "4294967299\n1", 1, 1},
+        NumberCase{"DigitsOutsideTheBase", "%12\n&8\n$G\n1", 1, 3},
+        NumberCase{"SignsOrBaseAlone", "+\n-\n$\n--1\n1", 1, 4}),
     support::CaseName());
 
 // The exact dialogue for a rejected word that has a second word behind it: the second is read as
@@ -133,10 +129,10 @@ TEST(NumberAnswer, SecondWordIsTheNextAttemptWithoutNewInput) {
     e2e::put_default_directions(dir);
     const auto run = e2e::run_piped(dir, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n1\nq\nn\nabc def\n\n1\n\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("How many lines do you want to be available in which to write the answer?\n"
-                                   " > abc def\n" +
-                                   flow::INVALID_NUMBER + "\n > " + flow::INVALID_NUMBER + "\n > \n1\n" +
-                                   flow::FAREWELL));
+    EXPECT_THAT(run.out,
+                HasSubstr("How many lines do you want to be available in which to write the answer?\n"
+                          " > abc def\n" +
+                          flow::INVALID_NUMBER + "\n > " + flow::INVALID_NUMBER + "\n > \n1\n" + flow::FAREWELL));
 }
 
 }  // namespace

@@ -68,15 +68,15 @@ TEST_P(Colours, FollowTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Backgrounds, Colours,
-    testing::Values(Background{"Dark", {}, "rgb:0000/0000/0000", true, true, kWhite, kYellow},
-                    Background{"Light", {}, "rgb:ffff/ffff/ffff", true, true, kDefault, kDarkYellow},
-                    Background{"LightGreyWithTwoDigits", {}, "rgb:d0/d0/d0", true, true, kDefault, kDarkYellow},
-                    Background{"Silent", {}, std::nullopt, true, true, kWhite, kYellow},
-                    Background{"SilentAltogether", {}, std::nullopt, false, true, kWhite, kYellow},
-                    Background{"LightByColorfgbg", {{"COLORFGBG", "0;15"}}, std::nullopt, true, false, kDefault,
-                               kDarkYellow},
-                    Background{"DarkByColorfgbg", {{"COLORFGBG", "15;default;0"}}, "rgb:ffff/ffff/ffff", true, false,
-                               kWhite, kYellow}),
+    testing::Values(
+        Background{"Dark", {}, "rgb:0000/0000/0000", true, true, kWhite, kYellow},
+        Background{"Light", {}, "rgb:ffff/ffff/ffff", true, true, kDefault, kDarkYellow},
+        Background{"LightGreyWithTwoDigits", {}, "rgb:d0/d0/d0", true, true, kDefault, kDarkYellow},
+        Background{"Silent", {}, std::nullopt, true, true, kWhite, kYellow},
+        Background{"SilentAltogether", {}, std::nullopt, false, true, kWhite, kYellow},
+        Background{"LightByColorfgbg", {{"COLORFGBG", "0;15"}}, std::nullopt, true, false, kDefault, kDarkYellow},
+        Background{
+            "DarkByColorfgbg", {{"COLORFGBG", "15;default;0"}}, "rgb:ffff/ffff/ffff", true, false, kWhite, kYellow}),
     support::CaseName());
 
 // NO_COLOR: no colour code at all, clearing and the cursor still work.

@@ -133,46 +133,67 @@ const std::string IGNORED_KEYS =
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditing,
-    testing::Values(
-        EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
-        EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
-        EditCase{"BackspaceOnEmptyLine", "\x7f\x13" "a", "a", 1},
-        EditCase{"BackspaceInsideRemovesTheCharacterBefore", "abc" + LEFT + "\x7f" "Z", "aZ", 2},
-        EditCase{"CtrlYClears", "abc\x19" "de", "de", 2},
-        EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
-        EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + HOME + "X" + END + "g", "Xbcdefg", 7},
-        EditCase{"HomeEndOtherForms", "abcdef\x1b[1~X\x1b[4~g\x1bOHY\x1bOFh\x1b[7~Z\x1b[8~i", "Zbcdefghi", 9},
-        EditCase{"LeftOverwrites", "abcdef" + LEFT + LEFT + "Y", "abcdYf", 5},
-        EditCase{"RightOverwrites", "abcdef" + HOME + RIGHT + "Z" + "\x1bOD\x1bOC", "aZcdef", 2},
-        EditCase{"RightStopsAtTheEnd", "ab" + RIGHT + RIGHT + "c", "abc", 3},
-        EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
-        EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
-        EditCase{"DeleteRemovesTheCharacterUnderTheCursor", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZ", 2},
-        EditCase{"InsertModePutsCharactersBefore", "abc" + HOME + "\x1b[2~XY", "XYabc", 2},
-        // Ctrl+A, Ctrl+F twice, Ctrl+K, Ctrl+E, " four", Ctrl+W, Ctrl+B, Ctrl+D
-        EditCase{"ReadlineKeys", "one two three\x01\x06\x06\x0b\x05 four\x17\x02\x04", "on", 2},
-        // Ctrl+U keeps what stands from the cursor on
-        EditCase{"KillToTheStart", "Plant cells" + LEFT + LEFT + LEFT + LEFT + LEFT + "\x15", "cells", 0},
-        EditCase{"WordKeys", "one two" + std::string("\x1b" "b") + "X\x1b[1;5D" + "Y" + std::string("\x1b" "f") + "Z",
-                 "one YwoZ", 8},
-        EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0},
-        // 20 + 254 = 274 = 3 * 80 + 34
-        EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
-        // € (3 bytes) does not fit after 252 bytes of é, a does; é (2 bytes) then does not, b
-        // does; c finds the line full. 20 + 128 characters = 80 + 68.
-        EditCase{"RefusesACharacterThatWouldNotFitWholeIn254Bytes",
-                 support::repeat("\xc3\xa9", 126) + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c",
-                 support::repeat("\xc3\xa9", 126) + "ab", 128}),
+    testing::Values(EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
+                    EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
+                    EditCase{"BackspaceOnEmptyLine",
+                             "\x7f\x13"
+                             "a",
+                             "a", 1},
+                    EditCase{"BackspaceInsideRemovesTheCharacterBefore",
+                             "abc" + LEFT +
+                                 "\x7f"
+                                 "Z",
+                             "aZ", 2},
+                    EditCase{"CtrlYClears",
+                             "abc\x19"
+                             "de",
+                             "de", 2},
+                    EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
+                    EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + HOME + "X" + END + "g", "Xbcdefg", 7},
+                    EditCase{"HomeEndOtherForms", "abcdef\x1b[1~X\x1b[4~g\x1bOHY\x1bOFh\x1b[7~Z\x1b[8~i", "Zbcdefghi",
+                             9},
+                    EditCase{"LeftOverwrites", "abcdef" + LEFT + LEFT + "Y", "abcdYf", 5},
+                    EditCase{"RightOverwrites", "abcdef" + HOME + RIGHT + "Z" + "\x1bOD\x1bOC", "aZcdef", 2},
+                    EditCase{"RightStopsAtTheEnd", "ab" + RIGHT + RIGHT + "c", "abc", 3},
+                    EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
+                    EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
+                    EditCase{"DeleteRemovesTheCharacterUnderTheCursor", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZ", 2},
+                    EditCase{"InsertModePutsCharactersBefore", "abc" + HOME + "\x1b[2~XY", "XYabc", 2},
+                    // Ctrl+A, Ctrl+F twice, Ctrl+K, Ctrl+E, " four", Ctrl+W, Ctrl+B, Ctrl+D
+                    EditCase{"ReadlineKeys", "one two three\x01\x06\x06\x0b\x05 four\x17\x02\x04", "on", 2},
+                    // Ctrl+U keeps what stands from the cursor on
+                    EditCase{"KillToTheStart", "Plant cells" + LEFT + LEFT + LEFT + LEFT + LEFT + "\x15", "cells", 0},
+                    EditCase{"WordKeys",
+                             "one two" +
+                                 std::string("\x1b"
+                                             "b") +
+                                 "X\x1b[1;5D" + "Y" +
+                                 std::string("\x1b"
+                                             "f") +
+                                 "Z",
+                             "one YwoZ", 8},
+                    EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0},
+                    // 20 + 254 = 274 = 3 * 80 + 34
+                    EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
+                    // € (3 bytes) does not fit after 252 bytes of é, a does; é (2 bytes) then does not, b
+                    // does; c finds the line full. 20 + 128 characters = 80 + 68.
+                    EditCase{"RefusesACharacterThatWouldNotFitWholeIn254Bytes",
+                             support::repeat("\xc3\xa9", 126) + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c",
+                             support::repeat("\xc3\xa9", 126) + "ab", 128}),
     support::CaseName());
 
 TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
     ASSERT_NO_FATAL_FAILURE(start());
-    s().send("a\tb\x0e" "c\x10");
+    s().send(
+        "a\tb\x0e"
+        "c\x10");
     ASSERT_TRUE(s().wait_until([&](const e2e::Session& x) { return x.row(row_).find('c') != std::string::npos; }))
         << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
-    EXPECT_EQ(title, "a\tb\x0e" "c\x10");
+    EXPECT_EQ(title,
+              "a\tb\x0e"
+              "c\x10");
 }
 
 TEST_F(TitleLine, EditsAWrappedLineAcrossItsRows) {
@@ -237,9 +258,14 @@ TEST_F(TitleLine, AResizedWindowRedrawsTheLineForItsNewWidth) {
 
 TEST_F(TitleLine, EditsUtf8CharactersAsWholeCharacters) {
     ASSERT_NO_FATAL_FAILURE(start());
-    s().send("a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2" "b");  // a é € 漢 b
+    s().send(
+        "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2"
+        "b");  // a é € 漢 b
     // 漢 takes two columns.
-    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2" "b"}, 0, PROMPT_COLS + 6)) << rows_text();
+    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2"
+                                "b"},
+                      0, PROMPT_COLS + 6))
+        << rows_text();
     EXPECT_EQ(s().cell(row_, PROMPT_COLS + 3).ch, "\xe6\xbc\xa2");
 
     // Backspace takes whole characters: b, then 漢.
@@ -250,10 +276,15 @@ TEST_F(TitleLine, EditsUtf8CharactersAsWholeCharacters) {
     s().send(LEFT + LEFT + "x" + "\xc3\xbc");  // é becomes x, € becomes ü
     ASSERT_TRUE(shows({PROMPT + "ax\xc3\xbc"}, 0, PROMPT_COLS + 3)) << rows_text();
     s().send(HOME + RIGHT + RIGHT + "\xe2\x82\xac" + END + "z");
-    ASSERT_TRUE(shows({PROMPT + "ax\xe2\x82\xac" "z"}, 0, PROMPT_COLS + 4)) << rows_text();
+    ASSERT_TRUE(shows({PROMPT + "ax\xe2\x82\xac"
+                                "z"},
+                      0, PROMPT_COLS + 4))
+        << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
-    EXPECT_EQ(title, "ax\xe2\x82\xac" "z");
+    EXPECT_EQ(title,
+              "ax\xe2\x82\xac"
+              "z");
 }
 
 TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {

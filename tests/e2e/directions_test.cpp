@@ -45,13 +45,20 @@ std::string changed(const HeaderChange& c) {
     auto lines = default_lines();
     std::string& l = lines[static_cast<size_t>(c.line - 1)];
     const std::string how = c.how;
-    if (how == "last char") l.back() = l.back() == '0' ? 'O' : 'x';
-    else if (how == "first char") l.front() = 'o';
-    else if (how == "trailing space") l += ' ';
-    else if (how == "one char shorter") l.pop_back();
-    else if (how == "lower case") { for (auto& ch : l) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }
-    else if (how == "inner space") l[l.size() / 2] = l[l.size() / 2] == ' ' ? '.' : ' ';
-    else if (how == "tab for space") l[l.find(' ')] = '\t';
+    if (how == "last char")
+        l.back() = l.back() == '0' ? 'O' : 'x';
+    else if (how == "first char")
+        l.front() = 'o';
+    else if (how == "trailing space")
+        l += ' ';
+    else if (how == "one char shorter")
+        l.pop_back();
+    else if (how == "lower case") {
+        for (auto& ch : l) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    } else if (how == "inner space")
+        l[l.size() / 2] = l[l.size() / 2] == ' ' ? '.' : ' ';
+    else if (how == "tab for space")
+        l[l.find(' ')] = '\t';
     return flow::join_crlf(lines);
 }
 
@@ -59,22 +66,22 @@ class ChangedHeaderLine : public testing::TestWithParam<HeaderChange> {};
 
 TEST_P(ChangedHeaderLine, BuildsNoTest) { expect_refused(changed(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachLine, ChangedHeaderLine,
-    testing::Values(HeaderChange{1, "lower case"}, HeaderChange{2, "inner space"}, HeaderChange{3, "last char"},
-                    HeaderChange{4, "trailing space"}, HeaderChange{5, "first char"},
-                    HeaderChange{6, "one char shorter"}, HeaderChange{7, "inner space"},
-                    HeaderChange{8, "tab for space"}, HeaderChange{9, "inner space"},
-                    HeaderChange{10, "trailing space"}, HeaderChange{11, "last char"},
-                    HeaderChange{12, "one char shorter"}, HeaderChange{13, "first char"},
-                    HeaderChange{14, "inner space"}, HeaderChange{15, "lower case"},
-                    HeaderChange{16, "last char"}),
-    [](const auto& param_info) {
-        std::string name = "Line" + std::to_string(param_info.param.line) + "_" + param_info.param.how;
-        for (auto& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EachLine, ChangedHeaderLine,
+                         testing::Values(HeaderChange{1, "lower case"}, HeaderChange{2, "inner space"},
+                                         HeaderChange{3, "last char"}, HeaderChange{4, "trailing space"},
+                                         HeaderChange{5, "first char"}, HeaderChange{6, "one char shorter"},
+                                         HeaderChange{7, "inner space"}, HeaderChange{8, "tab for space"},
+                                         HeaderChange{9, "inner space"}, HeaderChange{10, "trailing space"},
+                                         HeaderChange{11, "last char"}, HeaderChange{12, "one char shorter"},
+                                         HeaderChange{13, "first char"}, HeaderChange{14, "inner space"},
+                                         HeaderChange{15, "lower case"}, HeaderChange{16, "last char"}),
+                         [](const auto& param_info) {
+                             std::string name =
+                                 "Line" + std::to_string(param_info.param.line) + "_" + param_info.param.how;
+                             for (auto& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST(ChangedHeader, ByteOrderMarkOrMissingLinesBuildNoTest) {
     expect_refused("\xEF\xBB\xBF" + e2e::default_directions());

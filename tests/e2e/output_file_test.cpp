@@ -1,8 +1,7 @@
 // Choosing the test file: free and taken names, the overwrite confirmation, the empty name, and
 // names that cannot be created.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -39,7 +38,8 @@ TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
 }
 
 TEST(OutputFile, TheNameIsUsedExactlyAsTyped) {
-    for (const std::string& name : std::vector<std::string>{"my test", "exam", " lead.txt", "trail.txt ", "UPPER.DOC"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"my test", "exam", " lead.txt", "trail.txt ", "UPPER.DOC"}) {
         e2e::TempDir dir;
         e2e::put_default_directions(dir);
         const auto run = e2e::run_piped(dir, name + "\n" + flow::decline_from(0) + "\n");
@@ -82,13 +82,12 @@ TEST_P(OverwriteConfirmation, RepeatsItsPromptUntilYesOrNo) {
     EXPECT_EQ(dir.exists("fresh.txt"), !c.overwrite);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, OverwriteConfirmation,
-    testing::Values(Confirmation{"y", {"y"}, true}, Confirmation{"Yes", {"Yes"}, true},
-                    Confirmation{"n", {"n"}, false}, Confirmation{"No", {"No"}, false},
-                    Confirmation{"EmptyThenSpaceYThenN", {"", " y", "N"}, false},
-                    Confirmation{"OtherLettersThenY", {"x", "ok", "Y"}, true}),
-    support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteConfirmation,
+                         testing::Values(Confirmation{"y", {"y"}, true}, Confirmation{"Yes", {"Yes"}, true},
+                                         Confirmation{"n", {"n"}, false}, Confirmation{"No", {"No"}, false},
+                                         Confirmation{"EmptyThenSpaceYThenN", {"", " y", "N"}, false},
+                                         Confirmation{"OtherLettersThenY", {"x", "ok", "Y"}, true}),
+                         support::CaseName());
 
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
     e2e::TempDir dir;

@@ -21,8 +21,8 @@ class Tmux {
 public:
     Tmux(const e2e::TempDir& dir, int cols, int rows)
         : socket_("zuftest-" + std::to_string(::getpid()) + "-" + std::to_string(next_id_++)) {
-        run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -c '" + dir.path() +
-            "' '" + e2e::binary() + "; sleep 30'");
+        run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -c '" + dir.path() + "' '" +
+            e2e::binary() + "; sleep 30'");
     }
     ~Tmux() { run("kill-server"); }
     Tmux(const Tmux&) = delete;
@@ -97,9 +97,9 @@ private:
 
 std::vector<std::string> screen(int cols, const std::string& answer) {
     std::vector<std::string> rows;
-    for (const std::string& line : {std::string("What would you like to name the file where your test will be saved?"),
-                                   std::string("(For ease, you may want to save it in the format name.txt or name.doc)"),
-                                   " > " + answer})
+    for (const std::string& line :
+         {std::string("What would you like to name the file where your test will be saved?"),
+          std::string("(For ease, you may want to save it in the format name.txt or name.doc)"), " > " + answer})
         for (const std::string& row : flow::wrapped(line, static_cast<std::size_t>(cols))) rows.push_back(row);
     // tmux drops the blanks at the end of a row when it reflows
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);

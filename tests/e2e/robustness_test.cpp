@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -41,7 +41,8 @@ std::string read_file(const std::string& path) {
 // rest and press a key at the end.
 std::string true_false_answers(const std::string& name, int count, bool confirm_overwrite = false) {
     std::string in = name + "\n" + (confirm_overwrite ? "y\n" : "") + "n\nn\ny\n";
-    for (int i = 0; i < count; ++i) in += "statement number " + std::to_string(i) + " of a long test\n" + (i + 1 < count ? "y\n" : "n\n");
+    for (int i = 0; i < count; ++i)
+        in += "statement number " + std::to_string(i) + " of a long test\n" + (i + 1 < count ? "y\n" : "n\n");
     return in + flow::decline_from(3) + "\n";
 }
 
@@ -161,8 +162,10 @@ TEST(BlockedOnTheDirectionsFile, EndsOnCtrlCOrASignal) {
         e2e::Session s(dir);
         ASSERT_TRUE(s.wait_for("Created by Quorvent")) << s.screen();
         s.settle();
-        if (sig == 0) s.send("\x03");
-        else s.signal(sig);
+        if (sig == 0)
+            s.send("\x03");
+        else
+            s.signal(sig);
         EXPECT_EQ(s.wait_exit(), 128 + (sig == 0 ? SIGINT : sig)) << s.screen();
         EXPECT_EQ(s.mode().c_lflag, s.initial_mode().c_lflag);
         EXPECT_EQ(s.pen_fg(), -1);
@@ -183,7 +186,7 @@ TEST(SuspendedTerminal, SignalsStillEndTheRun) {
     s.send("y\r");
     std::string title(200, 'x');
     for (int i = 0; i < 30; ++i) s.send(title + "\r");  // more echo than the terminal buffers
-    s.settle(300);  // by now the program sits in a write
+    s.settle(300);                                      // by now the program sits in a write
     s.signal(SIGTERM);
     s.signal(SIGTERM);
     s.signal(SIGINT);
@@ -228,19 +231,28 @@ TEST_P(LastHandOverFails, IsReportedWithItsStatus) {
     if (out >= 0) close(out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, LastHandOverFails,
-    testing::Values(
-        LastHandOver{"StandardOutputFull", "t.txt\n" + flow::decline_from(0) + "\n", "/dev/full", RLIM_INFINITY, 28,
-                     {"cannot write to 'standard output': No space left on device"}},
-        LastHandOver{"TestFileTooLarge", true_false_answers("t.txt", 100), "/dev/null", 4096, 101,
-                     {"cannot write 't.txt': only part was stored (File too large)"}},
-        LastHandOver{"InputEndedThenTheTestFileFailed",
-                     true_false_answers("t.txt", 100).substr(0, true_false_answers("t.txt", 100).size() - 40),
-                     "/dev/null", 4096, 1,
-                     {"the input ended before the test was finished",
-                      "cannot write 't.txt': only part was stored (File too large)"}}),
-    support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Failures, LastHandOverFails,
+                         testing::Values(LastHandOver{"StandardOutputFull",
+                                                      "t.txt\n" + flow::decline_from(0) + "\n",
+                                                      "/dev/full",
+                                                      RLIM_INFINITY,
+                                                      28,
+                                                      {"cannot write to 'standard output': No space left on device"}},
+                                         LastHandOver{"TestFileTooLarge",
+                                                      true_false_answers("t.txt", 100),
+                                                      "/dev/null",
+                                                      4096,
+                                                      101,
+                                                      {"cannot write 't.txt': only part was stored (File too large)"}},
+                                         LastHandOver{"InputEndedThenTheTestFileFailed",
+                                                      true_false_answers("t.txt", 100)
+                                                          .substr(0, true_false_answers("t.txt", 100).size() - 40),
+                                                      "/dev/null",
+                                                      4096,
+                                                      1,
+                                                      {"the input ended before the test was finished",
+                                                       "cannot write 't.txt': only part was stored (File too large)"}}),
+                         support::CaseName());
 
 // A descriptor that says "try again" is waited for: standard output a pipe in non-blocking
 // mode whose reader is slow still gets the whole transcript.
@@ -315,7 +327,8 @@ TEST(HostileBytes, AFileNameOnStandardErrorIsShownSafely) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     const auto run = e2e::run_piped(dir, "no\x1b]0;pwned\x07\xe9\x0e/t.txt\n");
-    EXPECT_EQ(run.err, "zuftest: cannot create 'no^[]0;pwned^G\\xE9^N/t.txt': " + std::string(std::strerror(ENOENT)) + "\n");
+    EXPECT_EQ(run.err,
+              "zuftest: cannot create 'no^[]0;pwned^G\\xE9^N/t.txt': " + std::string(std::strerror(ENOENT)) + "\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,7 +369,9 @@ TEST_P(FatalSignal, RestoresTheTerminalFirst) {
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                          testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGPROF, SIGVTALRM, SIGTRAP, SIGSYS,
                                          SIGPWR),
-                         [](const testing::TestParamInfo<int>& param_info) { return std::string(sigabbrev_np(param_info.param)); });
+                         [](const testing::TestParamInfo<int>& param_info) {
+                             return std::string(sigabbrev_np(param_info.param));
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Stopped and continued by the shell's job control: the terminal is the shell's while the
@@ -378,13 +393,15 @@ TEST(StopAndContinue, KeepTheLine) {
     ASSERT_TRUE(s.wait_for(" > abd")) << s.screen();
     // The program is the shell's only child.
     const int shell = std::stoi(dir.read("shell.pid"));
-    const pid_t program = std::stoi(read_file("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children"));
+    const pid_t program =
+        std::stoi(read_file("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children"));
     kill(program, SIGTSTP);
     ASSERT_TRUE(s.wait_for("Stopped")) << s.screen();
     EXPECT_NE(s.mode().c_lflag & ECHO, 0U) << "the shell got the terminal back in its own mode";
     s.send("fg\r");
-    ASSERT_TRUE(s.wait_until([](const e2e::Session& x) { return flow::row_of(x, "fg") >= 0 && x.screen().rfind(" > abd") > x.screen().find("fg"); }))
-        << s.screen();
+    ASSERT_TRUE(s.wait_until([](const e2e::Session& x) {
+        return flow::row_of(x, "fg") >= 0 && x.screen().rfind(" > abd") > x.screen().find("fg");
+    })) << s.screen();
     s.send("\x1b[DX\r");  // Left, then X over the d
     ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
     for (int i = 0; i < 8; ++i) {

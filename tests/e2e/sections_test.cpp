@@ -40,8 +40,8 @@ std::string nth(int n) {
 
 // The direction lines of the default directions file.
 const std::string GEN = flow::directions_line(18), TF = flow::directions_line(19), MC = flow::directions_line(20),
-                  MATCH = flow::directions_line(21), COMP = flow::directions_line(22),
-                  SA = flow::directions_line(23), ESSAY = flow::directions_line(24);
+                  MATCH = flow::directions_line(21), COMP = flow::directions_line(22), SA = flow::directions_line(23),
+                  ESSAY = flow::directions_line(24);
 
 // The true/false answer blank (space, 13 underscores, space), the completion blank (space,
 // 22 underscores, full stop) and the essay's ruled line (69 underscores).
@@ -109,9 +109,12 @@ std::string dialogue_of(const std::string& out, Section s) {
 std::string visible(std::string_view s) {
     std::string out;
     for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -127,10 +130,9 @@ std::string visible(std::string_view s) {
     auto excerpt = [&](const std::string& s) {
         return line_start >= s.size() ? std::string("<end>") : visible(s.substr(line_start, 300));
     };
-    return ::testing::AssertionFailure()
-           << "first difference at byte " << at << ", line " << line << " (" << got.size()
-           << " bytes, expected " << expected.size() << ")\n  got:      " << excerpt(got)
-           << "\n  expected: " << excerpt(expected);
+    return ::testing::AssertionFailure() << "first difference at byte " << at << ", line " << line << " (" << got.size()
+                                         << " bytes, expected " << expected.size() << ")\n  got:      " << excerpt(got)
+                                         << "\n  expected: " << excerpt(expected);
 }
 
 // One row of a writer's table.
@@ -144,8 +146,10 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 void check_piped(const Case& c, const std::optional<std::string>& directions = std::nullopt) {
     e2e::TempDir dir;
-    if (directions) dir.write("change_directions.txt", *directions);
-    else e2e::put_default_directions(dir);
+    if (directions)
+        dir.write("change_directions.txt", *directions);
+    else
+        e2e::put_default_directions(dir);
     const e2e::Finished r = e2e::run_piped(dir, answer_file(c.run), 30000);
     EXPECT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(dir.exists("t.txt"));
@@ -173,7 +177,9 @@ Case header_example() {
 }
 
 Case directions_example() {
-    return {"GeneralDirectionsAloneStartTheFile", {{Section::Directions, {}}}, join_crlf({GEN, "  "}),
+    return {"GeneralDirectionsAloneStartTheFile",
+            {{Section::Directions, {}}},
+            join_crlf({GEN, "  "}),
             std::string()};  // no console output at all
 }
 
@@ -229,8 +235,8 @@ std::vector<Case> true_false_cases() {
         {"UnexpectedContinuationAnswersAskAgain",
          {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
          join_crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
-         "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore +
-             "maybe\n" + kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
+         "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore + "maybe\n" +
+             kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
@@ -276,8 +282,8 @@ Case multiple_choice_example() {
               {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
             join_crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
                        "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
-            "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" +
-                kInvalid + "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
+            "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" + kInvalid +
+                "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
                 "What is the 2nd answer?\n > Jupiter\nWhat is the 3rd answer?\n > Venus\n" +
                 "What is the 4th answer?\n > Earth\n" + kMcMore + "n\n"};
 }
@@ -305,8 +311,7 @@ std::vector<Case> multiple_choice_cases() {
          std::nullopt},
         // Labels A to E, then AB to AF, then "other" for every later answer.
         {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
-         {{Section::MultipleChoice,
-           {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
+         {{Section::MultipleChoice, {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
                     "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
                     "AF.    10   other.    11   other.    12       ", " "}),
@@ -321,24 +326,22 @@ std::vector<Case> multiple_choice_cases() {
         {"UnexpectedContinuationAnswersAddOneSpacerEach",
          {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
-         "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter +
-             "What is the 1st answer?\n > x\n" + kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" +
-             kMcMore + "Y\n" + "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter +
-             kMcMore + "n\n"},
+         "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter + "What is the 1st answer?\n > x\n" +
+             kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" + kMcMore + "Y\n" +
+             "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter + kMcMore + "n\n"},
         // An empty line is passed over; "abc def" is refused twice; "x 2" is refused once and
         // then gives 2 without a new line being read.
         {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
          {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
-         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid +
-             "x 2\n" + kInvalid + kMcEnter +
-             "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
+         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid + "x 2\n" + kInvalid +
+             kMcEnter + "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
          {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q", " ", " "}),
-         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" +
-             kInvalid + "-32768\n" + kMcEnter + kMcMore + "n\n"},
+         "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" + kInvalid +
+             "-32768\n" + kMcEnter + kMcMore + "n\n"},
         {"CountFollowedByMoreTextTakesTheCount",
          {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
          join_crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
@@ -351,8 +354,8 @@ std::vector<Case> multiple_choice_cases() {
         const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
         many.run[0].answers.insert(many.run[0].answers.end(), {q, "0", more});
         file.insert(file.end(), {"   ", num(k) + ". " + q, " ", " "});
-        *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n\n" + kMcCount + "0\n" +
-                          kMcEnter + kMcMore + more + "\n";
+        *many.dialogue += "\nWhat is the " + nth(k) + " question?\n > " + q + "\n\n" + kMcCount + "0\n" + kMcEnter +
+                          kMcMore + more + "\n";
     }
     many.file = join_crlf(file);
     cases.push_back(many);
@@ -381,9 +384,7 @@ std::string both(int n, const std::string& statement, const std::string& label, 
     return num(n) + ". " + statement + sp(36) + label + ". " + answer;
 }
 std::string statement_only(int n, const std::string& statement) { return num(n) + ". " + statement + sp(5); }
-std::string answer_only(const std::string& label, const std::string& answer) {
-    return sp(52) + label + ". " + answer;
-}
+std::string answer_only(const std::string& label, const std::string& answer) { return sp(52) + label + ". " + answer; }
 std::string label_of(int n) {
     static const std::array<const char*, 13> labels = {"A",  "B",  "C",  "D",  "E",  "F", "G",
                                                        "AB", "AC", "AD", "AE", "AF", "AG"};
@@ -391,21 +392,20 @@ std::string label_of(int n) {
 }
 
 Case matching_example() {
-    return {"WorkedExample",
-            {{Section::Matching,
-              {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid",
-               "Capital of Italy", "n", "y", "Capital of Portugal", "n"}}},
-            join_crlf({"  ", MATCH, " ", " ",
-                       "1. Paris                                    A. Capital of Spain",
-                       "2. Rome                                    B. Capital of France",
-                       "3. Madrid                                    C. Capital of Italy",
-                       "                                                    D. Capital of Portugal"}),
-            kMatchCount + "1\n" + "\nWhat is the 1st statement?\n > Paris\nWhat is the 1st answer?\n > Capital of Spain\n" +
-                "\nWhat is the 2nd statement?\n > Rome\nWhat is the 2nd answer?\n > Capital of France\n" +
-                kMoreStatement + "y\n" + kMoreAnswer + "y\n" +
-                "\nWhat is the 3rd statement?\n > Madrid\nWhat is the 3rd answer?\n > Capital of Italy\n" +
-                kMoreStatement + "n\n" + kMoreAnswer + "y\n" +
-                "\nWhat is the 4th answer?\n > Capital of Portugal\n" + kMoreAnswer + "n\n"};
+    return {
+        "WorkedExample",
+        {{Section::Matching,
+          {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid", "Capital of Italy", "n",
+           "y", "Capital of Portugal", "n"}}},
+        join_crlf({"  ", MATCH, " ", " ", "1. Paris                                    A. Capital of Spain",
+                   "2. Rome                                    B. Capital of France",
+                   "3. Madrid                                    C. Capital of Italy",
+                   "                                                    D. Capital of Portugal"}),
+        kMatchCount + "1\n" + "\nWhat is the 1st statement?\n > Paris\nWhat is the 1st answer?\n > Capital of Spain\n" +
+            "\nWhat is the 2nd statement?\n > Rome\nWhat is the 2nd answer?\n > Capital of France\n" + kMoreStatement +
+            "y\n" + kMoreAnswer + "y\n" +
+            "\nWhat is the 3rd statement?\n > Madrid\nWhat is the 3rd answer?\n > Capital of Italy\n" + kMoreStatement +
+            "n\n" + kMoreAnswer + "y\n" + "\nWhat is the 4th answer?\n > Capital of Portugal\n" + kMoreAnswer + "n\n"};
 }
 
 std::vector<Case> matching_cases() {
@@ -434,15 +434,15 @@ std::vector<Case> matching_cases() {
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
         {"StatementsClosedFirstLeaveAnswerOnlyLines",
          {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "y", "a3", "y", "a4", "n"}}},
-         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), answer_only("C", "a3"),
-                    answer_only("D", "a4")}),
+         with_head(
+             {both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), answer_only("C", "a3"), answer_only("D", "a4")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "y\n" +
-             "\nWhat is the 3rd answer?\n > a3\n" + kMoreAnswer + "y\n" +
-             "\nWhat is the 4th answer?\n > a4\n" + kMoreAnswer + "n\n"},
+             "\nWhat is the 3rd answer?\n > a3\n" + kMoreAnswer + "y\n" + "\nWhat is the 4th answer?\n > a4\n" +
+             kMoreAnswer + "n\n"},
         {"AnswersClosedFirstLeaveStatementOnlyLines",
          {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "y", "n", "s3", "y", "s4", "n"}}},
-         with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), statement_only(3, "s3"),
-                    statement_only(4, "s4")}),
+         with_head(
+             {both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), statement_only(3, "s3"), statement_only(4, "s4")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "y\n" + kMoreAnswer + "n\n" +
              "\nWhat is the 3rd statement?\n > s3\n" + kMoreStatement + "y\n" +
              "\nWhat is the 4th statement?\n > s4\n" + kMoreStatement + "n\n"},
@@ -454,24 +454,22 @@ std::vector<Case> matching_cases() {
         {"UnexpectedContinuationAnswersRepeatTheQuestion",
          {{Section::Matching, {"1", "s1", "a1", "s2", "a2", " y", "", "NO", "maybe", "no"}}},
          with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
-         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + " y\n" + kMoreStatement +
-             "\n" + kMoreStatement + "NO\n" + kMoreAnswer + "maybe\n" + kMoreAnswer + "no\n"},
+         kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + " y\n" + kMoreStatement + "\n" +
+             kMoreStatement + "NO\n" + kMoreAnswer + "maybe\n" + kMoreAnswer + "no\n"},
         {"TwoSectionsEachWithItsHeadAndOwnNumbering",
          {{Section::Matching,
            {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
-         join_crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"),
-                    "  ", "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
+         join_crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"), "  ",
+                    "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
                     both(3, "r3", "C", "t3")}),
          kMatchCount + "2\n" + "\nNow you will be putting in the data for matching section number 1.\n" +
              "What is the 1st statement?\n > p1\nWhat is the 1st answer?\n > q1\n" +
-             "\nWhat is the 2nd statement?\n > p2\nWhat is the 2nd answer?\n > q2\n" + kMoreStatement +
-             "n\n" + kMoreAnswer + "n\n" +
-             "\nNow you will be putting in the data for matching section number 2.\n" +
+             "\nWhat is the 2nd statement?\n > p2\nWhat is the 2nd answer?\n > q2\n" + kMoreStatement + "n\n" +
+             kMoreAnswer + "n\n" + "\nNow you will be putting in the data for matching section number 2.\n" +
              "What is the 1st statement?\n > r1\nWhat is the 1st answer?\n > t1\n" +
-             "\nWhat is the 2nd statement?\n > r2\nWhat is the 2nd answer?\n > t2\n" + kMoreStatement +
-             "y\n" + kMoreAnswer + "y\n" +
-             "\nWhat is the 3rd statement?\n > r3\nWhat is the 3rd answer?\n > t3\n" + kMoreStatement +
-             "n\n" + kMoreAnswer + "n\n"},
+             "\nWhat is the 2nd statement?\n > r2\nWhat is the 2nd answer?\n > t2\n" + kMoreStatement + "y\n" +
+             kMoreAnswer + "y\n" + "\nWhat is the 3rd statement?\n > r3\nWhat is the 3rd answer?\n > t3\n" +
+             kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
         {"LongestStatementKeepsItsAnswerOnTheSameLine",
          {{Section::Matching, {"1", text_of('s', 254), text_of('a', 300), "t", "b", "n", "n"}}},
          with_head({both(1, text_of('s', 254), "A", text_of('a', 254)), both(2, "t", "B", "b")}),
@@ -481,8 +479,8 @@ std::vector<Case> matching_cases() {
         {"CountRefusedWhileInvalid",
          {{Section::Matching, {"two", "", "32768", "1", "s1", "a1", "s2", "a2", "n", "n"}}},
          with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
-         kMatchCount + "two\n" + kInvalid + "\n32768\n" + kInvalid + "1\n" + first_pair + second_pair +
-             kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
+         kMatchCount + "two\n" + kInvalid + "\n32768\n" + kInvalid + "1\n" + first_pair + second_pair + kMoreStatement +
+             "n\n" + kMoreAnswer + "n\n"},
         // A count of 0 or less writes nothing and asks nothing more, but uses up the matching
         // direction line.
         {"CountZeroWritesNothing",
@@ -504,7 +502,9 @@ std::vector<Case> matching_cases() {
     };
 
     // 23 statements and answers: the cycles' suffixes and the labels up to AG, then OTHER.
-    Case many{"NumbersPastNineAndTwentyOneAndLabelsPastG", {{Section::Matching, {"1", "s1", "a1"}}}, "",
+    Case many{"NumbersPastNineAndTwentyOneAndLabelsPastG",
+              {{Section::Matching, {"1", "s1", "a1"}}},
+              "",
               kMatchCount + "1\n" + first_pair};
     Lines file = {both(1, "s1", "A", "a1")};
     for (int k = 2; k <= 23; ++k) {
@@ -518,8 +518,7 @@ std::vector<Case> matching_cases() {
     cases.push_back(many);
 
     // Statements numbered past 32767, after the answers column was closed.
-    Case past{"NumberingPast32767", {{Section::Matching, {"1", "s", "a", "s", "a", "y", "n"}}}, "",
-              std::nullopt};
+    Case past{"NumberingPast32767", {{Section::Matching, {"1", "s", "a", "s", "a", "y", "n"}}}, "", std::nullopt};
     file = {both(1, "s", "A", "a"), both(2, "s", "B", "a")};
     for (int k = 3; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
@@ -556,9 +555,8 @@ std::vector<Case> completion_cases() {
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
          join_crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
-         kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" +
-             kCompMore + "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" +
-             kCompMore + "NO\n"},
+         kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" + kCompMore +
+             "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" + kCompMore + "NO\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
@@ -614,8 +612,8 @@ std::vector<Case> short_answer_cases() {
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
          join_crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
-         "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" +
-             kSaMore + "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
+         "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" + kSaMore +
+             "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
         {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
@@ -659,8 +657,8 @@ const std::string kEssayLines = "How many lines do you want to be available in w
 Case essay_example() {
     return {"WorkedExample",
             {{Section::Essay,
-              {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y",
-               " and give examples.", "n", "2"}}},
+              {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y", " and give examples.",
+               "n", "2"}}},
             join_crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
                        "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
             kEssayCount + "2\n" + "\nEssay question number 1:\n" + kEssayWrite + "Explain the water cycle.\n" +
@@ -677,8 +675,8 @@ std::vector<Case> essay_cases() {
         {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
          {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
          join_crlf({"", ESSAY + " Causes ofthe war ", RULE}),
-         kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd +
-             "the war\n" + kEssayMore + "n\n" + kEssayLines + "1\n"},
+         kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd + "the war\n" +
+             kEssayMore + "n\n" + kEssayLines + "1\n"},
         // Empty questions and additions still give a question line, ending in two spaces; line
         // counts of 0 or less give no ruled line.
         {"EmptyQuestionsAndNoRuledLines",
@@ -688,17 +686,16 @@ std::vector<Case> essay_cases() {
         {"UnexpectedMoreSpaceAnswersAskAgain",
          {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
          join_crlf({"", ESSAY + " Qmore ", RULE}),
-         kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" +
-             kEssayMore + "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" +
-             kEssayLines + "1\n"},
+         kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" + kEssayMore +
+             "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" + kEssayLines + "1\n"},
         // Both counts are refused while they are text or outside -32768..32767; empty lines are
         // passed over without a message.
         {"CountsRefusedWhileInvalid",
          {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
          join_crlf({"", ESSAY + " Q ", RULE, RULE}),
          kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
-             kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" +
-             kInvalid + "2\n"},
+             kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" + kInvalid +
+             "2\n"},
         // A count of 0 or less asks no question and writes nothing; the run goes on to its end.
         {"CountZeroAsksNothingAndWritesNothing", {{Section::Essay, {"0"}}}, "", kEssayCount + "0\n"},
         {"NegativeCountAsksNothingAndWritesNothing", {{Section::Essay, {"-5"}}}, "", kEssayCount + "-5\n"},
@@ -707,8 +704,7 @@ std::vector<Case> essay_cases() {
 
     // A question line of several thousand characters: a typed question cut to 254 characters,
     // twenty additions of 250 characters in the order typed, and one more cut to 254.
-    Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::Essay, {"1", text_of('Q', 300)}}}, "",
-             std::nullopt};
+    Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::Essay, {"1", text_of('Q', 300)}}}, "", std::nullopt};
     std::string line = ESSAY + " " + text_of('Q', 254);
     for (int k = 0; k < 20; ++k) {
         const std::string addition = " " + text_of(static_cast<char>('a' + k), 249);
@@ -728,8 +724,8 @@ std::vector<Case> essay_cases() {
         many.run[0].answers.insert(many.run[0].answers.end(), {q, "n", count});
         file.insert(file.end(), {"", num(k) + ". " + ESSAY + " " + q + " "});
         for (int r = 0; r < k % 3; ++r) file.push_back(RULE);
-        *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore +
-                          "n\n" + kEssayLines + count + "\n";
+        *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore + "n\n" +
+                          kEssayLines + count + "\n";
     }
     many.file = join_crlf(file);
     cases.push_back(many);
@@ -757,13 +753,40 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                   {Section::Completion, {"e", "n"}},
                   {Section::ShortAnswer, {"f", "n"}},
                   {Section::Essay, {"1", "g", "n", "1"}}},
-                 join_crlf({"", "  ",                                         // general directions
-                            "", " ", BLANK + "1. s", " ",                     // true/false
-                            "", " ", "   ", "1. q", " ", " ",                 // multiple choice
-                            "  ", "", " ", " ", both(1, "a", "A", "b"), both(2, "c", "B", "d"),  // matching
-                            " ", "", " ", "  ", "1. e" + CBLANK,              // completion
-                            " ", "", " ", "1. f", " ", " ", " ", " ",         // short answer
-                            "", " g ", RULE}),                                // essay
+                 join_crlf({"",
+                            "  ",  // general directions
+                            "",
+                            " ",
+                            BLANK + "1. s",
+                            " ",  // true/false
+                            "",
+                            " ",
+                            "   ",
+                            "1. q",
+                            " ",
+                            " ",  // multiple choice
+                            "  ",
+                            "",
+                            " ",
+                            " ",
+                            both(1, "a", "A", "b"),
+                            both(2, "c", "B", "d"),  // matching
+                            " ",
+                            "",
+                            " ",
+                            "  ",
+                            "1. e" + CBLANK,  // completion
+                            " ",
+                            "",
+                            " ",
+                            "1. f",
+                            " ",
+                            " ",
+                            " ",
+                            " ",  // short answer
+                            "",
+                            " g ",
+                            RULE}),  // essay
                  std::nullopt};
     check_piped(c, directions_without_direction_lines());
 }
@@ -774,9 +797,8 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
 // All eight sections from one answer file are their sections in order.
 Case whole_test() {
     Case all{"AllEightSectionsFromOneAnswerFileAreTheirSectionsInOrder", {}, "", std::nullopt};
-    for (const Case& c : {header_example(), directions_example(), true_false_example(),
-                          multiple_choice_example(), matching_example(), completion_example(),
-                          short_answer_example(), essay_example()}) {
+    for (const Case& c : {header_example(), directions_example(), true_false_example(), multiple_choice_example(),
+                          matching_example(), completion_example(), short_answer_example(), essay_example()}) {
         all.run.insert(all.run.end(), c.run.begin(), c.run.end());
         all.file += c.file;
     }

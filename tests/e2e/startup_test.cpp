@@ -35,7 +35,8 @@ TEST(FirstRun, CreatesTheDirectionsFileAndShowsTheNotice) {
     EXPECT_EQ(s.row(17), "A text file has been created in the directory where this program resides.");
     EXPECT_EQ(s.row(18), "Its name is 'change_directions.txt.' If you wish to change the");
     // The line's trailing space is written (it takes the white of the text).
-    const int trailing = static_cast<int>(std::string("Its name is 'change_directions.txt.' If you wish to change the").size());
+    const int trailing =
+        static_cast<int>(std::string("Its name is 'change_directions.txt.' If you wish to change the").size());
     EXPECT_EQ(s.cell(18, trailing).fg, WHITE);
     EXPECT_EQ(s.row(19), "instructions that go on your test, you may do so with this file.");
     EXPECT_EQ(s.row(20), NOTICE_START + " Delete key");
@@ -91,12 +92,11 @@ TEST_P(FirstRunPendingKey, ActsAsTheFirstKeyOfTheName) {
     flow::decline_from(s, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, FirstRunPendingKey,
-    testing::Values(PendingKeyCase{"Delete", "\x1b[3~", "t.txt", " > t.txt", "t.txt"},
-                    PendingKeyCase{"Letter", "x", "y.txt", " > xy.txt", "xy.txt"},
-                    PendingKeyCase{"Space", " ", "s.txt", " >  s.txt", " s.txt"}),
-    support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, FirstRunPendingKey,
+                         testing::Values(PendingKeyCase{"Delete", "\x1b[3~", "t.txt", " > t.txt", "t.txt"},
+                                         PendingKeyCase{"Letter", "x", "y.txt", " > xy.txt", "xy.txt"},
+                                         PendingKeyCase{"Space", " ", "s.txt", " >  s.txt", " s.txt"}),
+                         support::CaseName());
 
 TEST(FirstRun, EnterGivesAnEmptyNameThatIsAskedAgain) {
     e2e::TempDir dir;

@@ -29,7 +29,8 @@ TEST(TitleScreen, EveryCellHasItsCharacterAndColour) {
     const auto rows = flow::banner_rows();
     for (int r = 0; r < 16; ++r) {
         ASSERT_EQ(rows[static_cast<size_t>(r)].size(), 75u);
-        EXPECT_EQ(s.row(r), rows[static_cast<size_t>(r)].substr(0, rows[static_cast<size_t>(r)].find_last_not_of(' ') + 1))
+        EXPECT_EQ(s.row(r),
+                  rows[static_cast<size_t>(r)].substr(0, rows[static_cast<size_t>(r)].find_last_not_of(' ') + 1))
             << "row " << r;
         for (int c = 0; c < 75; ++c) {
             const auto cell = s.cell(r, c);

@@ -1,8 +1,8 @@
 // Every way a run can end on a terminal gives the terminal back as it found it: its mode, a
 // visible cursor and the default colour; and each way has its exit status. Through pipes, input
 // that ends early stops the run with one line on standard error.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <string>
@@ -76,18 +76,18 @@ TEST_P(TerminalWayOut, RestoresTheTerminal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, TerminalWayOut,
-    testing::Values(WayOut{"CtrlCAtTheName", Where::NamePrompt, How::CtrlC, 130},
-                    WayOut{"CtrlCInATypedLine", Where::TitlePrompt, How::CtrlC, 130},
-                    WayOut{"CtrlCWhileTheCursorIsHidden", Where::FirstRunNotice, How::CtrlC, 130},
-                    WayOut{"CtrlCAtTheFinalKey", Where::FinalKey, How::CtrlC, 130},
-                    WayOut{"SigtermAtTheName", Where::NamePrompt, How::Sigterm, 128 + SIGTERM},
-                    WayOut{"SigtermWhileTheCursorIsHidden", Where::FirstRunNotice, How::Sigterm, 128 + SIGTERM},
-                    WayOut{"SighupInATypedLine", Where::TitlePrompt, How::Sighup, 128 + SIGHUP},
-                    WayOut{"StopReport", Where::NamePrompt, How::UncreatableName, 2},
-                    WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
-    support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, TerminalWayOut,
+                         testing::Values(WayOut{"CtrlCAtTheName", Where::NamePrompt, How::CtrlC, 130},
+                                         WayOut{"CtrlCInATypedLine", Where::TitlePrompt, How::CtrlC, 130},
+                                         WayOut{"CtrlCWhileTheCursorIsHidden", Where::FirstRunNotice, How::CtrlC, 130},
+                                         WayOut{"CtrlCAtTheFinalKey", Where::FinalKey, How::CtrlC, 130},
+                                         WayOut{"SigtermAtTheName", Where::NamePrompt, How::Sigterm, 128 + SIGTERM},
+                                         WayOut{"SigtermWhileTheCursorIsHidden", Where::FirstRunNotice, How::Sigterm,
+                                                128 + SIGTERM},
+                                         WayOut{"SighupInATypedLine", Where::TitlePrompt, How::Sighup, 128 + SIGHUP},
+                                         WayOut{"StopReport", Where::NamePrompt, How::UncreatableName, 2},
+                                         WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
+                         support::CaseName());
 
 // Ended after a section, by Ctrl+C or killed outright at the next prompt: what was answered is
 // in the test file, because it is handed to the system before the program waits for a key.
@@ -157,16 +157,15 @@ const std::string HEADER_BLOCK = "Bio" + std::string(68, ' ') + "May\r\nCells\r\
 
 INSTANTIATE_TEST_SUITE_P(
     Places, EarlyEndOfInput,
-    testing::Values(
-        EarlyEnd{"NoInputAtAll", false, "", " > ", nullptr},
-        EarlyEnd{"AtTheNameOnAFirstRun", true, "", " > ", nullptr},
-        EarlyEnd{"AtTheConfirmation", false, "old.txt\n", flow::CONFIRM.c_str(), nullptr},
-        EarlyEnd{"AtTheFirstOffer", false, "t.txt\n", " > ", ""},
-        EarlyEnd{"InsideASection", false, "t.txt\ny\nBio\n", "Test topic        > ", ""},
-        EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", HEADER_BLOCK.c_str()},
-        EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
-        EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
-                 "That answer is an invalid answer, try a number.\n > ", ""}),
+    testing::Values(EarlyEnd{"NoInputAtAll", false, "", " > ", nullptr},
+                    EarlyEnd{"AtTheNameOnAFirstRun", true, "", " > ", nullptr},
+                    EarlyEnd{"AtTheConfirmation", false, "old.txt\n", flow::CONFIRM.c_str(), nullptr},
+                    EarlyEnd{"AtTheFirstOffer", false, "t.txt\n", " > ", ""},
+                    EarlyEnd{"InsideASection", false, "t.txt\ny\nBio\n", "Test topic        > ", ""},
+                    EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", HEADER_BLOCK.c_str()},
+                    EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
+                    EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
+                             "That answer is an invalid answer, try a number.\n > ", ""}),
     support::CaseName());
 
 TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {

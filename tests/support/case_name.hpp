@@ -1,9 +1,9 @@
 #pragma once
 // Test names for tables of cases: INSTANTIATE_TEST_SUITE_P(..., support::CaseName()) names each
 // case by its `name` field.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace support {
 

@@ -66,23 +66,40 @@ Exchanged exchange(int in_fd, int out_fd, int err_fd, std::string_view input, Cl
         pollfd fds[3];
         nfds_t n = 0;
         int idx_out = -1, idx_err = -1, idx_in = -1;
-        if (out_open) { idx_out = static_cast<int>(n); fds[n++] = {out_fd, POLLIN, 0}; }
-        if (err_open) { idx_err = static_cast<int>(n); fds[n++] = {err_fd, POLLIN, 0}; }
-        if (in_fd >= 0) { idx_in = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
+        if (out_open) {
+            idx_out = static_cast<int>(n);
+            fds[n++] = {out_fd, POLLIN, 0};
+        }
+        if (err_open) {
+            idx_err = static_cast<int>(n);
+            fds[n++] = {err_fd, POLLIN, 0};
+        }
+        if (in_fd >= 0) {
+            idx_in = static_cast<int>(n);
+            fds[n++] = {in_fd, POLLOUT, 0};
+        }
         const int left = remaining_ms(deadline);
-        if (left == 0) { result.timed_out = true; break; }
+        if (left == 0) {
+            result.timed_out = true;
+            break;
+        }
         const int r = poll(fds, n, left);
         if (r < 0) {
             if (errno == EINTR) continue;
             throw_errno("poll");
         }
-        if (r == 0) { result.timed_out = true; break; }
+        if (r == 0) {
+            result.timed_out = true;
+            break;
+        }
         char buf[65536];
         auto drain = [&](int idx, int fd, std::string& into, bool& open) {
             if (idx < 0 || fds[idx].revents == 0) return;
             const ssize_t got = ::read(fd, buf, sizeof buf);
-            if (got > 0) into.append(buf, static_cast<size_t>(got));
-            else if (got == 0 || (errno != EAGAIN && errno != EINTR)) open = false;
+            if (got > 0)
+                into.append(buf, static_cast<size_t>(got));
+            else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                open = false;
         };
         drain(idx_out, out_fd, result.out, out_open);
         drain(idx_err, err_fd, result.err, err_open);

@@ -22,12 +22,12 @@ TEST_P(OrdinalSuffix, OnlyOneTwoAndThreeDiffer) {
     EXPECT_EQ(ordinal_suffix(GetParam().n), GetParam().suffix) << "number " << GetParam().n;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, OrdinalSuffix,
-    testing::Values(SuffixCase{1, "st"}, SuffixCase{2, "nd"}, SuffixCase{3, "rd"}, SuffixCase{4, "th"},
-                    SuffixCase{11, "th"}, SuffixCase{12, "th"}, SuffixCase{13, "th"}, SuffixCase{21, "th"},
-                    SuffixCase{22, "th"}, SuffixCase{23, "th"}, SuffixCase{101, "th"}, SuffixCase{111, "th"},
-                    SuffixCase{32768, "th"}, SuffixCase{65537, "th"}));
+INSTANTIATE_TEST_SUITE_P(Numbers, OrdinalSuffix,
+                         testing::Values(SuffixCase{1, "st"}, SuffixCase{2, "nd"}, SuffixCase{3, "rd"},
+                                         SuffixCase{4, "th"}, SuffixCase{11, "th"}, SuffixCase{12, "th"},
+                                         SuffixCase{13, "th"}, SuffixCase{21, "th"}, SuffixCase{22, "th"},
+                                         SuffixCase{23, "th"}, SuffixCase{101, "th"}, SuffixCase{111, "th"},
+                                         SuffixCase{32768, "th"}, SuffixCase{65537, "th"}));
 
 }  // namespace
 }  // namespace dialogue

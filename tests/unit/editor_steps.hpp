@@ -71,17 +71,17 @@ inline std::string repeat(std::string_view s, std::size_t times) {
     return out;
 }
 
-inline const std::string E_ACUTE = "\xC3\xA9";         // é: 2 bytes, 1 column
-inline const std::string EURO = "\xE2\x82\xAC";        // €: 3 bytes, 1 column
-inline const std::string GOTHIC = "\xF0\x90\x8D\x88";  // 4 bytes, 1 column
-inline const std::string ZHONG = "\xE4\xB8\xAD";       // 3 bytes, 2 columns
-inline const std::string RI = "\xE6\x97\xA5";          // 3 bytes, 2 columns
-inline const std::string BEN = "\xE6\x9C\xAC";         // 3 bytes, 2 columns
-inline const std::string ROCKET = "\xF0\x9F\x9A\x80";  // U+1F680: 2 columns
-inline const std::string CHECK = "\xE2\x9C\x85";       // U+2705: 2 columns
-inline const std::string ACUTE = "\xCC\x81";           // U+0301 combining acute: 0 columns
-inline const std::string ZWSP = "\xE2\x80\x8B";        // U+200B zero-width space: 0 columns
-inline const std::string NEL = "\xC2\x85";             // U+0085, a C1 control: drawn as U+FFFD
+inline const std::string E_ACUTE = "\xC3\xA9";          // é: 2 bytes, 1 column
+inline const std::string EURO = "\xE2\x82\xAC";         // €: 3 bytes, 1 column
+inline const std::string GOTHIC = "\xF0\x90\x8D\x88";   // 4 bytes, 1 column
+inline const std::string ZHONG = "\xE4\xB8\xAD";        // 3 bytes, 2 columns
+inline const std::string RI = "\xE6\x97\xA5";           // 3 bytes, 2 columns
+inline const std::string BEN = "\xE6\x9C\xAC";          // 3 bytes, 2 columns
+inline const std::string ROCKET = "\xF0\x9F\x9A\x80";   // U+1F680: 2 columns
+inline const std::string CHECK = "\xE2\x9C\x85";        // U+2705: 2 columns
+inline const std::string ACUTE = "\xCC\x81";            // U+0301 combining acute: 0 columns
+inline const std::string ZWSP = "\xE2\x80\x8B";         // U+200B zero-width space: 0 columns
+inline const std::string NEL = "\xC2\x85";              // U+0085, a C1 control: drawn as U+FFFD
 inline const std::string REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 inline const std::string PROMPT = " > ";
 inline const std::string FULL_PROMPT = "Title of course   > ";  // 20 columns
@@ -106,7 +106,7 @@ inline LineEditor::Step apply(LineEditor& editor, const Step& step, std::string&
                               std::optional<int> cursor_col = std::nullopt) {
     if (step.resize > 0) {
         editor.resize(step.resize, out, cursor_col);
-        return LineEditor::Step::Editing;
+        return LineEditor::Step::editing;
     }
     return editor.feed(step.key, out);
 }
@@ -114,7 +114,7 @@ inline LineEditor::Step apply(LineEditor& editor, const Step& step, std::string&
 inline std::string describe(const Step& s) {
     if (s.resize > 0) return "resize to " + std::to_string(s.resize);
     std::string d(kind_name(s.key.kind));
-    if (s.key.kind == Kind::Char) {
+    if (s.key.kind == Kind::character) {
         d += " '";
         for (const char c : s.key.text()) {
             const auto b = static_cast<unsigned char>(c);

@@ -35,7 +35,9 @@ TEST(History, HoldsTheLast100AndPushesOutTheOldest) {
 
 TEST(History, CutsALongLineAtACharacterWithin254Bytes) {
     History history;
-    history.add(std::string(253, 'a') + "\xC3\xA9" "b");  // é would end at byte 255
+    history.add(std::string(253, 'a') +
+                "\xC3\xA9"
+                "b");  // é would end at byte 255
     EXPECT_EQ(history.entry(0), std::string(253, 'a'));
     history.add(std::string(300, 'z'));
     EXPECT_EQ(history.entry(0), std::string(254, 'z'));

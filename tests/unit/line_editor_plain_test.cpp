@@ -87,7 +87,7 @@ public:
         : case_(c),
           history_(history_of(c.history)),
           screen_(c.rows, c.cols),
-          editor_(c.prompt, c.cols, {Rendering::Plain, &history_}),
+          editor_(c.prompt, c.cols, {Rendering::plain, &history_}),
           cols_(c.cols),
           narrowest_(c.cols),
           lead_row_cols_(c.cols),
@@ -114,8 +114,8 @@ public:
                 if (!own_row_ && columns(lead_) + 3 > cols_) own_row_ = true;
             }
             const LineEditor::Step result = apply(editor_, step, out);
-            done_ = result != LineEditor::Step::Editing;
-            interrupted_ = result == LineEditor::Step::Interrupted;
+            done_ = result != LineEditor::Step::editing;
+            interrupted_ = result == LineEditor::Step::interrupted;
             EXPECT_TRUE(plain_bytes(out, done_)) << "output " << testing::PrintToString(out);
             screen_.feed(out);
             if (own_row_ && !on_own_row_ && (!editor_.line().empty() || interrupted_)) {
@@ -170,9 +170,11 @@ private:
         const int prompt_last = static_cast<int>(prompt_rows_.size()) - 1;
         if (r == line_row()) return window(offset, interrupted_);
         if (rel >= 0 && rel <= prompt_last)
-            return rtrim(cut(prompt_rows_[static_cast<std::size_t>(rel)], rel == prompt_last ? lead_row_cols_ : narrowest_));
+            return rtrim(
+                cut(prompt_rows_[static_cast<std::size_t>(rel)], rel == prompt_last ? lead_row_cols_ : narrowest_));
         if (rel < 0 && case_.lines_above + rel >= 0)
-            return ("line " + std::to_string(case_.lines_above + rel + 1)).substr(0, static_cast<std::size_t>(narrowest_));
+            return ("line " + std::to_string(case_.lines_above + rel + 1))
+                .substr(0, static_cast<std::size_t>(narrowest_));
         return "";
     }
 
@@ -247,41 +249,45 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorPlain,
     testing::Values(
         at80("short_line_like_a_typewriter",
-             seq({type("hello world"), press(Kind::Home), press(Kind::Right, 3), type("X"), press(Kind::Delete),
-                  press(Kind::Insert), type("YZ"), press(Kind::Backspace), press(Kind::WordRight),
-                  press(Kind::RubOutWord), press(Kind::KillToStart), press(Kind::End), press(Kind::Enter)})),
+             seq({type("hello world"), press(Kind::home), press(Kind::right, 3), type("X"), press(Kind::delete_forward),
+                  press(Kind::insert), type("YZ"), press(Kind::backspace), press(Kind::word_right),
+                  press(Kind::rub_out_word), press(Kind::kill_to_start), press(Kind::end), press(Kind::enter)})),
         at80("long_line_scrolls_within_the_row",
-             seq({type(cycle(200)), press(Kind::Home), press(Kind::End), press(Kind::Left, 100), press(Kind::Insert),
-                  type("abc"), press(Kind::Delete, 5), press(Kind::Left, 60), press(Kind::KillToEnd),
-                  press(Kind::Home), press(Kind::Right, 70), press(Kind::Backspace, 20), press(Kind::Clear),
-                  type("again"), press(Kind::Enter)})),
-        at80("the_full_254", seq({type(cycle(260)), press(Kind::Home), type("X"), press(Kind::Enter)})),
+             seq({type(cycle(200)), press(Kind::home), press(Kind::end), press(Kind::left, 100), press(Kind::insert),
+                  type("abc"), press(Kind::delete_forward, 5), press(Kind::left, 60), press(Kind::kill_to_end),
+                  press(Kind::home), press(Kind::right, 70), press(Kind::backspace, 20), press(Kind::clear),
+                  type("again"), press(Kind::enter)})),
+        at80("the_full_254", seq({type(cycle(260)), press(Kind::home), type("X"), press(Kind::enter)})),
         at40("wide_characters_at_the_window_edges",
-             seq({type(repeat(ZHONG + "a", 30)), press(Kind::Home), press(Kind::Right, 5), press(Kind::End),
-                  press(Kind::Left, 7), type(RI), press(Kind::Insert), type(BEN + "x"), press(Kind::Home),
-                  press(Kind::WordRight, 3), press(Kind::Enter)})),
+             seq({type(repeat(ZHONG + "a", 30)), press(Kind::home), press(Kind::right, 5), press(Kind::end),
+                  press(Kind::left, 7), type(RI), press(Kind::insert), type(BEN + "x"), press(Kind::home),
+                  press(Kind::word_right, 3), press(Kind::enter)})),
         at40("emoji_and_control_characters",
-             seq({type(repeat(ROCKET + "\x01", 20)), press(Kind::Home), type("a"), press(Kind::End), type(CHECK),
-                  press(Kind::Left, 15), press(Kind::Delete), press(Kind::Enter)})),
+             seq({type(repeat(ROCKET + "\x01", 20)), press(Kind::home), type("a"), press(Kind::end), type(CHECK),
+                  press(Kind::left, 15), press(Kind::delete_forward), press(Kind::enter)})),
         at40("combining_marks_and_stray_bytes",
-             seq({type("e" + ACUTE + "x" + ZWSP), key("\xE9"), type(NEL + "abc"), press(Kind::Home),
-                  press(Kind::Right), type(ACUTE), press(Kind::Delete), type("o"), press(Kind::End),
-                  press(Kind::Backspace, 2), press(Kind::Enter)})),
+             seq({type("e" + ACUTE + "x" + ZWSP), key("\xE9"), type(NEL + "abc"), press(Kind::home), press(Kind::right),
+                  type(ACUTE), press(Kind::delete_forward), type("o"), press(Kind::end), press(Kind::backspace, 2),
+                  press(Kind::enter)})),
         at40("combining_mark_starting_the_line",
-             seq({type(ACUTE + "ab"), press(Kind::Home), press(Kind::Delete), press(Kind::Insert), type(ACUTE),
-                  press(Kind::End), press(Kind::Enter)})),
+             seq({type(ACUTE + "ab"), press(Kind::home), press(Kind::delete_forward), press(Kind::insert), type(ACUTE),
+                  press(Kind::end), press(Kind::enter)})),
         at40("line_that_fits_again_with_the_cursor_on_a_wide_character",
-             seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + ZHONG), press(Kind::Left), press(Kind::RubOutWord),
-                  press(Kind::Enter)})),
+             seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + ZHONG), press(Kind::left), press(Kind::rub_out_word),
+                  press(Kind::enter)})),
         PlainCase{"mark_with_no_cell_before_it", 40, 12, 2, "",
-                  seq({type(ACUTE + "a"), press(Kind::Home), press(Kind::Delete), type(ACUTE), press(Kind::End),
-                       type(ACUTE), press(Kind::Enter)})},
-        at40("interrupt_in_a_scrolled_line", seq({type(cycle(100)), press(Kind::Home), press(Kind::Interrupt)})),
-        at40("interrupt_at_the_end_of_a_long_line", seq({type(cycle(37)), press(Kind::Interrupt)})),
-        at40("enter_on_an_empty_line", press(Kind::Enter)),
-        PlainCase{"history_of_long_entries", 40, 12, 2, PROMPT,
-                  seq({type("draft"), press(Kind::Up), press(Kind::Up), press(Kind::Backspace), press(Kind::Up),
-                       press(Kind::Down, 3), press(Kind::Enter)}),
+                  seq({type(ACUTE + "a"), press(Kind::home), press(Kind::delete_forward), type(ACUTE), press(Kind::end),
+                       type(ACUTE), press(Kind::enter)})},
+        at40("interrupt_in_a_scrolled_line", seq({type(cycle(100)), press(Kind::home), press(Kind::interrupt)})),
+        at40("interrupt_at_the_end_of_a_long_line", seq({type(cycle(37)), press(Kind::interrupt)})),
+        at40("enter_on_an_empty_line", press(Kind::enter)),
+        PlainCase{"history_of_long_entries",
+                  40,
+                  12,
+                  2,
+                  PROMPT,
+                  seq({type("draft"), press(Kind::up), press(Kind::up), press(Kind::backspace), press(Kind::up),
+                       press(Kind::down, 3), press(Kind::enter)}),
                   {cycle(120), "short"}}),
     CaseName());
 
@@ -289,44 +295,43 @@ INSTANTIATE_TEST_SUITE_P(
     Prompts, LineEditorPlain,
     testing::Values(
         PlainCase{"prompt_filling_the_row", 20, 12, 2, FULL_PROMPT,
-                  seq({type(cycle(30)), press(Kind::Home), press(Kind::Delete), press(Kind::Enter)})},
-        PlainCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, FULL_PROMPT, press(Kind::Interrupt)},
-        PlainCase{"prompt_wider_than_the_row", 12, 12, 2, FULL_PROMPT,
-                  seq({type(cycle(10)), press(Kind::Home), press(Kind::Right, 2), press(Kind::End),
-                       press(Kind::Enter)})},
-        PlainCase{"prompt_leaving_two_columns", 20, 12, 2, "Seventeen chars >",
-                  seq({type("abc" + ZHONG), press(Kind::Home), press(Kind::Right), press(Kind::Left),
-                       press(Kind::Enter)})},
+                  seq({type(cycle(30)), press(Kind::home), press(Kind::delete_forward), press(Kind::enter)})},
+        PlainCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, FULL_PROMPT, press(Kind::interrupt)},
+        PlainCase{
+            "prompt_wider_than_the_row", 12, 12, 2, FULL_PROMPT,
+            seq({type(cycle(10)), press(Kind::home), press(Kind::right, 2), press(Kind::end), press(Kind::enter)})},
+        PlainCase{
+            "prompt_leaving_two_columns", 20, 12, 2, "Seventeen chars >",
+            seq({type("abc" + ZHONG), press(Kind::home), press(Kind::right), press(Kind::left), press(Kind::enter)})},
         PlainCase{"prompt_leaving_one_column", 20, 12, 2, "Eighteen chars  > ",
-                  seq({type("abc" + ZHONG + cycle(30)), press(Kind::Home), press(Kind::End), press(Kind::Enter)})},
+                  seq({type("abc" + ZHONG + cycle(30)), press(Kind::home), press(Kind::end), press(Kind::enter)})},
         PlainCase{"at_the_bottom", 30, 4, 3, FULL_PROMPT + "  ",
-                  seq({type(cycle(40)), press(Kind::Home), press(Kind::Enter)})}),
+                  seq({type(cycle(40)), press(Kind::home), press(Kind::enter)})}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Resizing, LineEditorPlain,
-    testing::Values(
-        at80("narrower_and_wider",
-             seq({type(cycle(70)), press(Kind::Left, 10), resize(40), type("X"), press(Kind::Home), resize(100),
-                  press(Kind::End), resize(30), press(Kind::Backspace), press(Kind::Enter)})),
-        at80("narrower_with_wide_characters",
-             seq({type(repeat(ZHONG + "b", 25)), resize(41), press(Kind::Left, 3), resize(39), press(Kind::Enter)})),
-        PlainCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, FULL_PROMPT,
-                  seq({type("abcdef"), press(Kind::Left, 2), resize(22), type("X"), resize(60), press(Kind::End),
-                       press(Kind::Enter)})},
-        PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, FULL_PROMPT,
-                  seq({resize(22), type("abc"), press(Kind::Enter)})},
-        PlainCase{"narrower_than_the_prompt", 30, 12, 2, FULL_PROMPT,
-                  seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::Enter)})},
-        PlainCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
-                  seq({resize(16), resize(40), type(" x"), press(Kind::Enter)})}),
+    testing::Values(at80("narrower_and_wider",
+                         seq({type(cycle(70)), press(Kind::left, 10), resize(40), type("X"), press(Kind::home),
+                              resize(100), press(Kind::end), resize(30), press(Kind::backspace), press(Kind::enter)})),
+                    at80("narrower_with_wide_characters", seq({type(repeat(ZHONG + "b", 25)), resize(41),
+                                                               press(Kind::left, 3), resize(39), press(Kind::enter)})),
+                    PlainCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, FULL_PROMPT,
+                              seq({type("abcdef"), press(Kind::left, 2), resize(22), type("X"), resize(60),
+                                   press(Kind::end), press(Kind::enter)})},
+                    PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, FULL_PROMPT,
+                              seq({resize(22), type("abc"), press(Kind::enter)})},
+                    PlainCase{"narrower_than_the_prompt", 30, 12, 2, FULL_PROMPT,
+                              seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::enter)})},
+                    PlainCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
+                              seq({resize(16), resize(40), type(" x"), press(Kind::enter)})}),
     CaseName());
 
 TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {
     VtermScreen screen(6, 40);
-    LineEditor editor(PROMPT, 40, {Rendering::Plain, nullptr});
+    LineEditor editor(PROMPT, 40, {Rendering::plain, nullptr});
     std::string out = PROMPT;
-    for (const Step& s : seq({type(cycle(100)), press(Kind::Left, 50)})) apply(editor, s, out);
+    for (const Step& s : seq({type(cycle(100)), press(Kind::left, 50)})) apply(editor, s, out);
     screen.feed(out);
     const std::string row_before = screen.row_text(0);
     const ScreenPos cursor_before = screen.cursor();
@@ -338,7 +343,6 @@ TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {
     EXPECT_EQ(screen.row_text(3), row_before);
     EXPECT_EQ(screen.cursor(), (ScreenPos{3, cursor_before.col}));
 }
-
 
 }  // namespace
 }  // namespace console::editor_test

@@ -151,10 +151,14 @@ struct Session::Impl {
         size_t done = 0;
         while (done < len) {
             ssize_t put = ::write(master, s + done, len - done);
-            if (put > 0) done += static_cast<size_t>(put);
-            else if (put < 0 && errno == EINTR) continue;
-            else if (put < 0 && errno == EAGAIN) poll(nullptr, 0, 1);
-            else break;
+            if (put > 0)
+                done += static_cast<size_t>(put);
+            else if (put < 0 && errno == EINTR)
+                continue;
+            else if (put < 0 && errno == EAGAIN)
+                poll(nullptr, 0, 1);
+            else
+                break;
         }
     }
 
@@ -317,8 +321,10 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
         unsetenv("NO_COLOR");
         unsetenv("COLORFGBG");
         for (const auto& [name, value] : options.env) {
-            if (value.empty()) unsetenv(name.c_str());
-            else setenv(name.c_str(), value.c_str(), 1);
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
         }
         execvp(argv[0], argv.data());
         _exit(127);
@@ -358,9 +364,8 @@ void Session::send(std::string_view keys) {
 }
 
 bool Session::wait_for(std::string_view text, int timeout_ms) {
-    return wait_until(
-        [&](const Session& s) { return s.impl_->screen_text(false).find(text) != std::string::npos; },
-        timeout_ms);
+    return wait_until([&](const Session& s) { return s.impl_->screen_text(false).find(text) != std::string::npos; },
+                      timeout_ms);
 }
 
 bool Session::wait_until(const std::function<bool(const Session&)>& done, int timeout_ms) {
@@ -376,8 +381,7 @@ bool Session::wait_until(const std::function<bool(const Session&)>& done, int ti
 
 void Session::settle(int quiet_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(10000);
-    while (remaining_ms(deadline) > 0 && impl_->pump(quiet_ms)) {
-    }
+    while (remaining_ms(deadline) > 0 && impl_->pump(quiet_ms)) {}
 }
 
 std::string Session::row(int r) const { return impl_->row_text(r); }
@@ -389,9 +393,12 @@ Session::Cell Session::cell(int r, int c) const {
     std::memset(&cell, 0, sizeof cell);
     vterm_screen_get_cell(impl_->screen, VTermPos{r, c}, &cell);
     Cell out{impl_->cell_text(r, c, nullptr), -1};
-    if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg)) out.fg = -1;
-    else if (VTERM_COLOR_IS_INDEXED(&cell.fg)) out.fg = cell.fg.indexed.idx;
-    else out.fg = -2;  // a direct RGB colour: never one of the palette's
+    if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg))
+        out.fg = -1;
+    else if (VTERM_COLOR_IS_INDEXED(&cell.fg))
+        out.fg = cell.fg.indexed.idx;
+    else
+        out.fg = -2;  // a direct RGB colour: never one of the palette's
     return out;
 }
 
@@ -451,14 +458,15 @@ int Session::wait_exit(int timeout_ms) {
         impl_->try_reap(false);
         if (impl_->reaped) {
             // Take what is still buffered on the terminal before looking at the screen.
-            while (impl_->pump(20)) {
-            }
+            while (impl_->pump(20)) {}
             return impl_->status;
         }
         int left = remaining_ms(deadline);
         if (left == 0) return -1;
-        if (impl_->output_ended) poll(nullptr, 0, left < 2 ? left : 2);
-        else impl_->pump(left < 20 ? left : 20);
+        if (impl_->output_ended)
+            poll(nullptr, 0, left < 2 ? left : 2);
+        else
+            impl_->pump(left < 20 ? left : 20);
     }
 }
 
