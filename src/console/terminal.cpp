@@ -149,6 +149,10 @@ void Terminal::enter_program_mode() {
     state.program_mode = 1;
 }
 
+void Terminal::reenter_program_mode() {
+    if (program_mode_) ::tcsetattr(streams_.input, TCSANOW, &state.program);
+}
+
 void Terminal::restore_mode() {
     if (!program_mode_) return;
     state.program_mode = 0;

@@ -44,6 +44,9 @@ public:
     // to call repeatedly.
     void enter_program_mode();
     void restore_mode();
+    // After a continue: the program's mode again, should the shell have set its own since the
+    // continue handler set ours.
+    void reenter_program_mode();
     // What gives the terminal back its visible cursor, colour and cursor shape: written on a
     // stop signal and on a crash, where nothing else can be asked.
     void set_restore_sequence(std::string_view bytes);

@@ -110,7 +110,7 @@ bool TerminalKeys::await_report(Key::Kind kind, int wait_ms) {
         if (left == 0) return false;
         const Got got = decode_step(left);
         if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) return false;
-        if (got == Got::continued) screen_.reassert();
+        if (got == Got::continued) resume();
     }
 }
 
@@ -149,6 +149,12 @@ std::optional<int> TerminalKeys::cursor_column() {
     return static_cast<int>(decoder_.reported_column()) - 1;
 }
 
+// Back from a stop: the shell had the terminal meanwhile, in its own mode and colours.
+void TerminalKeys::resume() {
+    terminal_.reenter_program_mode();
+    screen_.reassert();
+}
+
 void TerminalKeys::leave_if_interrupted() {
     if (key_count_ > 0 && keys_[0].kind == Key::Kind::interrupt) interrupted();
 }
@@ -164,7 +170,7 @@ void TerminalKeys::wait_for_key() {
     for (;;) {
         const Got got = decode_key(true);
         if (got == Got::key || input_.ended()) break;
-        if (got == Got::continued) screen_.reassert();
+        if (got == Got::continued) resume();
     }
     leave_if_interrupted();
     // The key stays pending as the first of the next line; Insert, which would change how that
@@ -186,7 +192,7 @@ Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
                     break;
                 case Got::continued:
                     // Back from a stop: the shell has written on the screen meanwhile.
-                    screen_.reassert();
+                    resume();
                     out += '\r';
                     editor.repaint(out);
                     break;

@@ -45,6 +45,7 @@ private:
     // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
     bool await_report(Key::Kind kind, int wait_ms);
     std::optional<int> cursor_column();
+    void resume();
     void leave_if_interrupted();
 
     Terminal& terminal_;

@@ -112,12 +112,8 @@ Text TextFile::read_line() {
 }
 
 void TextFile::write_padded(std::string_view text, std::size_t width) {
-    static constexpr std::string_view kSpaces = "                ";
-    while (width > text.size()) {
-        const std::size_t n = std::min(width - text.size(), kSpaces.size());
-        write(kSpaces.substr(0, n));
-        width -= n;
-    }
+    if (mode_ != Mode::writing) return;
+    for (std::size_t n = text.size(); n < width; ++n) out_.put(' ', [this] { flush(); });
     write(text);
 }
 
