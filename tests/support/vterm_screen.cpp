@@ -3,6 +3,7 @@
 #include <vterm.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace support {
 namespace {
@@ -57,6 +58,7 @@ VtermScreen::VtermScreen(int rows, int cols) : vt_(vterm_new(rows, cols)) {
         return c;
     }();
     vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_output_set_callback(vt_, &VtermScreen::on_output, this);
     vterm_screen_reset(screen_, 1);
 }
 
@@ -72,9 +74,20 @@ int VtermScreen::on_bell(void* user) {
     return 1;
 }
 
-int VtermScreen::on_term_prop(int prop, const void* value, void* user) {
-    if (prop != VTERM_PROP_CURSORSHAPE) return 1;
+void VtermScreen::on_output(const char* bytes, std::size_t size, void* user) {
     auto* self = static_cast<VtermScreen*>(user);
+    if (self->reply_) self->reply_(std::string_view(bytes, size));
+}
+
+void VtermScreen::on_reply(std::function<void(std::string_view)> reply) { reply_ = std::move(reply); }
+
+int VtermScreen::on_term_prop(int prop, const void* value, void* user) {
+    auto* self = static_cast<VtermScreen*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) {
+        self->cursor_visible_ = static_cast<const VTermValue*>(value)->boolean != 0;
+        return 1;
+    }
+    if (prop != VTERM_PROP_CURSORSHAPE) return 1;
     switch (static_cast<const VTermValue*>(value)->number) {
         case VTERM_PROP_CURSORSHAPE_UNDERLINE: self->shape_ = CursorShape::Underline; break;
         case VTERM_PROP_CURSORSHAPE_BAR_LEFT: self->shape_ = CursorShape::Bar; break;
@@ -116,7 +129,7 @@ int VtermScreen::cell_foreground(ScreenPos p) const {
     return kRgbColour;
 }
 
-std::string VtermScreen::row_text(int row) const {
+std::string VtermScreen::row_text(int row, bool trim) const {
     std::string text;
     for (int c = 0; c < cols();) {
         const VTermScreenCell cell = cell_at(screen_, {row, c});
@@ -124,8 +137,16 @@ std::string VtermScreen::row_text(int row) const {
         text += t.empty() ? " " : t;
         c += cell.width > 0 ? cell.width : 1;
     }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (trim && !text.empty() && text.back() == ' ') text.pop_back();
     return text;
+}
+
+int VtermScreen::pen_foreground() const {
+    VTermValue value{};
+    vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_FOREGROUND, &value);
+    if (VTERM_COLOR_IS_DEFAULT_FG(&value.color)) return kDefaultColour;
+    if (VTERM_COLOR_IS_INDEXED(&value.color)) return value.color.indexed.idx;
+    return kRgbColour;
 }
 
 ScreenPos VtermScreen::cursor() const {

@@ -14,19 +14,15 @@
 #include "console/key.hpp"
 #include "console/line_editor.hpp"
 #include "console/utf8.hpp"
+#include "support/case_name.hpp"
 #include "support/key_names.hpp"
+#include "support/repeat.hpp"
 
 namespace console::editor_test {
 
 using Kind = Key::Kind;
 
-// Test names from the table.
-struct CaseName {
-    template <class C>
-    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
-        return param_info.param.name;
-    }
-};
+using support::CaseName;
 
 struct Step {
     Key key;
@@ -65,11 +61,7 @@ inline std::string cycle(std::size_t n, std::size_t offset = 0) {
     for (std::size_t i = 0; i < n; ++i) s += kAlphabet[(i + offset) % kAlphabet.size()];
     return s;
 }
-inline std::string repeat(std::string_view s, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += s;
-    return out;
-}
+using support::repeat;
 
 inline const std::string E_ACUTE = "\xC3\xA9";          // é: 2 bytes, 1 column
 inline const std::string EURO = "\xE2\x82\xAC";         // €: 3 bytes, 1 column

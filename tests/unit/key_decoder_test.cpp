@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/case_name.hpp"
 #include "support/key_names.hpp"
 
 namespace console {
@@ -21,13 +22,7 @@ namespace {
 
 using Kind = Key::Kind;
 
-// Test names from the table.
-struct CaseName {
-    template <class C>
-    std::string operator()(const testing::TestParamInfo<C>& param_info) const {
-        return param_info.param.name;
-    }
-};
+using support::CaseName;
 
 Key ch(std::string_view s) { return Key::character(s); }
 Key key(Kind k) { return Key::named(k); }

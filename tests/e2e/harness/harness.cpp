@@ -11,17 +11,18 @@
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "support/crlf.hpp"
 #include "support/process.hpp"
 #include "support/system_error.hpp"
+#include "support/vterm_screen.hpp"
 
 namespace e2e {
 
@@ -120,29 +121,13 @@ struct Session::Impl {
     bool output_ended = false;  // EIO/EOF seen on the master
     bool reaped = false;
     int status = -1;
-    VTerm* vt = nullptr;
-    VTermScreen* screen = nullptr;
-    bool cursor_visible = true;
+    std::unique_ptr<support::VtermScreen> screen;
     termios initial{};
     termios last{};
     int rows = 0, cols = 0;
     SessionOptions options;
     std::string output;  // everything the program wrote
     std::size_t queries_answered = 0;
-
-    static int on_settermprop(VTermProp prop, VTermValue* val, void* user) {
-        auto* self = static_cast<Impl*>(user);
-        if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible = val->boolean != 0;
-        return 1;
-    }
-
-    // What the emulator answers (a cursor position report, for instance) goes back to the program
-    // as a terminal's reply would.
-    static void on_output(const char* s, size_t len, void* user) {
-        auto* self = static_cast<Impl*>(user);
-        if (!self->options.answer_device_attributes) return;
-        self->answer(std::string_view(s, len));
-    }
 
     void answer(std::string_view reply) {
         const char* s = reply.data();
@@ -179,8 +164,7 @@ struct Session::Impl {
     void feed(const char* data, size_t len) {
         output.append(data, len);
         answer_background_queries();
-        vterm_input_write(vt, data, len);
-        vterm_screen_flush_damage(screen);
+        screen->feed(std::string_view(data, len));
     }
 
     // Reads what is available within wait_ms; false when nothing came (timeout or end of output).
@@ -222,53 +206,12 @@ struct Session::Impl {
         }
     }
 
-    std::string cell_text(int r, int c, int* width) const {
-        VTermScreenCell cell;
-        std::memset(&cell, 0, sizeof cell);
-        vterm_screen_get_cell(screen, VTermPos{r, c}, &cell);
-        if (width) *width = cell.width > 0 ? cell.width : 1;
-        std::string s;
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-            uint32_t cp = cell.chars[i];
-            if (cp == static_cast<uint32_t>(-1)) break;
-            if (cp < 0x80) {
-                s += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                s += static_cast<char>(0xC0 | (cp >> 6));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            } else if (cp < 0x10000) {
-                s += static_cast<char>(0xE0 | (cp >> 12));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                s += static_cast<char>(0xF0 | (cp >> 18));
-                s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            }
-        }
-        return s;
-    }
-
-    std::string row_text(int r, bool trim = true) const {
-        std::string s;
-        for (int c = 0; c < cols;) {
-            int w = 1;
-            std::string ch = cell_text(r, c, &w);
-            s += ch.empty() ? " " : ch;
-            c += w;
-        }
-        if (trim)
-            while (!s.empty() && s.back() == ' ') s.pop_back();
-        return s;
-    }
-
     // Rows joined with '\n'; untrimmed, a prompt's trailing blank (" > ") can be waited for.
     std::string screen_text(bool trim = true) const {
         std::string s;
         for (int r = 0; r < rows; ++r) {
             if (r) s += '\n';
-            s += row_text(r, trim);
+            s += screen->row_text(r, trim);
         }
         return s;
     }
@@ -284,14 +227,12 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
     impl_->options = options;
     impl_->rows = rows;
     impl_->cols = cols;
-    impl_->vt = vterm_new(rows, cols);
-    vterm_set_utf8(impl_->vt, 1);
-    impl_->screen = vterm_obtain_screen(impl_->vt);
-    static VTermScreenCallbacks callbacks;  // zeroed; only the terminal properties are of interest
-    callbacks.settermprop = &Impl::on_settermprop;
-    vterm_screen_set_callbacks(impl_->screen, &callbacks, impl_);
-    vterm_output_set_callback(impl_->vt, &Impl::on_output, impl_);
-    vterm_screen_reset(impl_->screen, 1);
+    impl_->screen = std::make_unique<support::VtermScreen>(rows, cols);
+    // What the emulator answers (a cursor position report, the device attributes) goes back to
+    // the program as a terminal's reply would.
+    impl_->screen->on_reply([impl = impl_](std::string_view reply) {
+        if (impl->options.answer_device_attributes) impl->answer(reply);
+    });
 
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
@@ -342,7 +283,6 @@ Session::~Session() {
         impl_->try_reap(true);
     }
     if (impl_->master >= 0) close(impl_->master);
-    vterm_free(impl_->vt);
     delete impl_;
 }
 
@@ -384,52 +324,26 @@ void Session::settle(int quiet_ms) {
     while (remaining_ms(deadline) > 0 && impl_->pump(quiet_ms)) {}
 }
 
-std::string Session::row(int r) const { return impl_->row_text(r); }
+std::string Session::row(int r) const { return impl_->screen->row_text(r); }
 
 std::string Session::screen() const { return impl_->screen_text(); }
 
 Session::Cell Session::cell(int r, int c) const {
-    VTermScreenCell cell;
-    std::memset(&cell, 0, sizeof cell);
-    vterm_screen_get_cell(impl_->screen, VTermPos{r, c}, &cell);
-    Cell out{impl_->cell_text(r, c, nullptr), -1};
-    if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg))
-        out.fg = -1;
-    else if (VTERM_COLOR_IS_INDEXED(&cell.fg))
-        out.fg = cell.fg.indexed.idx;
-    else
-        out.fg = -2;  // a direct RGB colour: never one of the palette's
-    return out;
+    return Cell{impl_->screen->cell_text({r, c}), impl_->screen->cell_foreground({r, c})};
 }
 
-int Session::cursor_row() const {
-    VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(impl_->vt), &pos);
-    return pos.row;
-}
+int Session::cursor_row() const { return impl_->screen->cursor().row; }
 
-int Session::cursor_col() const {
-    VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(impl_->vt), &pos);
-    return pos.col;
-}
+int Session::cursor_col() const { return impl_->screen->cursor().col; }
 
-bool Session::cursor_visible() const { return impl_->cursor_visible; }
+bool Session::cursor_visible() const { return impl_->screen->cursor_visible(); }
 
-int Session::pen_fg() const {
-    VTermValue val;
-    std::memset(&val, 0, sizeof val);
-    vterm_state_get_penattr(vterm_obtain_state(impl_->vt), VTERM_ATTR_FOREGROUND, &val);
-    if (VTERM_COLOR_IS_DEFAULT_FG(&val.color)) return -1;
-    if (VTERM_COLOR_IS_INDEXED(&val.color)) return val.color.indexed.idx;
-    return -2;
-}
+int Session::pen_fg() const { return impl_->screen->pen_foreground(); }
 
 void Session::resize(int rows, int cols) {
     impl_->rows = rows;
     impl_->cols = cols;
-    vterm_set_size(impl_->vt, rows, cols);
-    vterm_screen_flush_damage(impl_->screen);
+    impl_->screen->resize(rows, cols);
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
