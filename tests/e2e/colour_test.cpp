@@ -144,3 +144,48 @@ TEST(BackgroundQuery, KeepsTypeAheadAndDropsALateAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// --color: always gives the program's colours whatever NO_COLOR or the background say; never
+// gives none; auto is as without the option.
+struct ColourOption {
+    const char* name;
+    const char* option;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::optional<std::string> background;
+    int white;  // the colour of the prompts, kDefault when no colour code is written
+    bool codes;
+};
+
+void PrintTo(const ColourOption& c, std::ostream* os) { *os << c.name; }
+
+class ColourOptions : public testing::TestWithParam<ColourOption> {};
+
+TEST_P(ColourOptions, DecideTheColours) {
+    const ColourOption& c = GetParam();
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::SessionOptions options;
+    options.command = {e2e::binary(), c.option};
+    options.env = c.env;
+    options.background = c.background;
+    e2e::Session s(dir, options);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    EXPECT_EQ(s.pen_fg(), c.white);
+    EXPECT_EQ(s.cell(0, 0).fg, c.codes ? kLightBlue : kDefault);
+    EXPECT_THAT(s.output(), HasSubstr("\x1b[2J")) << "clearing works in every case";
+    s.send("t.txt\r");
+    flow::decline_from(s, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ColourOptions,
+    testing::Values(ColourOption{"AlwaysOverNoColor", "--color=always", {{"NO_COLOR", "1"}}, {}, kWhite, true},
+                    ColourOption{
+                        "AlwaysOverALightBackground", "--colour=always", {}, "rgb:ffff/ffff/ffff", kWhite, true},
+                    ColourOption{"Never", "--color=never", {}, {}, kDefault, false},
+                    ColourOption{"AutoOnALightBackground", "--color=auto", {}, "rgb:ffff/ffff/ffff", kDefault, true}),
+    support::CaseName());
+
+}  // namespace
