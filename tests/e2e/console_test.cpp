@@ -333,3 +333,25 @@ TEST(EditingKeys, InsertModeHistoryAndTheBell) {
     EXPECT_EQ(dir.read("first.txt").substr(0, 9 + 68 + 2), "first.txt" + std::string(68, ' ') + "\r\n");
     EXPECT_EQ(dir.read("first.txt").substr(79, 254), std::string(254, 't'));
 }
+
+// Wide characters at 40 columns: the rocket and the check mark take two columns each (as the C
+// library says), so Home and a letter over the rocket draw the prompt once and the line right.
+TEST(WideCharacters, EditRightAtFortyColumns) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::Session s(dir, 25, 40);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("\xF0\x9F\x9A\x80\xE2\x9C\x85\xE4\xB8\xAD");  // U+1F680 U+2705 U+4E2D
+    ASSERT_TRUE(s.wait_for(" > \xF0\x9F\x9A\x80\xE2\x9C\x85\xE4\xB8\xAD")) << s.screen();
+    s.send("\x1b[HX");
+    ASSERT_TRUE(s.wait_for(" > X\xE2\x9C\x85\xE4\xB8\xAD")) << s.screen();
+    s.settle();
+    const std::string screen = s.screen();
+    std::size_t prompts = 0;
+    for (std::size_t at = screen.find(" > "); at != std::string::npos; at = screen.find(" > ", at + 1)) ++prompts;
+    EXPECT_EQ(prompts, 1U) << screen;
+    EXPECT_EQ(s.cursor_col(), 4) << "after the X, on the check mark";
+    s.send("\r");
+    EXPECT_TRUE(s.wait_until([&](const e2e::Session&) { return dir.exists("X\xE2\x9C\x85\xE4\xB8\xAD"); }))
+        << "the test file is named as the line stands";
+}
