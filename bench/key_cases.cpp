@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "term_screen.hpp"
+#include "support/vterm_screen.hpp"
 
 namespace bench {
 namespace {
@@ -92,12 +92,12 @@ std::string shift_floor(const Edit& before, const Edit& after, int first) {
 
 // Replays the floor on a screen that shows `before`, and checks it shows `expected` then.
 void check_floor(const KeyCase& c) {
-    TermScreen screen(4, 80);
+    support::VtermScreen screen(4, 80);
     screen.feed(" > " + c.before.line + "\r" + csi(col(c.before.cursor), 'C'));
     screen.feed(c.floor);
     std::string want = " > " + c.expected.line;
     while (!want.empty() && want.back() == ' ') want.pop_back();
-    if (screen.row(0) != want || screen.cursor_row() != 0 || screen.cursor_col() != col(c.expected.cursor))
+    if (screen.row_text(0) != want || screen.cursor().row != 0 || screen.cursor().col != col(c.expected.cursor))
         throw std::logic_error("the floor of '" + c.name + "' does not give the line it should");
 }
 

@@ -28,7 +28,7 @@ struct Counted {
 bool shows(const PtyChild& child, const Edit& edit) {
     std::string want = " > " + edit.line;
     while (!want.empty() && want.back() == ' ') want.pop_back();
-    return cursor_row_text(child) == want && child.screen().cursor_col() == kPromptWidth + edit.cursor;
+    return cursor_row_text(child) == want && child.screen().cursor().col == kPromptWidth + edit.cursor;
 }
 
 void send_settled(PtyChild& child, const std::string& keys) {

@@ -7,15 +7,15 @@
 
 namespace bench {
 
-std::string cursor_row_text(const PtyChild& child) { return child.screen().row(child.screen().cursor_row()); }
+std::string cursor_row_text(const PtyChild& child) { return child.screen().row_text(child.screen().cursor().row); }
 
 std::unique_ptr<PtyChild> program_at_prompt(const support::TempDir& dir) {
     auto child = std::make_unique<PtyChild>(std::vector<std::string>{ZUFTEST_BINARY}, dir.path());
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     auto at_prompt = [&] {
-        const int row = child->screen().cursor_row();
+        const int row = child->screen().cursor().row;
         return row > 0 && cursor_row_text(*child) == " >" &&
-               child->screen().row(row - 1).find("name.txt") != std::string::npos;
+               child->screen().row_text(row - 1).find("name.txt") != std::string::npos;
     };
     while (!at_prompt()) {
         if (child->output_ended() || support::remaining_ms(deadline) == 0)

@@ -106,7 +106,7 @@ PtyChild::Taken PtyChild::pump(int wait_ms) {
     }
     received_ += taken.bytes.size();
     screen_.feed(taken.bytes);
-    const std::string answers = queries_.answers(taken.bytes, screen_.cursor_row(), screen_.cursor_col());
+    const std::string answers = queries_.answers(taken.bytes, screen_.cursor().row, screen_.cursor().col);
     if (!answers.empty()) send(answers);
     return taken;
 }

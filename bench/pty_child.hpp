@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fd.hpp"
-#include "term_screen.hpp"
+#include "support/vterm_screen.hpp"
 #include "terminal_queries.hpp"
 
 namespace bench {
@@ -39,11 +39,11 @@ public:
     Taken pump(int wait_ms);
 
     std::uint64_t received() const { return received_; }  // bytes taken from the master so far
-    const TermScreen& screen() const { return screen_; }
+    const support::VtermScreen& screen() const { return screen_; }
     bool output_ended() const { return ended_; }
 
 private:
-    TermScreen screen_;
+    support::VtermScreen screen_;
     TerminalQueries queries_;
     Fd master_;
     pid_t pid_ = -1;

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kRuns = 31;
 
-bool title_shown(const TermScreen& screen, const std::array<std::string, kTitleRows>& rows) {
+bool title_shown(const support::VtermScreen& screen, const std::array<std::string, kTitleRows>& rows) {
     for (int r = 0; r < kTitleRows; ++r)
-        if (screen.row(r) != rows[static_cast<std::size_t>(r)]) return false;
+        if (screen.row_text(r) != rows[static_cast<std::size_t>(r)]) return false;
     return true;
 }
 

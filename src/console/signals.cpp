@@ -37,14 +37,6 @@ void on_resize(int /*sig*/) {
     errno = saved_errno;
 }
 
-void handle(int sig, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a blocked call returns so the signal is seen
-    ::sigaction(sig, &action, nullptr);
-}
-
 void drain_wake_pipe() {
     char bytes[64];
     while (::read(wake_pipe[0], bytes, sizeof bytes) > 0) {}
@@ -57,6 +49,23 @@ bool take(volatile std::sig_atomic_t& flag) {
 }
 
 }  // namespace
+
+void handle(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    ::sigaction(sig, &action, nullptr);
+}
+
+void take_default_action(int sig) {
+    std::signal(sig, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(sig);
+}
 
 void install() {
     if (wake_pipe[0] >= 0) return;

@@ -10,6 +10,12 @@
 
 namespace console::signals {
 
+// Installs `handler` for `sig`, without SA_RESTART: a blocked call returns, so the signal is seen.
+void handle(int sig, void (*handler)(int));
+// From within a handler: the signal's own action now (stop, or end the process), as if no
+// handler had been installed.
+void take_default_action(int sig);
+
 // Installs the handlers above, once per process; ignores SIGPIPE and SIGXFSZ, so a failed
 // write is reported by the write itself.
 void install();

@@ -44,23 +44,10 @@ void give_terminal_back() {
     write_now(state.output, state.restore, static_cast<std::size_t>(state.restore_size));
 }
 
-void handle(int sig, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a blocked call returns so the signal is seen
-    ::sigaction(sig, &action, nullptr);
-}
-
 // A crash or another fatal signal: the terminal back first, then the signal's own action.
 void on_fatal(int sig) {
     give_terminal_back();
-    std::signal(sig, SIG_DFL);
-    sigset_t only{};
-    sigemptyset(&only);
-    sigaddset(&only, sig);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    std::raise(sig);
+    signals::take_default_action(sig);
 }
 
 // A stop: the terminal's own mode while stopped. The stop itself is the signal's default
@@ -68,13 +55,8 @@ void on_fatal(int sig) {
 void on_stop(int sig) {
     const int saved_errno = errno;
     give_terminal_back();
-    std::signal(sig, SIG_DFL);
-    sigset_t only{};
-    sigemptyset(&only);
-    sigaddset(&only, sig);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    std::raise(sig);
-    handle(sig, on_stop);  // continued
+    signals::take_default_action(sig);
+    signals::handle(sig, on_stop);  // continued
     errno = saved_errno;
 }
 
@@ -114,10 +96,10 @@ void install_terminal_signal_handlers() {
     installed = true;
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
                     SIGPROF, SIGVTALRM, SIGPWR, SIGIO, SIGSTKFLT})
-        handle(sig, on_fatal);
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, on_fatal);
-    handle(SIGTSTP, on_stop);
-    handle(SIGCONT, on_continue);
+        signals::handle(sig, on_fatal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals::handle(sig, on_fatal);
+    signals::handle(SIGTSTP, on_stop);
+    signals::handle(SIGCONT, on_continue);
 }
 
 Terminal::Terminal(Streams streams) : streams_(streams) {
