@@ -6,6 +6,7 @@ need="cmake g++ make"
 case "${1:-build}" in
   test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev libbenchmark-dev tmux" ;;
   lint) need="$need clang-format clang-tidy" ;;
+  fuzz) need="$need clang libclang-rt-14-dev" ;;
 esac
 
 missing=""
