@@ -48,6 +48,7 @@ test:
 	  -DZUFTEST_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE) -j $(JOBS)
 	scripts/sanitized-tests.sh $(SANITIZE) $(JOBS)
+	scripts/fuzz-smoke.sh $(FUZZ) $(JOBS)
 
 # The benchmarks alone, in a release build of their own: the program, the shared test helpers
 # and bench/, no tests. Then one run, which prints the table of figures and floors.
@@ -67,3 +68,11 @@ lint:
 	@scripts/ensure-packages.sh lint
 	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON >/dev/null
 	run-clang-tidy -p $(TEST) -quiet "$(CURDIR)/src/"
+
+# Every fuzz target of fuzz/ for FUZZ_SECONDS each, all at once, in a clang build folder of its
+# own; make test runs each for a few seconds on its seeds.
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	scripts/fuzz-run.sh $(FUZZ) $(JOBS) $(FUZZ_SECONDS)
