@@ -9,7 +9,7 @@ case "${1:-build}" in
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need clang-format clang-tidy" ;;
   deb) need="$need dpkg-dev gzip" ;;
-  fuzz) need="$need clang libclang-rt-14-dev" ;;
+  fuzz) need="$need clang libclang-rt-14-dev pkg-config libvterm-dev" ;;
 esac
 
 missing=""

@@ -59,7 +59,8 @@ public:
     void repaint(std::string& out);
 
     std::string_view line() const { return line_.text(); }
-    std::size_t cursor() const { return cursor_; }  // byte offset into line()
+    const LineBuffer& characters() const { return line_; }  // the line with its character boundaries
+    std::size_t cursor() const { return cursor_; }          // byte offset into line()
     int width() const;
     // Insert mode is on. With ANSI rendering the terminal shows the bar cursor exactly while
     // this holds: it is back to its own shape once the answer ended.

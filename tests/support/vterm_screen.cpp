@@ -106,6 +106,11 @@ void VtermScreen::resize(int rows, int cols) {
     vterm_screen_flush_damage(screen_);
 }
 
+void VtermScreen::clear() {
+    vterm_screen_reset(screen_, 1);
+    vterm_screen_flush_damage(screen_);
+}
+
 int VtermScreen::rows() const {
     int r = 0, c = 0;
     vterm_get_size(vt_, &r, &c);

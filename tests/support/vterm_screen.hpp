@@ -38,6 +38,7 @@ public:
     // device attributes): a session writes them back to the program.
     void on_reply(std::function<void(std::string_view)> reply);
     void resize(int rows, int cols);  // as a terminal window resized: no reflow
+    void clear();                     // blank, the cursor at the top left, as a terminal reset
 
     int rows() const;
     int cols() const;
