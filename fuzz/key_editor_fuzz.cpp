@@ -104,7 +104,8 @@ private:
 
 console::History some_history() {
     console::History history;
-    for (std::string_view line : {"Plant cells", "\xE4\xB8\xAD\xE6\x96\x87 and \xF0\x9F\x9A\x80", "x"}) history.add(line);
+    for (std::string_view line : {"Plant cells", "\xE4\xB8\xAD\xE6\x96\x87 and \xF0\x9F\x9A\x80", "x"})
+        history.add(line);
     return history;
 }
 

@@ -39,9 +39,13 @@ void TextFile::fail(int code, std::string_view action) const {
 
 int TextFile::open(int flags) {
     if (fd_ >= 0) close();
+    // A NUL would end the name the system sees early: that names another file, or none.
+    if (name_.view().find('\0') != std::string_view::npos) return EINVAL;
     // Non-blocking, so that a FIFO hangs the program neither here nor in a read or write, which
     // wait for it in a way that a signal ends.
-    const int fd = ::open(std::string(name_.view()).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    std::array<char, kTextMax + 1> path{};
+    std::copy(name_.view().begin(), name_.view().end(), path.begin());
+    const int fd = ::open(path.data(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno;
     fd_ = fd;
     in_begin_ = in_end_ = 0;

@@ -323,6 +323,17 @@ TEST(HostileBytes, PipedAnswersEchoedToATerminalAreShownSafely) {
     EXPECT_EQ(dir.read("t.txt").substr(0, title.size()), title);
 }
 
+// A NUL in a typed name would make the system see a shorter one: the name is refused as one no
+// file can have, and no other file is made.
+TEST(HostileBytes, ANulInAFileNameCreatesNoOtherFile) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const auto run = e2e::run_piped(dir, std::string("a\0b.txt\n", 8));
+    EXPECT_EQ(run.status, EINVAL);
+    EXPECT_EQ(run.err, "zuftest: cannot create 'a^@b.txt': " + std::string(std::strerror(EINVAL)) + "\n");
+    EXPECT_FALSE(dir.exists("a"));
+}
+
 TEST(HostileBytes, AFileNameOnStandardErrorIsShownSafely) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
