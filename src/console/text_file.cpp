@@ -112,7 +112,10 @@ Text TextFile::read_line() {
 }
 
 void TextFile::write_padded(std::string_view text, std::size_t width) {
-    static constexpr std::string_view kSpaces = "                ";
+    // As long as the longest piece OutputBuffer copies inline, so that no compiler sees that
+    // copy read past the spaces (g++ 12 does under the sanitizers, where -Werror stops it).
+    static constexpr std::string_view kSpaces = "                                                                ";
+    static_assert(kSpaces.size() == 64);
     while (width > text.size()) {
         const std::size_t n = std::min(width - text.size(), kSpaces.size());
         write(kSpaces.substr(0, n));
