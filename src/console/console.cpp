@@ -41,7 +41,8 @@ std::optional<std::string> Console::use_answers_file(std::string_view name) {
     auto file = std::make_unique<AnswersFile>(name);
     if (std::optional<std::string> refusal = file->open()) return refusal;
     answers_ = std::move(file);
-    answers_listed_.emplace(hand_overs_, *answers_);
+    // Before the screen: an answer the screen shows as taken is recorded already.
+    answers_listed_.emplace(hand_overs_, *answers_, HandOvers::Order::first);
     keyboard_.replay_from(*answers_);
     return std::nullopt;
 }
