@@ -8,10 +8,13 @@
 // (the caller's timeout) when below 0x80, else a change of width.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/char_width.hpp"
 #include "console/history.hpp"
 #include "console/key_decoder.hpp"
 #include "console/line_editor.hpp"
@@ -41,6 +44,22 @@ bool same_rows(const VtermScreen& a, const VtermScreen& b, int count) {
     for (int r = 0; r < count && r < a.rows(); ++r)
         if (a.row_text(r) != b.row_text(r)) return false;
     return true;
+}
+
+// The editor takes widths from the C library's current tables; libvterm, the model terminal here,
+// has older ones of its own. Where the two disagree on a character (some combining marks added
+// to Unicode later, say), the model cannot judge the drawing: such inputs are left out.
+bool model_agrees(std::string_view ch) {
+    static std::map<std::string, bool, std::less<>> known;
+    if (const auto found = known.find(ch); found != known.end()) return found->second;
+    static VtermScreen probe(1, 16);
+    std::string drawn = "a";  // a zero-width character joins the cell before it
+    console::draw_char(ch, drawn);
+    probe.clear();
+    probe.feed(drawn);
+    const bool agrees = probe.cursor().col - 1 == console::char_width(ch);
+    known.emplace(std::string(ch), agrees);
+    return agrees;
 }
 
 // A terminal that has just drawn the last cell of a row keeps its cursor there until the next
@@ -117,10 +136,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const console::Rendering rendering = (data[1] & 1) != 0 ? console::Rendering::plain : console::Rendering::ansi;
     EditorOnScreen editor(width_of(data[0]), rendering, (data[1] & 2) != 0 ? &history : nullptr);
     console::KeyDecoder decoder;
+    bool judged = true;
     const auto take = [&](std::optional<Key> key) {
-        if (key && !editor.done()) editor.key(*key);
+        if (!key || editor.done() || !judged) return;
+        if (key->kind == Key::Kind::character && !model_agrees(key->text())) {
+            judged = false;
+            return;
+        }
+        editor.key(*key);
     };
-    for (std::size_t i = 2; i < size && !editor.done(); ++i) {
+    for (std::size_t i = 2; i < size && !editor.done() && judged; ++i) {
         if (data[i] == 0xFF && i + 1 < size) {
             const std::uint8_t mark = data[++i];
             if (mark < 0x80) {
@@ -133,5 +158,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         take(decoder.feed(data[i]));
         take(decoder.take_extra());
     }
-    return 0;
+    return judged ? 0 : -1;
 }

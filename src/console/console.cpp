@@ -29,12 +29,23 @@ Console::Console(Streams streams, const ConsoleSettings& settings)
       terminal_(streams),
       screen_(terminal_, look_for(settings)),
       screen_listed_(hand_overs_, screen_),
+      error_output_(terminal_, screen_),
       keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {
     // A file that makes the program wait (a FIFO) does not hide what the screen has to show.
     set_before_waiting([](void* console) { static_cast<Console*>(console)->screen().flush(); }, this);
 }
 
 Console::~Console() { set_before_waiting(nullptr, nullptr); }
+
+std::optional<std::string> Console::use_answers_file(std::string_view name) {
+    auto file = std::make_unique<AnswersFile>(name);
+    if (std::optional<std::string> refusal = file->open()) return refusal;
+    answers_ = std::move(file);
+    // Before the screen: an answer the screen shows as taken is recorded already.
+    answers_listed_.emplace(hand_overs_, *answers_, HandOvers::Order::first);
+    keyboard_.replay_from(*answers_);
+    return std::nullopt;
+}
 
 void Console::start() {
     const bool ask = settings_.colour == ColourChoice::automatic && !settings_.no_color && !settings_.dumb &&

@@ -1,9 +1,16 @@
 #pragma once
-// The console services of one run: the terminal, the screen, the keyboard and the outputs that
-// are handed over before the program blocks for input. The program flow gets them from here.
+// The console services of one run: the terminal, the screen, the keyboard, standard error and
+// the outputs that are handed over before the program blocks for input, the answers file among
+// them when the run has one. The program flow gets them from here.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "console/answers_file.hpp"
 #include "console/background.hpp"
+#include "console/error_output.hpp"
 #include "console/hand_over.hpp"
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
@@ -39,7 +46,13 @@ public:
     Terminal& terminal() { return terminal_; }
     Screen& screen() { return screen_; }
     Keyboard& keyboard() { return keyboard_; }
+    ErrorOutput& error_output() { return error_output_; }
     HandOvers& hand_overs() { return hand_overs_; }
+
+    // Before anything is shown, once: the run replays the answers file `name` and records the
+    // answers given after it there (see Keyboard::replay_from). The file is made when missing.
+    // Nothing, or why it cannot be used (the system's reason, or that it is no regular file).
+    std::optional<std::string> use_answers_file(std::string_view name);
 
 private:
     ConsoleSettings settings_;
@@ -47,6 +60,10 @@ private:
     Screen screen_;
     HandOvers hand_overs_;
     Enlisted screen_listed_;
+    ErrorOutput error_output_;
+    // Before the keyboard, which reads it, so that it outlives the keyboard.
+    std::unique_ptr<AnswersFile> answers_;
+    std::optional<Enlisted> answers_listed_;
     Keyboard keyboard_;
 };
 

@@ -6,9 +6,15 @@
 
 namespace console {
 
-void HandOvers::add(HandOver& item) {
+void HandOvers::add(HandOver& item, Order order) {
     const auto slot = std::find(items_.begin(), items_.end(), nullptr);
-    if (slot != items_.end()) *slot = &item;
+    if (slot == items_.end()) return;
+    if (order == Order::first) {
+        std::move_backward(items_.begin(), slot, slot + 1);
+        items_.front() = &item;
+    } else {
+        *slot = &item;
+    }
 }
 
 void HandOvers::remove(HandOver& item) {

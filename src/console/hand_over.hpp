@@ -4,6 +4,7 @@
 // Whatever buffers output for a descriptor is a HandOver; the run keeps a list of them.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "console/io_error.hpp"
@@ -26,7 +27,10 @@ protected:
 
 class HandOvers {
 public:
-    void add(HandOver& item);
+    enum class Order : std::uint8_t { last, first };
+
+    // `first`: handed over before the items already listed.
+    void add(HandOver& item, Order order = Order::last);
     void remove(HandOver& item);
 
     // Hands every item over, waiting as needed; the first failure is the automatic stop.
@@ -41,13 +45,16 @@ public:
     }
 
 private:
-    std::array<HandOver*, 4> items_{};  // the screen, the test file, the answers file
+    std::array<HandOver*, 4> items_{};  // the answers file, the screen, the test file
 };
 
 // Keeps an item on the list for as long as it lives.
 class Enlisted {
 public:
-    Enlisted(HandOvers& list, HandOver& item) : list_(list), item_(item) { list_.add(item_); }
+    Enlisted(HandOvers& list, HandOver& item, HandOvers::Order order = HandOvers::Order::last)
+        : list_(list), item_(item) {
+        list_.add(item_, order);
+    }
     ~Enlisted() { list_.remove(item_); }
     Enlisted(const Enlisted&) = delete;
     Enlisted& operator=(const Enlisted&) = delete;

@@ -4,11 +4,24 @@
 #include "console/piped_lines.hpp"
 
 namespace console {
-namespace {}  // namespace
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// The item that starts at `pos` or after the blanks there, up to the next blank.
+Text item_at(std::string_view line, std::size_t pos) {
+    while (pos < line.size() && blank(line[pos])) ++pos;
+    std::size_t end = pos;
+    while (end < line.size() && !blank(line[end])) ++end;
+    return Text(line.substr(pos, end - pos));
+}
+
+}  // namespace
 
 // Keys are edited on screen only when both ends are a terminal; otherwise lines are read as
 // they come, and no terminal sequence reaches a transcript.
-Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain_terminal) {
+Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain_terminal)
+    : screen_(screen) {
     if (terminal.input_is_terminal() && terminal.output_is_terminal()) {
         auto keys = std::make_unique<TerminalKeys>(terminal, screen, hand_overs, plain_terminal);
         terminal_keys_ = keys.get();
@@ -23,23 +36,44 @@ std::optional<Rgb> Keyboard::ask_background(int wait_ms) {
     return terminal_keys_->ask_background(wait_ms);
 }
 
-Text Keyboard::read_line(std::string_view prompt, LineKind kind) {
+void Keyboard::replay_from(AnswersFile& file) {
+    auto lines = std::make_unique<RecordingLines>(std::move(source_), file, screen_);
+    recording_ = lines.get();
+    source_ = std::move(lines);
+}
+
+void Keyboard::record(std::string_view line) {
+    if (recording_ != nullptr) recording_->record(line);
+}
+
+std::optional<Text> Keyboard::next_replayed_line() {
+    if (recording_ == nullptr) return std::nullopt;
+    return recording_->next_replayed();
+}
+
+UnusedLines Keyboard::take_unused_lines() {
+    if (recording_ == nullptr) return {};
+    return recording_->take_the_rest();
+}
+
+Text Keyboard::take_line(std::string_view prompt, LineKind kind, Recording recording) {
+    Text line = source_->read_line(prompt, kind);
+    if (recording == Recording::on) record(line);
+    return line;
+}
+
+Text Keyboard::read_line(std::string_view prompt, LineKind kind, Recording recording) {
     if (rest_waiting_) {
         rest_waiting_ = false;
         return Text(rest_.view().substr(rest_pos_));
     }
-    return source_->read_line(prompt, kind);
+    return take_line(prompt, kind, recording);
 }
 
-char Keyboard::read_char(std::string_view prompt) {
-    const Text line = read_line(prompt, LineKind::answer);
-    return line.empty() ? '\r' : line[0];
-}
-
-std::optional<std::int32_t> Keyboard::read_integer(std::string_view prompt) {
+NumberAnswer Keyboard::read_integer(std::string_view prompt) {
     for (;;) {
         if (!rest_waiting_) {
-            rest_ = source_->read_line(prompt, LineKind::answer);
+            rest_ = take_line(prompt, LineKind::answer, Recording::on);
             rest_pos_ = 0;
             rest_waiting_ = true;
             prompt = {};  // a further line starts on a row of its own
@@ -47,8 +81,14 @@ std::optional<std::int32_t> Keyboard::read_integer(std::string_view prompt) {
         const IntegerScan scan = scan_integer(rest_.view(), rest_pos_);
         switch (scan.result) {
             case IntegerScan::Result::need_line: rest_waiting_ = false; continue;
-            case IntegerScan::Result::number: rest_waiting_ = false; return scan.value;
-            case IntegerScan::Result::rejected: rest_pos_ = scan.next; return std::nullopt;
+            case IntegerScan::Result::number:
+                rest_waiting_ = false;
+                return NumberAnswer{scan.value, item_at(rest_.view(), rest_pos_)};
+            case IntegerScan::Result::rejected: {
+                NumberAnswer refused{std::nullopt, item_at(rest_.view(), rest_pos_)};
+                rest_pos_ = scan.next;
+                return refused;
+            }
         }
     }
 }

@@ -1,16 +1,18 @@
 #pragma once
-// Keyboard input as the dialogue sees it: answer lines, answer characters and whole numbers,
-// from whichever source the run reads (keys edited on a terminal when both ends are one, plain
-// lines otherwise). A key the key-pressed test has seen stays pending: it is the first key of
-// the next read.
+// Keyboard input as the dialogue sees it: answer lines and whole numbers, from whichever source
+// the run reads (keys edited on a terminal when both ends are one, plain lines otherwise), with
+// an answers file replayed before it and recording the lines given after it, when the run has
+// one. A key the key-pressed test has seen stays pending: it is the first key of the next read.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "console/answers_file.hpp"
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
+#include "console/recording_lines.hpp"
 #include "console/rgb.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
@@ -18,6 +20,16 @@
 #include "console/text.hpp"
 
 namespace console {
+
+// Whether a line read is kept in the answers file (when the run has one): every line the user
+// gives is, but the answers that choose the test file, of which only the name finally used is.
+enum class Recording : std::uint8_t { on, off };
+
+// A whole number read, and the item it was read from ("4.5" when that was refused).
+struct NumberAnswer {
+    std::optional<std::int32_t> number;
+    Text token;
+};
 
 class Keyboard {
 public:
@@ -30,21 +42,35 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    Text read_line(std::string_view prompt, LineKind kind);
-    // The first character of an answer line; an empty line gives the carriage return (13).
-    char read_char(std::string_view prompt);
+    Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on);
     // A whole number read across lines (see integer_scan.hpp). Empty lines are passed over. A
-    // rejected item gives nullopt and leaves the rest of its line for the next read; after a
+    // rejected item gives no number and leaves the rest of its line for the next read; after a
     // number the rest of its line is dropped.
-    std::optional<std::int32_t> read_integer(std::string_view prompt);
+    NumberAnswer read_integer(std::string_view prompt);
+    // Where the line read last came from (see LineSource::last_origin).
+    std::optional<LineOrigin> last_origin() const { return source_->last_origin(); }
+
+    // From now on, lines come from `file` first and the lines given after it are recorded there.
+    void replay_from(AnswersFile& file);
+    // Records `line`, read with Recording::off, in the answers file, unless the line read last
+    // came from there.
+    void record(std::string_view line);
+    // The line the next read replays from the answers file, if any.
+    std::optional<Text> next_replayed_line();
+    // Takes the answers file's lines that are left; none without an answers file.
+    UnusedLines take_unused_lines();
 
     // The terminal's background colour, when the keys come from a terminal that says it within
     // wait_ms (see TerminalKeys::ask_background).
     std::optional<Rgb> ask_background(int wait_ms);
 
 private:
+    Text take_line(std::string_view prompt, LineKind kind, Recording recording);
+
+    Screen& screen_;
     std::unique_ptr<LineSource> source_;
     TerminalKeys* terminal_keys_ = nullptr;  // the source, when it is a terminal
+    RecordingLines* recording_ = nullptr;    // the source, when the run has an answers file
     // What a rejected number left of its line, for the next read.
     Text rest_;
     std::size_t rest_pos_ = 0;

@@ -1,6 +1,10 @@
 #pragma once
-// Answer lines from a file or a pipe: read as they stand, up to LF with a CR before it dropped,
-// cut to 254 bytes, and echoed after their prompt so the transcript reads like a session.
+// Answer lines from a file or a pipe: read as they stand (piped_line.hpp), and echoed after
+// their prompt so the transcript reads like a session. Their lines are counted, so a report can
+// name one, unless they come from a terminal (read in its own mode, when only the output is no
+// terminal).
+#include <cstdint>
+
 #include "console/input_bytes.hpp"
 #include "console/line_source.hpp"
 #include "console/screen.hpp"
@@ -14,7 +18,9 @@ public:
 
     bool key_pressed() override;
     void wait_for_key() override;
+    void drop_key() override {}
     Text read_line(std::string_view prompt, LineKind kind) override;
+    std::optional<LineOrigin> last_origin() const override;
 
 private:
     // Waits for input; false when it has ended.
@@ -23,6 +29,7 @@ private:
     Terminal& terminal_;
     Screen& screen_;
     InputBytes input_;
+    std::uint64_t lines_ = 0;  // read so far
 };
 
 }  // namespace console

@@ -66,6 +66,10 @@ public:
     WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) {
         return write_buffer(streams_.output, buffer, waiting);
     }
+    // Writes what the buffer holds to standard error (see write_buffer).
+    WriteOutcome write_error_output(OutputBuffer& buffer, Waiting waiting) {
+        return write_buffer(streams_.error, buffer, waiting);
+    }
     // A line for standard error, written as far as it can be; never stops the run.
     void write_error(std::string_view bytes, Waiting waiting) noexcept;
 

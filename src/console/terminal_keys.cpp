@@ -178,6 +178,10 @@ void TerminalKeys::wait_for_key() {
     if (key_count_ > 0 && keys_[0].kind == Key::Kind::insert) keys_[0] = Key::named(Key::Kind::ignored);
 }
 
+void TerminalKeys::drop_key() {
+    if (key_count_ > 0) take_key(0);
+}
+
 Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
     LineEditor editor(prompt, terminal_.columns(),
                       EditorSettings{plain_ ? Rendering::plain : Rendering::ansi, &history_});

@@ -27,7 +27,9 @@ public:
 
     bool key_pressed() override;
     void wait_for_key() override;
+    void drop_key() override;
     Text read_line(std::string_view prompt, LineKind kind) override;
+    std::optional<LineOrigin> last_origin() const override { return std::nullopt; }
 
     // Asks the terminal for its background colour (OSC 11), then for its device attributes,
     // which nearly every terminal answers: that answer, or `wait_ms`, ends the wait. Keys typed

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/safe_text.hpp"
 
@@ -67,6 +68,8 @@ class Ending {
 public:
     Ending(Console& console, Waiting waiting) : console_(console), waiting_(waiting) {}
 
+    void note(std::string_view lines) { later_ += lines; }
+
     void take(const Stop& stop) {
         switch (stop.reason) {
             case Stop::Reason::io_error: report_io_error(stop); break;
@@ -122,8 +125,9 @@ private:
 
 // Hands everything over (waiting as long as it takes, unless a signal ended the run), then
 // restores and reports. A signal while a slow reader is waited for ends the waiting.
-int end(Console& console, const Stop* stop) {
+int end(Console& console, const Stop* stop, std::string_view notes) {
     Ending ending(console, Waiting::allowed);
+    ending.note(notes);
     if (stop != nullptr) ending.take(*stop);
     try {
         ending.hand_over();
@@ -136,8 +140,14 @@ int end(Console& console, const Stop* stop) {
 
 }  // namespace
 
-int end_normally(Console& console) { return end(console, nullptr); }
+int end_normally(Console& console, std::string_view notes) { return end(console, nullptr, notes); }
 
-int end_for(Console& console, const Stop& stop) { return end(console, &stop); }
+int end_for(Console& console, const Stop& stop) { return end(console, &stop, {}); }
+
+int end_before_start(Console& console, std::string_view line) {
+    console.terminal().restore_mode();
+    console.terminal().write_error(std::string(line) + '\n', Waiting::allowed);
+    return kUsageErrorStatus;
+}
 
 }  // namespace console

@@ -4,12 +4,21 @@
 // run's exit status: 0 after a normal end, else the status of the first failure (the system's
 // error number for the automatic stop, 1 when the input ended, 128 + n for signal n). A
 // failure of the last hand-over is reported too.
+#include <string_view>
+
 #include "console/console.hpp"
 #include "console/stop.hpp"
 
 namespace console {
 
-int end_normally(Console& console);
+// The status of a usage error, found before anything is shown.
+inline constexpr int kUsageErrorStatus = 2;
+
+// `notes`: lines for standard error that the normal end has to say, each with its line end.
+int end_normally(Console& console, std::string_view notes = {});
 int end_for(Console& console, const Stop& stop);
+// A run refused before anything was shown: the terminal's own mode back, `line` (without its
+// line end) on standard error, and the status of a usage error.
+int end_before_start(Console& console, std::string_view line);
 
 }  // namespace console

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "console/safe_text.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
+#include "control/answers_start.hpp"
 #include "control/test_file_choice.hpp"
 #include "control/title_screen.hpp"
 #include "dialogue/dialogue.hpp"
@@ -51,12 +54,36 @@ void offer_sections(dialogue::Dialogue& dialogue, TextFile& directions_file, Tex
     }
 }
 
+// "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
+std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
+    if (unused.count == 0) return {};
+    std::string note = "zuftest: " + console::safe_text(answers_file) + ": ";
+    if (unused.count == 1)
+        note += "line " + std::to_string(unused.first) + " was not used";
+    else
+        note +=
+            std::to_string(unused.count) + " lines were not used, from line " + std::to_string(unused.first) + " on";
+    return note + '\n';
+}
+
 // One run's dialogue and the files it holds. The files outlive a way out taken in the middle
 // of the dialogue, so it can hand over what they buffer.
 class ProgramRun {
 public:
-    explicit ProgramRun(console::Console& console)
-        : console_(console), screen_(console.screen()), dialogue_(screen_, console.keyboard()) {}
+    ProgramRun(console::Console& console, const Settings& settings)
+        : console_(console),
+          screen_(console.screen()),
+          dialogue_(screen_, console.keyboard(), console.error_output()),
+          answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : std::string_view()) {}
+
+    // Before anything is shown: the answers file, if the run has one. The line that refuses
+    // the run, if any.
+    std::optional<std::string> prepare() {
+        if (answers_file_.empty()) return std::nullopt;
+        AnswersStart start = start_answers(console_, answers_file_);
+        resuming_ = start.resuming;
+        return std::move(start.refusal);
+    }
 
     void go() {
         console_.start();
@@ -76,10 +103,13 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
+    // What the normal end says about the answers file: the lines no answer took.
+    std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
+
 private:
     // A test: its file chosen, its sections offered, both files closed.
     void build_test(TextFile& directions_file) {
-        TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_));
+        TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{answers_file_, resuming_}));
         handed_over_.emplace(console_.hand_overs(), test_file);
         offer_sections(dialogue_, directions_file, test_file);
         test_file.close();
@@ -90,6 +120,8 @@ private:
     console::Console& console_;
     console::Screen& screen_;
     dialogue::Dialogue dialogue_;
+    std::string_view answers_file_;  // empty when the run has none
+    bool resuming_ = false;
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
@@ -97,14 +129,18 @@ private:
 
 }  // namespace
 
-int run(console::Console& console, const Settings& /*settings*/) {
-    ProgramRun program(console);
+int run(console::Console& console, const Settings& settings) {
+    ProgramRun program(console, settings);
+    std::string notes;
     try {
+        if (const std::optional<std::string> refusal = program.prepare())
+            return console::end_before_start(console, *refusal);
         program.go();
+        notes = program.closing_notes();
     } catch (const console::Stop& stop) {
         return console::end_for(console, stop);
     }
-    return console::end_normally(console);
+    return console::end_normally(console, notes);
 }
 
 }  // namespace control

@@ -10,8 +10,17 @@ namespace control {
 // never stops the program for a file it cannot open.
 bool file_exists(std::string_view name);
 
-// Asks for the test file's name until one is given, has the user confirm before an existing
-// file is replaced, and returns the test file created (or emptied) and open for writing.
-console::TextFile choose_test_file(dialogue::Dialogue& dialogue);
+struct TestFileRules {
+    std::string_view answers_file;  // the run's answers file, empty when it has none
+    // The name comes from the answers file, checked before the run began: the test file is made
+    // anew without the overwrite question.
+    bool resuming = false;
+};
+
+// Asks for the test file's name until one is given that may be used (see refusal_of), has the
+// user confirm before an existing file is replaced, and returns the test file created (or
+// emptied) and open for writing. Of these answers only the name used is recorded, once the
+// file is made.
+console::TextFile choose_test_file(dialogue::Dialogue& dialogue, const TestFileRules& rules);
 
 }  // namespace control

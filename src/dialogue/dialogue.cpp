@@ -3,7 +3,19 @@
 #include <limits>
 #include <optional>
 
+#include "console/safe_text.hpp"
+
 namespace dialogue {
+namespace {
+
+constexpr std::string_view kNotYesNo = "is not a yes/no answer";
+constexpr std::string_view kNotANumber = "is not a whole number from -32768 to 32767";
+
+bool fits_a_counter(std::int32_t number) {
+    return number >= std::numeric_limits<std::int16_t>::min() && number <= std::numeric_limits<std::int16_t>::max();
+}
+
+}  // namespace
 
 std::string_view ordinal_suffix(Count n) {
     switch (n) {
@@ -14,38 +26,55 @@ std::string_view ordinal_suffix(Count n) {
     }
 }
 
-console::Text Dialogue::ask_text(std::string_view prompt) {
-    screen_.write(prompt);
-    return keyboard_.read_line(prompt, console::LineKind::text);
+std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
+    std::string line = "zuftest: ";
+    console::append_safe(origin.source, line);
+    line += " line ";
+    line += std::to_string(origin.line);
+    line += ": '";
+    console::append_safe(answer, line);
+    line += "' ";
+    line += why;
+    return line;
 }
 
-char Dialogue::ask_char(std::string_view prompt) {
-    screen_.write(prompt);
-    return keyboard_.read_char(prompt);
+void Dialogue::report_refusal(std::string_view answer, std::string_view why) {
+    if (const std::optional<console::LineOrigin> origin = keyboard_.last_origin())
+        errors_.write_line(refusal_line(*origin, answer, why) + "; asked again");
 }
 
-bool Dialogue::ask_yes_no(std::string_view prompt) {
-    for (;;) {
-        const char answer = ask_char(prompt);
-        if (is_yes(answer) || is_no(answer)) return is_yes(answer);
-    }
+console::Text Dialogue::ask_text(std::string_view prompt, console::Recording recording) {
+    screen_.write(prompt);
+    return keyboard_.read_line(prompt, console::LineKind::text, recording);
+}
+
+std::optional<bool> Dialogue::answer_yes_no(std::string_view prompt, console::Recording recording) {
+    screen_.write(prompt);
+    const console::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
+    const char first = answer.empty() ? '\r' : answer[0];
+    if (is_yes(first) || is_no(first)) return is_yes(first);
+    report_refusal(answer, kNotYesNo);
+    return std::nullopt;
+}
+
+bool Dialogue::ask_yes_no(std::string_view prompt, console::Recording recording) {
+    for (;;)
+        if (const std::optional<bool> yes = answer_yes_no(prompt, recording)) return *yes;
 }
 
 bool Dialogue::ask_yes_no(std::string_view question, std::string_view prompt) {
     for (;;) {
         screen_.write_line(question);
-        const char answer = ask_char(prompt);
-        if (is_yes(answer) || is_no(answer)) return is_yes(answer);
+        if (const std::optional<bool> yes = answer_yes_no(prompt)) return *yes;
     }
 }
 
 std::int16_t Dialogue::ask_number() {
     screen_.write(kMarker);
     for (;;) {
-        const std::optional<std::int32_t> number = keyboard_.read_integer(kMarker);
-        if (number && *number >= std::numeric_limits<std::int16_t>::min() &&
-            *number <= std::numeric_limits<std::int16_t>::max())
-            return static_cast<std::int16_t>(*number);
+        const console::NumberAnswer answer = keyboard_.read_integer(kMarker);
+        if (answer.number && fits_a_counter(*answer.number)) return static_cast<std::int16_t>(*answer.number);
+        report_refusal(answer.token, kNotANumber);
         screen_.write_line("That answer is an invalid answer, try a number.");
         screen_.write(kMarker);
     }

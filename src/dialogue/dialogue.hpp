@@ -1,11 +1,16 @@
 #pragma once
 // How the program puts its questions: the prompt marker, yes/no answers, number answers,
 // ordinal suffixes, the item question and the section offer. Shared by the program flow and
-// the section writers, which talk to the user only through it.
+// the section writers, which talk to the user only through it. An answer it refuses and asks
+// again is reported on standard error when it came from a file or a pipe.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "console/error_output.hpp"
 #include "console/keyboard.hpp"
+#include "console/line_source.hpp"
 #include "console/screen.hpp"
 #include "console/text.hpp"
 
@@ -21,9 +26,14 @@ inline bool is_no(char c) { return c == 'N' || c == 'n'; }
 // "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.
 std::string_view ordinal_suffix(Count n);
 
+// The report of an answer refused: "zuftest: bio.ans line 17: 'Plant cells' is not a yes/no
+// answer", the source and the answer shown safely, `why` as it is; no line end.
+std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why);
+
 class Dialogue {
 public:
-    Dialogue(console::Screen& screen, console::Keyboard& keyboard) : screen_(screen), keyboard_(keyboard) {}
+    Dialogue(console::Screen& screen, console::Keyboard& keyboard, console::ErrorOutput& errors)
+        : screen_(screen), keyboard_(keyboard), errors_(errors) {}
 
     void say(std::string_view text) { screen_.write(text); }
     void say(Count number) { screen_.write(number); }
@@ -31,12 +41,12 @@ public:
     void clear_screen() { screen_.clear(); }
 
     // Writes the prompt and reads one typed line.
-    console::Text ask_text(std::string_view prompt);
-    // Writes the prompt and reads the answer character (the first of the line, 13 for an
-    // empty one).
-    char ask_char(std::string_view prompt);
-    // Writes the prompt and reads answers until one is Y, y, N or n: true for yes.
-    bool ask_yes_no(std::string_view prompt);
+    console::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on);
+    // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
+    // Any other line gives nothing: it is reported as refused, and the caller asks again.
+    std::optional<bool> answer_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
+    // Writes the prompt and reads answers until one is yes or no: true for yes.
+    bool ask_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
     // The same, writing the question line and then the prompt again every time.
     bool ask_yes_no(std::string_view question, std::string_view prompt);
     // After a question line: the marker, then a whole number from -32768 to 32767. Anything
@@ -49,9 +59,17 @@ public:
     // "n essay " makes the article "an". True when the section is wanted.
     bool offer_section(std::string_view name);
 
+    // An answer refused, to be asked again: when it came from a file or a pipe, its report and
+    // "; asked again" on standard error (see refusal_line). Nothing for an answer typed at a
+    // terminal, where the dialogue itself says so.
+    void report_refusal(std::string_view answer, std::string_view why);
+    // Records a line that was read with Recording::off (see Keyboard::record).
+    void record(std::string_view line) { keyboard_.record(line); }
+
 private:
     console::Screen& screen_;
     console::Keyboard& keyboard_;
+    console::ErrorOutput& errors_;
 };
 
 }  // namespace dialogue

@@ -1,4 +1,5 @@
 // Multiple-choice questions, numbered, each with its lettered possible answers three to a row.
+#include <optional>
 #include <string_view>
 
 #include "sections/sections.hpp"
@@ -33,8 +34,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
     for (;;) {
         test_file.write_line(kSpacerLine);
         dialogue.say_line("Would you like another multiple choice question?");
-        const char answer = dialogue.ask_char(dialogue::kMarker);
-        if (dialogue::is_yes(answer) || dialogue::is_no(answer)) return dialogue::is_yes(answer);
+        if (const std::optional<bool> yes = dialogue.answer_yes_no(dialogue::kMarker)) return *yes;
     }
 }
 

@@ -122,8 +122,9 @@ struct EarlyEnd {
     const char* name;
     bool first_run;
     std::string input;
-    const char* stops_after;  // the transcript ends with this
-    const char* test_file;    // its content, or nullptr when none may exist
+    const char* stops_after;   // the transcript ends with this
+    const char* test_file;     // its content, or nullptr when none may exist
+    std::string refused = {};  // the report of an answer refused on the way, before the last line
 };
 
 void PrintTo(const EarlyEnd& e, std::ostream* os) { *os << e.name; }
@@ -138,9 +139,11 @@ TEST_P(EarlyEndOfInput, StopsWithOneLineOnStandardError) {
     const auto run = e2e::run_piped(dir, e.input);
     EXPECT_NE(run.status, 0);
     EXPECT_LT(run.status, 128) << "ended by a signal";
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "[" << run.err << "]";
-    EXPECT_THAT(run.err, HasSubstr("input"));
+    ASSERT_EQ(run.err.substr(0, e.refused.size()), e.refused);
+    const std::string last = run.err.substr(e.refused.size());
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.find('\n'), last.size() - 1) << "[" << run.err << "]";
+    EXPECT_THAT(last, HasSubstr("input"));
     const std::string tail = e.stops_after;
     ASSERT_GE(run.out.size(), tail.size());
     EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
@@ -165,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", HEADER_BLOCK.c_str()},
                     EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
                     EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
-                             "That answer is an invalid answer, try a number.\n > ", ""}),
+                             "That answer is an invalid answer, try a number.\n > ", "",
+                             "zuftest: input line 10: 'many' is not a whole number from -32768 to 32767; asked "
+                             "again\n"}),
     support::CaseName());
 
 TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {

@@ -1,0 +1,85 @@
+#pragma once
+// The answers file of a run (--answers FILE): opened once, before anything is shown, read from
+// its first line and appended to at its end. Its lines are read as piped answers are
+// (piped_line.hpp); the lines appended end in LF and go through a buffer that is handed to the
+// operating system with the other outputs: before the program blocks for input, and on every
+// way out. A read or write that fails during the run is the automatic stop.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/hand_over.hpp"
+#include "console/output_buffer.hpp"
+#include "console/piped_line.hpp"
+#include "console/text.hpp"
+
+namespace console {
+
+// The lines of an answers file that no answer took.
+struct UnusedLines {
+    std::uint64_t count = 0;
+    std::uint64_t first = 0;  // the number of the first of them
+};
+
+class AnswersFile final : public HandOver {
+public:
+    explicit AnswersFile(std::string_view name) : name_(name) {}
+    ~AnswersFile();
+    AnswersFile(const AnswersFile&) = delete;
+    AnswersFile& operator=(const AnswersFile&) = delete;
+
+    // The name as the command line gave it.
+    std::string_view name() const { return name_; }
+
+    // Opens the file for reading and appending, making it when it is missing: nothing, or why it
+    // cannot be used (the system's reason, or that it is no regular file).
+    std::optional<std::string> open();
+
+    // The next line, left for take(); nothing once every line has been taken.
+    std::optional<Text> peek();
+    std::optional<Text> take();
+    // The number of the line taken last (0 before the first).
+    std::uint64_t taken() const { return taken_; }
+    // Takes the lines left and says how many they were.
+    UnusedLines take_the_rest();
+
+    // Adds `line` and an LF at the end of the file. Only after every line was taken.
+    void append(std::string_view line);
+    std::optional<IoError> hand_over(Waiting waiting) override;
+
+private:
+    // What was read and not used yet.
+    class Unread {
+    public:
+        std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
+        void consume(std::size_t n) { begin_ += n; }
+        char* data() { return bytes_.data(); }
+        std::size_t capacity() const { return bytes_.size(); }
+        void refill(std::size_t size) {
+            begin_ = 0;
+            end_ = size;
+        }
+
+    private:
+        std::array<char, std::size_t{64} * 1024> bytes_;  // only [begin_, end_) is ever read
+        std::size_t begin_ = 0;
+        std::size_t end_ = 0;
+    };
+
+    bool more();  // reads the next block; false at the end of the file
+    void flush();
+
+    std::string name_;
+    int fd_ = -1;
+    Unread unread_;
+    bool at_end_ = false;
+    std::optional<PipedLine> ahead_;  // the next line, once peek() has read it
+    std::uint64_t taken_ = 0;
+    bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
+    OutputBuffer out_;
+};
+
+}  // namespace console

@@ -1,0 +1,30 @@
+#include "console/recording_lines.hpp"
+
+namespace console {
+
+void RecordingLines::wait_for_key() {
+    inner_->wait_for_key();
+    if (file_.peek()) inner_->drop_key();
+}
+
+Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
+    if (const std::optional<Text> line = file_.take()) {
+        replayed_ = true;
+        screen_.write_user_text(line->view());
+        screen_.write_line();
+        return *line;
+    }
+    replayed_ = false;
+    return inner_->read_line(prompt, kind);
+}
+
+std::optional<LineOrigin> RecordingLines::last_origin() const {
+    if (replayed_) return LineOrigin{file_.name(), file_.taken()};
+    return inner_->last_origin();
+}
+
+void RecordingLines::record(std::string_view line) {
+    if (!replayed_) file_.append(line);
+}
+
+}  // namespace console

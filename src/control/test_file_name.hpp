@@ -1,0 +1,19 @@
+#pragma once
+// What may name the test file: not nothing, not the answers file and not the directions file,
+// which creating the test file would empty.
+#include <optional>
+#include <string_view>
+
+namespace control {
+
+// Why a name cannot be the test file's.
+struct NameRefusal {
+    std::string_view screen_line;  // for the dialogue: "The test file needs a name."
+    std::string_view why;          // for a report: "is not a file name"
+};
+
+// `answers_file`: the name of the run's answers file, empty when it has none. The files are
+// compared as console::same_file does.
+std::optional<NameRefusal> refusal_of(std::string_view name, std::string_view answers_file);
+
+}  // namespace control
