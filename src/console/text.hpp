@@ -17,6 +17,12 @@ class Text {
 public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
+    // Copies move only the bytes in use.
+    Text(const Text& other) : size_(other.size_) { std::memcpy(bytes_.data(), other.bytes_.data(), size_); }
+    Text& operator=(const Text& other) {
+        if (this != &other) assign(other.view());
+        return *this;
+    }
 
     void assign(std::string_view s) {
         size_ = 0;
