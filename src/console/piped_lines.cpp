@@ -24,12 +24,25 @@ void PipedLines::wait_for_key() {
 }
 
 Text PipedLines::read_line(std::string_view /*prompt*/, LineKind /*kind*/) {
-    const std::optional<PipedLine> line = cut_piped_line(input_, [this] { return fill(); });
-    if (!line) throw Stop::for_input_end();
+    Text line = take_line();
     ++lines_;
     // Shown as a terminal would have shown it while typed.
-    screen_.write_user_text(line->text.view());
+    screen_.write_user_text(line.view());
     screen_.write_line();
+    return line;
+}
+
+Text PipedLines::take_line() {
+    // Nearly always the whole line is read already, ends in LF alone and fits.
+    const std::string_view pending = input_.pending();
+    if (const std::size_t end = pending.find('\n');
+        end != std::string_view::npos && end <= kTypedMax && (end == 0 || pending[end - 1] != '\r')) {
+        Text line(pending.substr(0, end));
+        input_.consume(end + 1);
+        return line;
+    }
+    std::optional<PipedLine> line = cut_piped_line(input_, [this] { return fill(); });
+    if (!line) throw Stop::for_input_end();
     return line->text;
 }
 

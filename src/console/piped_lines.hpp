@@ -25,6 +25,7 @@ public:
 private:
     // Waits for input; false when it has ended.
     bool fill();
+    Text take_line();
 
     Terminal& terminal_;
     Screen& screen_;
