@@ -18,9 +18,7 @@ Palette palette_for(const ConsoleSettings& settings) {
     return settings.background == Background::light ? Palette::light_background : Palette::standard;
 }
 
-Look look_for(const ConsoleSettings& settings) {
-    return Look{!settings.dumb, !settings.dumb || settings.colour == ColourChoice::always, palette_for(settings)};
-}
+Look look_for(const ConsoleSettings& settings) { return Look{!settings.dumb, palette_for(settings)}; }
 
 }  // namespace
 

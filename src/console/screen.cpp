@@ -25,7 +25,7 @@ constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 Screen::Screen(Terminal& terminal, Look look)
     : terminal_(terminal),
       escapes_(terminal.output_is_terminal() && look.escapes),
-      colour_codes_(terminal.output_is_terminal() && look.colour_codes && look.palette != Palette::none),
+      colour_codes_(escapes_ && look.palette != Palette::none),
       palette_(look.palette) {
     std::string restore;
     if (escapes_) restore += kShowCursor;

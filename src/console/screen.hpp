@@ -43,8 +43,7 @@ enum class Colour : std::uint8_t {
 enum class Palette : std::uint8_t { none, standard, light_background };
 
 struct Look {
-    bool escapes = true;       // clearing and cursor codes: false on a terminal that knows none
-    bool colour_codes = true;  // colour codes, even where the other codes are off when asked for
+    bool escapes = true;  // false on a terminal that understands no escape sequence at all
     Palette palette = Palette::standard;
 };
 

@@ -35,6 +35,7 @@ std::string_view help_text() {
            "  Insert                   switch between overtype (the default) and insert\n"
            "  Up, Down                 walk through the text answers given earlier\n"
            "  Ctrl+C                   quit at once; the test file keeps what it holds\n"
+           "  Ctrl+Z                   ignored; other control characters are typed\n"
            "\n"
            "Files, in the current folder:\n"
            "  change_directions.txt    the directions of the sections, made on the first\n"

@@ -189,3 +189,21 @@ INSTANTIATE_TEST_SUITE_P(
     support::CaseName());
 
 }  // namespace
+
+namespace {
+
+// A terminal that understands no escape sequence gets none, not even with --color=always.
+TEST(DumbTerminalWithColourAlways, GetsNoEscapeSequence) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::SessionOptions options;
+    options.env = {{"TERM", "dumb"}};
+    options.command = {e2e::binary(), "--color=always"};
+    e2e::Session s(dir, options);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("t.txt\r");
+    flow::decline_from(s, 0);
+    EXPECT_EQ(s.output().find('\x1b'), std::string::npos);
+}
+
+}  // namespace
