@@ -51,7 +51,6 @@ class Screen final : public HandOver {
 public:
     Screen(Terminal& terminal, Look look);
 
-    bool escapes() const { return escapes_; }
     bool colours() const { return colour_codes_; }
     void set_palette(Palette palette) { palette_ = palette; }
 
