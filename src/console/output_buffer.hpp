@@ -82,8 +82,11 @@ private:
     static void copy(char* to, const char* from, std::size_t n) {
         if (n > 64) {
             std::memcpy(to, from, n);
+        } else if (n >= 16) {
+            for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
         } else if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+            std::memcpy(to, from, 8);
             std::memcpy(to + n - 8, from + n - 8, 8);
         } else if (n >= 4) {
             std::memcpy(to, from, 4);

@@ -27,8 +27,7 @@ Text PipedLines::read_line(std::string_view /*prompt*/, LineKind /*kind*/) {
     Text line = take_line();
     ++lines_;
     // Shown as a terminal would have shown it while typed.
-    screen_.write_user_text(line.view());
-    screen_.write_line();
+    screen_.write_user_line(line.view());
     return line;
 }
 

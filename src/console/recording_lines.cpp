@@ -10,8 +10,7 @@ void RecordingLines::wait_for_key() {
 Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
     if (const std::optional<Text> line = file_.take()) {
         replayed_ = true;
-        screen_.write_user_text(line->view());
-        screen_.write_line();
+        screen_.write_user_line(line->view());
         return *line;
     }
     replayed_ = false;

@@ -78,6 +78,15 @@ public:
         else
             put(text);
     }
+    // The same, then a line end.
+    void write_user_line(std::string_view text) {
+        if (terminal_.output_is_terminal()) {
+            write_safely(text);
+            write_line();
+        } else {
+            write_line(text);
+        }
+    }
     // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
     // shaped as a bar (insert mode).
     void write_control(std::string_view bytes);
