@@ -29,7 +29,7 @@ public:
 private:
     Terminal& terminal_;
     const HandOvers& hand_overs_;
-    std::array<char, std::size_t{256} * 1024> bytes_;
+    std::array<char, std::size_t{128} * 1024> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

@@ -14,7 +14,7 @@ namespace console {
 
 class OutputBuffer {
 public:
-    static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
+    static constexpr std::size_t kCapacity = std::size_t{128} * 1024;
 
     OutputBuffer() = default;
     // Takes over what `other` holds (only that is copied); `other` is left empty.
