@@ -421,7 +421,12 @@ TEST(StopAndContinue, KeepTheLine) {
     }
     ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
     s.send("q");
-    ASSERT_TRUE(s.wait_until([&](const e2e::Session&) { return dir.exists("abX"); }, 3000));
+    // The shell's prompt again, under the farewell: only then may the shell be given a line.
+    ASSERT_TRUE(s.wait_until([](const e2e::Session& x) {
+        const int farewell = flow::row_of(x, "<-Press any key to quit->");
+        return farewell >= 0 && x.row(farewell + 1).rfind("$", 0) == 0;
+    })) << s.screen();
+    EXPECT_TRUE(dir.exists("abX"));
     s.send("exit\r");
     EXPECT_EQ(s.wait_exit(), 0);
 }
