@@ -80,11 +80,8 @@ private:
 
     // Most of what is put is a few words: copied without a call where it is short.
     static void copy(char* to, const char* from, std::size_t n) {
-        if (n > 64) {
+        if (n > 16) {
             std::memcpy(to, from, n);
-        } else if (n >= 16) {
-            for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
-            std::memcpy(to + n - 16, from + n - 16, 16);
         } else if (n >= 8) {
             std::memcpy(to, from, 8);
             std::memcpy(to + n - 8, from + n - 8, 8);

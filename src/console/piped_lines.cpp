@@ -32,17 +32,19 @@ Text PipedLines::read_line(std::string_view /*prompt*/, LineKind /*kind*/) {
 }
 
 Text PipedLines::take_line() {
+    Text line;
     // Nearly always the whole line is read already, ends in LF alone and fits.
     const std::string_view pending = input_.pending();
     if (const std::size_t end = pending.find('\n');
         end != std::string_view::npos && end <= kTypedMax && (end == 0 || pending[end - 1] != '\r')) {
-        Text line(pending.substr(0, end));
+        line.assign(pending.substr(0, end));
         input_.consume(end + 1);
         return line;
     }
-    std::optional<PipedLine> line = cut_piped_line(input_, [this] { return fill(); });
-    if (!line) throw Stop::for_input_end();
-    return line->text;
+    std::optional<PipedLine> cut = cut_piped_line(input_, [this] { return fill(); });
+    if (!cut) throw Stop::for_input_end();
+    line = cut->text;
+    return line;
 }
 
 std::optional<LineOrigin> PipedLines::last_origin() const {

@@ -80,10 +80,10 @@ std::int16_t Dialogue::ask_number() {
     }
 }
 
-void Dialogue::ask_for_item(Count n, std::string_view what) {
+void Dialogue::ask_for_item(const ItemNumber& n, std::string_view what) {
     screen_.write("What is the ");
-    screen_.write(n);
-    screen_.write(ordinal_suffix(n));
+    screen_.write(n.digits());
+    screen_.write(ordinal_suffix(n.value()));
     screen_.write_line(what);
 }
 

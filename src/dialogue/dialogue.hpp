@@ -13,6 +13,7 @@
 #include "console/line_source.hpp"
 #include "console/screen.hpp"
 #include "console/text.hpp"
+#include "dialogue/item_number.hpp"
 
 namespace dialogue {
 
@@ -53,7 +54,7 @@ public:
     // else is refused with a message and the marker, and read again.
     std::int16_t ask_number();
     // Writes the line "What is the " + n + suffix + what, e.g. "What is the 2nd" " statement?".
-    void ask_for_item(Count n, std::string_view what);
+    void ask_for_item(const ItemNumber& n, std::string_view what);
     // The section offer: "Would you like a" + name + "section on this test?  Yes or no?", then
     // the marker until the answer is Y, y, N or n. `name` carries its spaces (" header "), and
     // "n essay " makes the article "an". True when the section is wanted.

@@ -9,7 +9,7 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
     write_direction_line(test_file, directions);
     dialogue.say_line("A blank will be placed at the end of each statement");
 
-    dialogue::Count number = 0;
+    dialogue::ItemNumber number;
     do {
         ++number;
         dialogue.say_line();

@@ -25,11 +25,13 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
     const std::int16_t count = dialogue.ask_number();
 
     // A count below 1 asks for no question at all.
-    for (dialogue::Count number = 1; number <= count; ++number) {
+    dialogue::ItemNumber number;
+    while (number.value() < count) {
+        ++number;
         dialogue.say_line();
         if (count > 1) {
             dialogue.say("Essay question number ");
-            dialogue.say(number);
+            dialogue.say(number.digits());
             dialogue.say_line(":");
         }
         dialogue.say_line("Please write in your essay question below. More space will be provided later if needed.");

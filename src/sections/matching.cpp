@@ -21,13 +21,13 @@ std::string_view answer_label(Count number) {
     return number >= 1 && number <= 13 ? kLabels[number - 1] : "OTHER";
 }
 
-void write_statement(TextFile& test_file, Count number, std::string_view statement) {
+void write_statement(TextFile& test_file, const dialogue::ItemNumber& number, std::string_view statement) {
     write_item_number(test_file, number);
     test_file.write(statement);
 }
 
-void write_answer(TextFile& test_file, Count number, std::string_view answer) {
-    test_file.write(answer_label(number));
+void write_answer(TextFile& test_file, const dialogue::ItemNumber& number, std::string_view answer) {
+    test_file.write(answer_label(number.value()));
     test_file.write(". ");
     test_file.write_line(answer);
 }
@@ -57,16 +57,16 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
         dialogue.say(section);
         dialogue.say_line(".");
     }
-    dialogue.ask_for_item(1, " statement?");
+    dialogue::ItemNumber statements;
+    dialogue::ItemNumber answers;
+    dialogue.ask_for_item(++statements, " statement?");
     console::Text statement = dialogue.ask_text(dialogue::kMarker);
-    dialogue.ask_for_item(1, " answer?");
+    dialogue.ask_for_item(++answers, " answer?");
     console::Text answer = dialogue.ask_text(dialogue::kMarker);
-    write_statement(test_file, 1, statement);
+    write_statement(test_file, statements, statement);
     test_file.write(kBetweenColumns);
-    write_answer(test_file, 1, answer);
+    write_answer(test_file, answers, answer);
 
-    Count statements = 1;
-    Count answers = 1;
     bool more_statements = true;
     bool more_answers = true;
     while (more_statements || more_answers) {

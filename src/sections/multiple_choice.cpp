@@ -9,7 +9,7 @@ namespace sections {
 namespace {
 
 // The label of a possible answer by its number within the question.
-std::string_view answer_label(int number) {
+std::string_view answer_label(std::int64_t number) {
     static constexpr std::string_view kLabels[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE", "AF"};
     return number >= 1 && number <= 10 ? kLabels[number - 1] : "other";
 }
@@ -17,14 +17,16 @@ std::string_view answer_label(int number) {
 // The possible answers, each as label, ". ", a five-character field and three spaces; a full
 // row of three closes with four more spaces.
 void write_answers(Dialogue& dialogue, TextFile& test_file, int count) {
-    for (int number = 1; number <= count; ++number) {
+    dialogue::ItemNumber number;
+    while (number.value() < count) {
+        ++number;
         dialogue.ask_for_item(number, " answer?");
         const console::Text answer = dialogue.ask_text(dialogue::kMarker);
-        test_file.write(answer_label(number));
+        test_file.write(answer_label(number.value()));
         test_file.write(". ");
         test_file.write_padded(answer, 5);
         test_file.write("   ");
-        if (number % 3 == 0) test_file.write_line("    ");
+        if (number.value() % 3 == 0) test_file.write_line("    ");
     }
 }
 
@@ -42,7 +44,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
 
 void write_multiple_choice(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
     write_direction_line(test_file, directions);
-    dialogue::Count number = 0;
+    dialogue::ItemNumber number;
     do {
         ++number;
         dialogue.say_line();

@@ -8,7 +8,7 @@ void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFil
     test_file.write_line(kSpacerLine);
     write_direction_line(test_file, directions);
 
-    dialogue::Count number = 0;
+    dialogue::ItemNumber number;
     do {
         dialogue.say_line();
         ++number;

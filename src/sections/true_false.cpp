@@ -6,7 +6,7 @@ namespace sections {
 
 void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
     write_direction_line(test_file, directions);
-    dialogue::Count number = 0;
+    dialogue::ItemNumber number;
     do {
         ++number;
         dialogue.say_line();

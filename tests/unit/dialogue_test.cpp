@@ -31,3 +31,20 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OrdinalSuffix,
 
 }  // namespace
 }  // namespace dialogue
+
+namespace dialogue {
+namespace {
+
+// The digits follow the count across every carry, up to numbers no section reaches.
+TEST(ItemNumber, KeepsItsDigitsAcrossCarries) {
+    ItemNumber number;
+    EXPECT_EQ(number.value(), 0);
+    for (std::int64_t n = 1; n <= 100'001; ++n) {
+        ++number;
+        ASSERT_EQ(number.value(), n);
+        ASSERT_EQ(number.digits(), std::to_string(n));
+    }
+}
+
+}  // namespace
+}  // namespace dialogue
