@@ -309,9 +309,7 @@ TEST(EditingKeys, InsertModeHistoryAndTheBell) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     e2e::Session s(dir);
-    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-    s.send("first.txt\r");
-    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "first.txt"));
     s.send("y\r");
     ASSERT_TRUE(s.wait_for("Title of course   > ")) << s.screen();
     const std::size_t before_title = s.output().size();

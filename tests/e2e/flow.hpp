@@ -72,6 +72,13 @@ inline std::string decline_from(int first) {
     return in;
 }
 
+// On a terminal: names the test file at the first prompt and waits for the first offer.
+inline void name_test_file(e2e::Session& s, std::string_view name) {
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send(std::string(name) + "\r");
+    ASSERT_TRUE(s.wait_for(offer(0))) << s.screen();
+}
+
 // On a terminal: answers offers first..7 with "n", each after it stands on the screen, then
 // presses a key at the farewell and expects a normal end.
 inline void decline_from(e2e::Session& s, int first) {

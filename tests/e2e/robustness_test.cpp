@@ -179,9 +179,7 @@ TEST(SuspendedTerminal, SignalsStillEndTheRun) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     e2e::Session s(dir);
-    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-    s.send("t.txt\r");
-    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
     s.suspend_output(true);
     s.send("y\r");
     std::string title(200, 'x');

@@ -41,9 +41,7 @@ TEST_P(TerminalWayOut, RestoresTheTerminal) {
             ASSERT_TRUE(s.wait_until([](const e2e::Session& x) { return !x.cursor_visible(); }));
             break;
         case Where::TitlePrompt:
-            ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-            s.send("t.txt\r");
-            ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+            ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
             s.send("y\r");
             ASSERT_TRUE(s.wait_for("Title of course   > ")) << s.screen();
             break;
@@ -97,9 +95,7 @@ TEST(Interrupt, KeepsWhatTheTestFileHoldsSoFar) {
         e2e::TempDir dir;
         e2e::put_default_directions(dir);
         e2e::Session s(dir);
-        ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
-        s.send("t.txt\r");
-        ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+        ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
         s.send("y\r");
         for (const char* prompt : {"Title of course   > ", "Test topic        > ", "Date information  > "}) {
             ASSERT_TRUE(s.wait_for(prompt)) << s.screen();
