@@ -3,7 +3,10 @@
 #include <fcntl.h>
 
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "answers.hpp"
 #include "figures.hpp"
@@ -25,22 +28,51 @@ void prepare(const support::TempDir& dir) {
         throw std::runtime_error("the first run did not create the directions file");
 }
 
+struct Group {
+    std::string_view name;  // as given on the command line to run this group alone
+    std::string_view progress;
+    std::function<void(bench::Table&, const support::TempDir&)> add;
+};
+
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = {
+        {"piped", "runs through pipes", bench::add_piped_figures},
+        {"startup", "start-up", bench::add_startup_figure},
+        {"latency", "key-to-echo latency", bench::add_latency_figure},
+        {"keys", "bytes and writes per key", bench::add_key_figures},
+    };
+    return all;
+}
+
+bool chosen(const Group& group, int argc, char** argv) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+        if (group.name == argv[i]) return true;
+    return false;
+}
+
 }  // namespace
 
-int main() {
+// With no argument every group runs; `zuftest_bench piped keys` runs those alone.
+int main(int argc, char** argv) {
     hold_standard_descriptors();
+    for (int i = 1; i < argc; ++i) {
+        bool known = false;
+        for (const Group& group : groups()) known = known || group.name == argv[i];
+        if (!known) {
+            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys]...\n";
+            return 2;
+        }
+    }
     try {
         const support::TempDir dir;
         prepare(dir);
         bench::Table table;
-        std::cerr << "runs through pipes...\n";
-        bench::add_piped_figures(table, dir);
-        std::cerr << "start-up...\n";
-        bench::add_startup_figure(table, dir);
-        std::cerr << "key-to-echo latency...\n";
-        bench::add_latency_figure(table, dir);
-        std::cerr << "bytes and writes per key...\n";
-        bench::add_key_figures(table, dir);
+        for (const Group& group : groups()) {
+            if (!chosen(group, argc, argv)) continue;
+            std::cerr << group.progress << "...\n";
+            group.add(table, dir);
+        }
         table.print(std::cout);
     } catch (const std::exception& e) {
         std::cerr << "zuftest_bench: " << e.what() << "\n";
