@@ -9,8 +9,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
+
+#include "console/short_copy.hpp"
 
 namespace console {
+
+// Anything that reads as text: a literal, a string, a string view, a console::Text.
+template <class T>
+concept TextPiece = std::is_convertible_v<const T&, std::string_view>;
 
 class OutputBuffer {
 public:
@@ -36,6 +43,20 @@ public:
             return;
         }
         put_in_pieces(bytes, flush);
+    }
+
+    // Appends the pieces one after another, as put() of each would, with one look at the room
+    // left: a prompt, a line and its end go in as cheaply as one of them.
+    template <class Flush, TextPiece... Pieces>
+    void put_all(Flush&& flush, const Pieces&... pieces) {
+        const std::size_t size = (std::string_view(pieces).size() + ... + 0);
+        if (size > kCapacity - end_) [[unlikely]] {
+            (put(std::string_view(pieces), flush), ...);
+            return;
+        }
+        char* at = bytes_.data() + end_;
+        ((at = copy_to(at, std::string_view(pieces))), ...);  // each copy of a literal folds to a few moves
+        end_ += size;
     }
 
     // One byte, as put() would append it.
@@ -78,19 +99,12 @@ private:
         append(bytes);
     }
 
-    // Most of what is put is a few words: copied without a call where it is short.
-    static void copy(char* to, const char* from, std::size_t n) {
-        if (n > 16) {
-            std::memcpy(to, from, n);
-        } else if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-        }
+    // Most of what is put is a few words or a line: copied in place where it is that short.
+    static void copy(char* to, const char* from, std::size_t n) { copy_short(to, from, n); }
+    // Copies `piece` to `at`; returns where it ends.
+    static char* copy_to(char* at, std::string_view piece) {
+        copy(at, piece.data(), piece.size());
+        return at + piece.size();
     }
 
     void append(std::string_view bytes) {

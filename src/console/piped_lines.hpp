@@ -25,7 +25,8 @@ public:
 private:
     // Waits for input; false when it has ended.
     bool fill();
-    Text take_line();
+    // The next line, however it ends or however long it is.
+    Text take_cut_line();
 
     Terminal& terminal_;
     Screen& screen_;

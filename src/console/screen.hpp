@@ -9,6 +9,8 @@
 // terminal's own cursor shape, after the editor showed insert mode as a bar).
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -60,13 +62,20 @@ public:
     void show_cursor();
 
     void write(std::string_view text) { put(text); }
+    // Pieces of text written one after another, as cheaply as one.
+    template <TextPiece... Pieces>
+    requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
+        buffer_.put_all([this] { flush(); }, pieces...);
+        note_line_start({std::string_view(pieces)...});
+    }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
         at_line_start_ = false;
     }
-    void write_line(std::string_view text = {}) {
-        buffer_.put(text, [this] { flush(); });
-        buffer_.put('\n', [this] { flush(); });
+    // The pieces, then a line end.
+    template <TextPiece... Pieces>
+    void write_line(const Pieces&... pieces) {
+        buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
     }
 
@@ -80,7 +89,7 @@ public:
     }
     // The same, then a line end.
     void write_user_line(std::string_view text) {
-        if (terminal_.output_is_terminal()) {
+        if (terminal_.output_is_terminal()) [[unlikely]] {
             write_safely(text);
             write_line();
         } else {
@@ -107,6 +116,14 @@ private:
         if (bytes.empty()) return;
         buffer_.put(bytes, [this] { flush(); });
         at_line_start_ = bytes.back() == '\n';
+    }
+    // Whether the last of these pieces that holds anything ends a line.
+    void note_line_start(std::initializer_list<std::string_view> pieces) {
+        for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
+            if (piece->empty()) continue;
+            at_line_start_ = piece->back() == '\n';
+            return;
+        }
     }
     void put_sequence(std::string_view sequence);
     std::string_view colour_code(Colour colour) const;

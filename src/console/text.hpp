@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/short_copy.hpp"
+
 namespace console {
 
 inline constexpr std::size_t kTextMax = 255;   // longest text a line read from a file gives
@@ -18,7 +20,7 @@ public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
     // Copies move only the bytes in use.
-    Text(const Text& other) : size_(other.size_) { std::memcpy(bytes_.data(), other.bytes_.data(), size_); }
+    Text(const Text& other) : size_(other.size_) { copy_short(bytes_.data(), other.bytes_.data(), size_); }
     Text& operator=(const Text& other) {
         if (this != &other) assign(other.view());
         return *this;
@@ -32,7 +34,7 @@ public:
     // Appends as much of s as fits; returns false when something had to be left out.
     bool append(std::string_view s) {
         const std::size_t n = std::min(kTextMax - size_, s.size());
-        std::memcpy(bytes_.data() + size_, s.data(), n);
+        copy_short(bytes_.data() + size_, s.data(), n);
         size_ += n;
         return n == s.size();
     }

@@ -42,9 +42,15 @@ public:
     void write(std::int64_t number) {
         if (mode_ == Mode::writing) out_.put_number(number, [this] { flush(); });
     }
-    void write_line(std::string_view text = {}) {
-        write(text);
-        write("\r\n");
+    // Pieces of text written one after another, as cheaply as one.
+    template <TextPiece... Pieces>
+    requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
+        if (mode_ == Mode::writing) out_.put_all([this] { flush(); }, pieces...);
+    }
+    // The pieces, then a line end.
+    template <TextPiece... Pieces>
+    void write_line(const Pieces&... pieces) {
+        if (mode_ == Mode::writing) out_.put_all([this] { flush(); }, pieces..., "\r\n");
     }
     // The text preceded by spaces up to `width` characters; a longer text is written whole.
     void write_padded(std::string_view text, std::size_t width);

@@ -17,15 +17,6 @@ bool fits_a_counter(std::int32_t number) {
 
 }  // namespace
 
-std::string_view ordinal_suffix(Count n) {
-    switch (n) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
-    }
-}
-
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
     std::string line = "zuftest: ";
     console::append_safe(origin.source, line);
@@ -43,13 +34,12 @@ void Dialogue::report_refusal(std::string_view answer, std::string_view why) {
         errors_.write_line(refusal_line(*origin, answer, why) + "; asked again");
 }
 
-console::Text Dialogue::ask_text(std::string_view prompt, console::Recording recording) {
-    screen_.write(prompt);
-    return keyboard_.read_line(prompt, console::LineKind::text, recording);
-}
-
 std::optional<bool> Dialogue::answer_yes_no(std::string_view prompt, console::Recording recording) {
     screen_.write(prompt);
+    return read_yes_no(prompt, recording);
+}
+
+std::optional<bool> Dialogue::read_yes_no(std::string_view prompt, console::Recording recording) {
     const console::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
     const char first = answer.empty() ? '\r' : answer[0];
     if (is_yes(first) || is_no(first)) return is_yes(first);
@@ -62,13 +52,6 @@ bool Dialogue::ask_yes_no(std::string_view prompt, console::Recording recording)
         if (const std::optional<bool> yes = answer_yes_no(prompt, recording)) return *yes;
 }
 
-bool Dialogue::ask_yes_no(std::string_view question, std::string_view prompt) {
-    for (;;) {
-        screen_.write_line(question);
-        if (const std::optional<bool> yes = answer_yes_no(prompt)) return *yes;
-    }
-}
-
 std::int16_t Dialogue::ask_number() {
     screen_.write(kMarker);
     for (;;) {
@@ -78,13 +61,6 @@ std::int16_t Dialogue::ask_number() {
         screen_.write_line("That answer is an invalid answer, try a number.");
         screen_.write(kMarker);
     }
-}
-
-void Dialogue::ask_for_item(const ItemNumber& n, std::string_view what) {
-    screen_.write("What is the ");
-    screen_.write(n.digits());
-    screen_.write(ordinal_suffix(n.value()));
-    screen_.write_line(what);
 }
 
 bool Dialogue::offer_section(std::string_view name) {

@@ -25,12 +25,21 @@ inline bool is_yes(char c) { return c == 'Y' || c == 'y'; }
 inline bool is_no(char c) { return c == 'N' || c == 'n'; }
 
 // "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.
-std::string_view ordinal_suffix(Count n);
+inline std::string_view ordinal_suffix(Count n) {
+    switch (n) {
+        case 1: return "st";
+        case 2: return "nd";
+        case 3: return "rd";
+        default: return "th";
+    }
+}
 
 // The report of an answer refused: "zuftest: bio.ans line 17: 'Plant cells' is not a yes/no
 // answer", the source and the answer shown safely, `why` as it is; no line end.
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why);
 
+// The questions of a section are written where they are asked (the functions are inline), so
+// that the copies of their fixed texts take a few moves each.
 class Dialogue {
 public:
     Dialogue(console::Screen& screen, console::Keyboard& keyboard, console::ErrorOutput& errors)
@@ -42,19 +51,29 @@ public:
     void clear_screen() { screen_.clear(); }
 
     // Writes the prompt and reads one typed line.
-    console::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on);
+    console::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on) {
+        screen_.write(prompt);
+        return keyboard_.read_line(prompt, console::LineKind::text, recording);
+    }
     // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
     // Any other line gives nothing: it is reported as refused, and the caller asks again.
     std::optional<bool> answer_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
     // Writes the prompt and reads answers until one is yes or no: true for yes.
     bool ask_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
     // The same, writing the question line and then the prompt again every time.
-    bool ask_yes_no(std::string_view question, std::string_view prompt);
+    bool ask_yes_no(std::string_view question, std::string_view prompt) {
+        for (;;) {
+            screen_.write(question, "\n", prompt);
+            if (const std::optional<bool> yes = read_yes_no(prompt, console::Recording::on)) return *yes;
+        }
+    }
     // After a question line: the marker, then a whole number from -32768 to 32767. Anything
     // else is refused with a message and the marker, and read again.
     std::int16_t ask_number();
     // Writes the line "What is the " + n + suffix + what, e.g. "What is the 2nd" " statement?".
-    void ask_for_item(const ItemNumber& n, std::string_view what);
+    void ask_for_item(const ItemNumber& n, std::string_view what) {
+        screen_.write_line("What is the ", n.digits(), ordinal_suffix(n.value()), what);
+    }
     // The section offer: "Would you like a" + name + "section on this test?  Yes or no?", then
     // the marker until the answer is Y, y, N or n. `name` carries its spaces (" header "), and
     // "n essay " makes the article "an". True when the section is wanted.
@@ -68,6 +87,9 @@ public:
     void record(std::string_view line) { keyboard_.record(line); }
 
 private:
+    // Reads the answer to a yes/no question whose prompt is on the screen (see answer_yes_no).
+    std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording);
+
     console::Screen& screen_;
     console::Keyboard& keyboard_;
     console::ErrorOutput& errors_;

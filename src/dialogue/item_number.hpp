@@ -1,6 +1,7 @@
 #pragma once
 // An item's number within its section, counted up from 1 with its decimal digits kept: a
 // section of any length numbers its items in prompts and in the test file without a division.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,10 @@ namespace dialogue {
 class ItemNumber {
 public:
     std::int64_t value() const { return value_; }
-    std::string_view digits() const { return {digits_.data() + first_, digits_.size() - first_}; }
+    // (The bound tells the compiler what copying them can take; first_ never passes it.)
+    std::string_view digits() const {
+        return {digits_.data() + first_, std::min(digits_.size() - first_, digits_.size())};
+    }
 
     // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
     ItemNumber& operator++() {

@@ -14,9 +14,8 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
         const console::Text statement = dialogue.ask_text(dialogue::kMarker);
         dialogue.say_line();
 
-        test_file.write(" _____________ ");  // the answer blank
-        write_item_number(test_file, number);
-        test_file.write_line(statement);
+        // The answer blank, the number and the statement.
+        test_file.write_line(" _____________ ", number.digits(), ". ", statement);
         test_file.write_line(kSpacerLine);
     } while (dialogue.ask_yes_no("Would you like to add another true/false statement?", dialogue::kMarker));
 }
