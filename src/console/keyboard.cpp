@@ -56,18 +56,9 @@ UnusedLines Keyboard::take_unused_lines() {
     return recording_->take_the_rest();
 }
 
-Text Keyboard::take_line(std::string_view prompt, LineKind kind, Recording recording) {
-    Text line = source_->read_line(prompt, kind);
-    if (recording == Recording::on) record(line);
-    return line;
-}
-
-Text Keyboard::read_line(std::string_view prompt, LineKind kind, Recording recording) {
-    if (rest_waiting_) {
-        rest_waiting_ = false;
-        return Text(rest_.view().substr(rest_pos_));
-    }
-    return take_line(prompt, kind, recording);
+Text Keyboard::take_rest() {
+    rest_waiting_ = false;
+    return Text(rest_.view().substr(rest_pos_));
 }
 
 NumberAnswer Keyboard::read_integer(std::string_view prompt) {

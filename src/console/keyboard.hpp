@@ -42,7 +42,11 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on);
+    Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on) {
+        if (rest_waiting_) [[unlikely]]
+            return take_rest();
+        return take_line(prompt, kind, recording);
+    }
     // A whole number read across lines (see integer_scan.hpp). Empty lines are passed over. A
     // rejected item gives no number and leaves the rest of its line for the next read; after a
     // number the rest of its line is dropped.
@@ -65,7 +69,14 @@ public:
     std::optional<Rgb> ask_background(int wait_ms);
 
 private:
-    Text take_line(std::string_view prompt, LineKind kind, Recording recording);
+    Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
+        Text line = source_->read_line(prompt, kind);
+        if (recording == Recording::on && recording_ != nullptr) [[unlikely]]
+            record(line);
+        return line;
+    }
+    // What a rejected number left of its line.
+    Text take_rest();
 
     Screen& screen_;
     std::unique_ptr<LineSource> source_;

@@ -70,9 +70,11 @@ public:
     // After a question line: the marker, then a whole number from -32768 to 32767. Anything
     // else is refused with a message and the marker, and read again.
     std::int16_t ask_number();
-    // Writes the line "What is the " + n + suffix + what, e.g. "What is the 2nd" " statement?".
-    void ask_for_item(const ItemNumber& n, std::string_view what) {
-        screen_.write_line("What is the ", n.digits(), ordinal_suffix(n.value()), what);
+    // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
+    // "What is the 2nd" " statement?"), then the marker.
+    console::Text ask_item(const ItemNumber& n, std::string_view what) {
+        screen_.write("What is the ", n.digits(), ordinal_suffix(n.value()), what, "\n", kMarker);
+        return keyboard_.read_line(kMarker, console::LineKind::text, console::Recording::on);
     }
     // The section offer: "Would you like a" + name + "section on this test?  Yes or no?", then
     // the marker until the answer is Y, y, N or n. `name` carries its spaces (" header "), and

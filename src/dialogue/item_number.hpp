@@ -20,6 +20,10 @@ public:
     // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
     ItemNumber& operator++() {
         ++value_;
+        if (char& last = digits_.back(); last != '9') [[likely]] {
+            ++last;
+            return *this;
+        }
         std::size_t i = digits_.size();
         while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
         if (i > first_) {

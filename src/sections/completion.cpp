@@ -13,8 +13,7 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        dialogue.ask_for_item(number, " statement?");
-        const console::Text statement = dialogue.ask_text(dialogue::kMarker);
+        const console::Text statement = dialogue.ask_item(number, " statement?");
 
         test_file.write_line("  ");  // the gap line
         write_item_number(test_file, number);

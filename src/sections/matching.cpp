@@ -59,10 +59,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
     }
     dialogue::ItemNumber statements;
     dialogue::ItemNumber answers;
-    dialogue.ask_for_item(++statements, " statement?");
-    console::Text statement = dialogue.ask_text(dialogue::kMarker);
-    dialogue.ask_for_item(++answers, " answer?");
-    console::Text answer = dialogue.ask_text(dialogue::kMarker);
+    console::Text statement = dialogue.ask_item(++statements, " statement?");
+    console::Text answer = dialogue.ask_item(++answers, " answer?");
     write_statement(test_file, statements, statement);
     test_file.write(kBetweenColumns);
     write_answer(test_file, answers, answer);
@@ -74,12 +72,10 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
         const bool statement_read = more_statements;
         const bool answer_read = more_answers;
         if (statement_read) {
-            dialogue.ask_for_item(++statements, " statement?");
-            statement = dialogue.ask_text(dialogue::kMarker);
+            statement = dialogue.ask_item(++statements, " statement?");
         }
         if (answer_read) {
-            dialogue.ask_for_item(++answers, " answer?");
-            answer = dialogue.ask_text(dialogue::kMarker);
+            answer = dialogue.ask_item(++answers, " answer?");
         }
         if (more_statements)
             more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");

@@ -10,8 +10,7 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        dialogue.ask_for_item(number, " statement?");
-        const console::Text statement = dialogue.ask_text(dialogue::kMarker);
+        const console::Text statement = dialogue.ask_item(number, " statement?");
         dialogue.say_line();
 
         // The answer blank, the number and the statement.
