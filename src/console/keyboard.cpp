@@ -27,7 +27,9 @@ Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_ove
         terminal_keys_ = keys.get();
         source_ = std::move(keys);
     } else {
-        source_ = std::make_unique<PipedLines>(terminal, screen, hand_overs);
+        auto lines = std::make_unique<PipedLines>(terminal, screen, hand_overs);
+        piped_ = lines.get();
+        source_ = std::move(lines);
     }
 }
 
@@ -39,6 +41,7 @@ std::optional<Rgb> Keyboard::ask_background(int wait_ms) {
 void Keyboard::replay_from(AnswersFile& file) {
     auto lines = std::make_unique<RecordingLines>(std::move(source_), file, screen_);
     recording_ = lines.get();
+    piped_ = nullptr;  // the answers file comes first now
     source_ = std::move(lines);
 }
 

@@ -12,6 +12,7 @@
 #include "console/answers_file.hpp"
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
+#include "console/piped_lines.hpp"
 #include "console/recording_lines.hpp"
 #include "console/rgb.hpp"
 #include "console/screen.hpp"
@@ -70,7 +71,7 @@ public:
 
 private:
     Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
-        Text line = source_->read_line(prompt, kind);
+        Text line = piped_ != nullptr ? piped_->next_line() : source_->read_line(prompt, kind);
         if (recording == Recording::on && recording_ != nullptr) [[unlikely]]
             record(line);
         return line;
@@ -81,6 +82,7 @@ private:
     Screen& screen_;
     std::unique_ptr<LineSource> source_;
     TerminalKeys* terminal_keys_ = nullptr;  // the source, when it is a terminal
+    PipedLines* piped_ = nullptr;            // the source, when it is a pipe or a file and nothing replays before it
     RecordingLines* recording_ = nullptr;    // the source, when the run has an answers file
     // What a rejected number left of its line, for the next read.
     Text rest_;

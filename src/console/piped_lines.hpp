@@ -3,7 +3,9 @@
 // their prompt so the transcript reads like a session. Their lines are counted, so a report can
 // name one, unless they come from a terminal (read in its own mode, when only the output is no
 // terminal).
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/input_bytes.hpp"
 #include "console/line_source.hpp"
@@ -19,7 +21,22 @@ public:
     bool key_pressed() override;
     void wait_for_key() override;
     void drop_key() override {}
-    Text read_line(std::string_view prompt, LineKind kind) override;
+    Text read_line(std::string_view /*prompt*/, LineKind /*kind*/) override { return next_line(); }
+    // The same without the virtual call: the keyboard reads a pipe through it, inline.
+    Text next_line() {
+        ++lines_;
+        // Nearly always the whole line is read already, ends in LF alone and fits. It is shown
+        // as a terminal would have shown it while typed, copied from where it was read.
+        const std::string_view pending = input_.pending();
+        if (const std::size_t end = pending.find('\n');
+            end != std::string_view::npos && end <= kTypedMax && (end == 0 || pending[end - 1] != '\r')) [[likely]] {
+            const std::string_view line = pending.substr(0, end);
+            screen_.write_user_line(line);
+            input_.consume(end + 1);
+            return Text(line);
+        }
+        return take_cut_line();
+    }
     std::optional<LineOrigin> last_origin() const override;
 
 private:

@@ -10,7 +10,7 @@ namespace console {
 
 [[gnu::noinline]] inline void copy_long(char* to, const char* from, std::size_t n) { std::memcpy(to, from, n); }
 
-inline void copy_short(char* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t n) {
     if (n > 64) {
         copy_long(to, from, n);
     } else if (n > 32) {
