@@ -3,6 +3,7 @@
 // their prompt so the transcript reads like a session. Their lines are counted, so a report can
 // name one, unless they come from a terminal (read in its own mode, when only the output is no
 // terminal).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
         // Nearly always the whole line is read already, ends in LF alone and fits. It is shown
         // as a terminal would have shown it while typed, copied from where it was read.
         const std::string_view pending = input_.pending();
-        if (const std::size_t end = pending.find('\n');
+        if (const std::size_t end = find_line_end(pending);
             end != std::string_view::npos && end <= kTypedMax && (end == 0 || pending[end - 1] != '\r')) [[likely]] {
             const std::string_view line = pending.substr(0, end);
             screen_.write_user_line(line);
@@ -40,6 +41,15 @@ public:
     std::optional<LineOrigin> last_origin() const override;
 
 private:
+    // Where the first LF is, or npos. A short answer ("y", "3") has it in its first bytes,
+    // looked at here; further on, memchr looks.
+    static std::size_t find_line_end(std::string_view bytes) {
+        const std::size_t head = std::min<std::size_t>(bytes.size(), 4);
+        for (std::size_t i = 0; i < head; ++i)
+            if (bytes[i] == '\n') return i;
+        return bytes.find('\n', head);
+    }
+
     // Waits for input; false when it has ended.
     bool fill();
     // The next line, however it ends or however long it is.
