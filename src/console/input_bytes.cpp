@@ -14,7 +14,7 @@ InputBytes::Fill InputBytes::fill(int timeout_ms) {
         }
     }
     begin_ = 0;
-    end_ = terminal_.read_input(bytes_.data(), bytes_.size());
+    end_ = terminal_.read_input(bytes_.data(), kSize);
     if (end_ > 0) return Fill::bytes;
     ended_ = true;
     return Fill::ended;

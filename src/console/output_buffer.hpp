@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "console/short_copy.hpp"
+#include "console/text.hpp"
 
 namespace console {
 
@@ -55,7 +56,7 @@ public:
             return;
         }
         char* at = bytes_.data() + end_;
-        ((at = copy_to(at, std::string_view(pieces))), ...);  // each copy of a literal folds to a few moves
+        ((at = copy_to(at, pieces)), ...);  // each copy of a literal folds to a few moves
         end_ += size;
     }
 
@@ -101,10 +102,17 @@ private:
 
     // Most of what is put is a few words or a line: copied in place where it is that short.
     static void copy(char* to, const char* from, std::size_t n) { copy_short(to, from, n); }
-    // Copies `piece` to `at`; returns where it ends.
-    static char* copy_to(char* at, std::string_view piece) {
-        copy(at, piece.data(), piece.size());
-        return at + piece.size();
+    // Copies `piece` to `at`; returns where it ends. A padded text or a Text (every byte of
+    // whose buffer can be read) is copied as one block; the room past the end takes what that
+    // copies beyond it.
+    template <TextPiece Piece>
+    static char* copy_to(char* at, const Piece& piece) {
+        const std::string_view text(piece);
+        if constexpr (std::is_same_v<Piece, PaddedText> || std::is_same_v<Piece, Text>)
+            copy_padded(at, text.data(), text.size());
+        else
+            copy(at, text.data(), text.size());
+        return at + text.size();
     }
 
     void append(std::string_view bytes) {
@@ -118,7 +126,9 @@ private:
         end_ += bytes.size();
     }
 
-    std::array<char, kCapacity> bytes_;  // only [begin_, end_) is ever read
+    // Only [begin_, end_) is ever read; the padding behind takes what a padded copy moves past
+    // the end.
+    std::array<char, kCapacity + kPadding> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

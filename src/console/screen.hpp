@@ -88,7 +88,8 @@ public:
             put(text);
     }
     // The same, then a line end.
-    void write_user_line(std::string_view text) {
+    template <TextPiece Piece>
+    void write_user_line(const Piece& text) {
         if (terminal_.output_is_terminal()) [[unlikely]] {
             write_safely(text);
             write_line();

@@ -7,24 +7,25 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/short_copy.hpp"
+
 namespace dialogue {
 
 class ItemNumber {
 public:
     std::int64_t value() const { return value_; }
-    // (The bound tells the compiler what copying them can take; first_ never passes it.)
-    std::string_view digits() const {
-        return {digits_.data() + first_, std::min(digits_.size() - first_, digits_.size())};
-    }
+    // The digits lie in a padded buffer, so they are copied as one block. (The bound tells the
+    // compiler what copying them can take; first_ never passes it.)
+    console::PaddedText digits() const { return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}}; }
 
     // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
     ItemNumber& operator++() {
         ++value_;
-        if (char& last = digits_.back(); last != '9') [[likely]] {
+        if (char& last = digits_[kDigits - 1]; last != '9') [[likely]] {
             ++last;
             return *this;
         }
-        std::size_t i = digits_.size();
+        std::size_t i = kDigits;
         while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
         if (i > first_) {
             ++digits_[i - 1];
@@ -35,9 +36,14 @@ public:
     }
 
 private:
-    std::array<char, 20> digits_{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
-                                 '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
-    std::size_t first_ = digits_.size() - 1;  // "0" before the first item
+    static constexpr std::size_t kDigits = 20;  // enough for any std::int64_t
+    // The digits end at kDigits; the padding behind lets them be read as a padded text.
+    std::array<char, kDigits + console::kPadding> digits_ = [] {
+        std::array<char, kDigits + console::kPadding> zeros{};
+        std::fill_n(zeros.begin(), kDigits, '0');
+        return zeros;
+    }();
+    std::size_t first_ = kDigits - 1;  // "0" before the first item
     std::int64_t value_ = 0;
 };
 

@@ -42,7 +42,7 @@ TEST(ItemNumber, KeepsItsDigitsAcrossCarries) {
     for (std::int64_t n = 1; n <= 100'001; ++n) {
         ++number;
         ASSERT_EQ(number.value(), n);
-        ASSERT_EQ(number.digits(), std::to_string(n));
+        ASSERT_EQ(number.digits().text, std::to_string(n));
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "console/short_copy.hpp"
+#include "console/text.hpp"
 
 namespace console {
 namespace {
@@ -28,6 +30,18 @@ TEST(ShortCopy, CopiesEverySizeExactlyAndNoMore) {
         EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
         EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
         EXPECT_EQ(to[n + 1], '#') << n << " bytes: a byte after was written";
+    }
+}
+
+TEST(PaddedCopy, CopiesEverySizeAndWritesNoMoreThanThePadding) {
+    const std::string from = digits(300 + kPadding);  // a buffer that goes on past any text in it
+    for (std::size_t n = 0; n <= 300; ++n) {
+        std::array<char, 310 + kPadding> to{};
+        to.fill('#');
+        copy_padded(to.data() + 1, from.data(), n);
+        EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
+        EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
+        EXPECT_EQ(to[1 + std::max(n, kPadding)], '#') << n << " bytes: a byte past the padding was written";
     }
 }
 
@@ -59,6 +73,25 @@ TEST(OutputBuffer, PiecesComeOutInOrderAcrossAFullBuffer) {
         sink.buffer.put('!', sink.flush());
         EXPECT_EQ(sink.all(), filler + "What is the 12th" + line + "\n!") << short_of_full << " bytes short";
         EXPECT_LE(sink.flushes, 1) << short_of_full << " bytes short";
+    }
+}
+
+TEST(OutputBuffer, PaddedPiecesAndTextsComeOutAsTheirBytesAlone) {
+    // What a padded copy moves past a piece is written over by the next piece, or lies past
+    // the end: it never comes out, also where the buffer fills in the middle of the pieces.
+    const std::string input = digits(200, 3);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{47}, std::size_t{64},
+                                   std::size_t{65}, std::size_t{200}}) {
+        for (std::size_t short_of_full = 0; short_of_full <= 70; short_of_full += 7) {
+            Sink sink;
+            const std::string filler = digits(OutputBuffer::kCapacity - short_of_full);
+            sink.buffer.put(filler, sink.flush());
+            const PaddedText line{std::string_view(input).substr(0, size)};
+            const Text text(line);
+            sink.buffer.put_all(sink.flush(), line, "\n", text, "|");
+            EXPECT_EQ(sink.all(), filler + input.substr(0, size) + "\n" + input.substr(0, size) + "|")
+                << size << " bytes, " << short_of_full << " short of full";
+        }
     }
 }
 
