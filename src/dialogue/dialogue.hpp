@@ -3,6 +3,8 @@
 // ordinal suffixes, the item question and the section offer. Shared by the program flow and
 // the section writers, which talk to the user only through it. An answer it refuses and asks
 // again is reported on standard error when it came from a file or a pipe.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,14 +26,12 @@ inline constexpr std::string_view kMarker = " > ";
 inline bool is_yes(char c) { return c == 'Y' || c == 'y'; }
 inline bool is_no(char c) { return c == 'N' || c == 'n'; }
 
-// "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.
-inline std::string_view ordinal_suffix(Count n) {
-    switch (n) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
-    }
+// "st", "nd", "rd" for 1, 2, 3 and "th" for every other number; a padded text, so that it is
+// copied as one block.
+inline console::PaddedText ordinal_suffix(Count n) {
+    static constexpr std::array<char, 8 + console::kPadding> kSuffixes{'t', 'h', 's', 't', 'n', 'd', 'r', 'd'};
+    const std::size_t which = n >= 1 && n <= 3 ? static_cast<std::size_t>(n) : 0;
+    return {{kSuffixes.data() + 2 * which, 2}};
 }
 
 // The report of an answer refused: "zuftest: bio.ans line 17: 'Plant cells' is not a yes/no

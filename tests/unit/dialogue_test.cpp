@@ -19,7 +19,7 @@ void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.n; }
 class OrdinalSuffix : public testing::TestWithParam<SuffixCase> {};
 
 TEST_P(OrdinalSuffix, OnlyOneTwoAndThreeDiffer) {
-    EXPECT_EQ(ordinal_suffix(GetParam().n), GetParam().suffix) << "number " << GetParam().n;
+    EXPECT_EQ(ordinal_suffix(GetParam().n).text, GetParam().suffix) << "number " << GetParam().n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, OrdinalSuffix,
