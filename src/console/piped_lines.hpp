@@ -24,7 +24,7 @@ public:
     void drop_key() override {}
     Text read_line(std::string_view /*prompt*/, LineKind /*kind*/) override { return next_line(); }
     // The same without the virtual call: the keyboard reads a pipe through it, inline.
-    Text next_line() {
+    [[gnu::always_inline]] Text next_line() {
         ++lines_;
         // Nearly always the whole line is read already, ends in LF alone and fits. It is shown
         // as a terminal would have shown it while typed, copied from where it was read.
