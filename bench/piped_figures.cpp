@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using support::TempDir;
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 31;
 // Additions of 254 characters that make the essay question one line of at least 10 MiB.
 constexpr int kTenMegabyteAdditions = (10 * 1024 * 1024 + kAdditionLength - 1) / kAdditionLength;
 
@@ -40,6 +40,7 @@ struct Result {
     double program_ms;
     double floor_ms;
     double peak_kib;
+    double ratio;       // the median of the pairs' program / floor
     std::string sizes;  // the bytes moved, for the note
 };
 
@@ -58,7 +59,7 @@ public:
     Result run() {
         const Moved moved = learn();
         write_floor_files(moved);
-        std::vector<double> program_ms, floor_ms, peak_kib;
+        std::vector<double> program_ms, floor_ms, peak_kib, ratios;
         for (int i = 0; i < kRuns; ++i) {
             // Turn about, so that neither side always finds the caches as the other left them.
             if (i % 2 == 1) floor_ms.push_back(run_floor(moved));
@@ -66,10 +67,11 @@ public:
             program_ms.push_back(program.cpu_ms);
             peak_kib.push_back(program.peak_kib);
             if (i % 2 == 0) floor_ms.push_back(run_floor(moved));
+            ratios.push_back(program_ms.back() / floor_ms.back());
         }
         fs::remove(dir_.file("pad"));
         fs::remove(dir_.file("copy"));
-        return {median(program_ms), median(floor_ms), median(peak_kib), sizes(moved)};
+        return {median(program_ms), median(floor_ms), median(peak_kib), median(ratios), sizes(moved)};
     }
 
 private:
@@ -149,9 +151,10 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     const Result& most = results[3];
 
     table.group("Through pipes: CPU time of the child (user + system, from wait4), median of " + std::to_string(kRuns) +
-                " paired runs; floor: cat moving the same bytes");
+                " paired runs, the ratio pair by pair; floor: cat moving the same bytes");
     for (std::size_t i = 0; i < workloads.size(); ++i)
-        table.add({workloads[i].name, results[i].program_ms, results[i].floor_ms, "ms", results[i].sizes});
+        table.add({workloads[i].name, results[i].program_ms, results[i].floor_ms, "ms", results[i].sizes,
+                   results[i].ratio});
 
     table.group("Peak memory of the child (ru_maxrss), median of " + std::to_string(kRuns) +
                 " runs; floor: the 1-statement run");

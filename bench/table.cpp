@@ -23,9 +23,9 @@ std::string number(double value) {
 }
 
 std::string ratio(const Row& row) {
-    if (row.floor == 0) return "-";
+    if (!row.paired_ratio && row.floor == 0) return "-";
     std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.2f", row.program / row.floor);
+    std::snprintf(text.data(), text.size(), "%.2f", row.paired_ratio.value_or(row.program / row.floor));
     return text.data();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one table the benchmarks print: each figure with the program's value, its floor measured
 // in the same run, and their ratio (program / floor), in groups with a heading each.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ struct Row {
     double floor;
     std::string unit;
     std::string note;  // what the reader should know about this row, or empty
+    // The ratio where it was taken pair by pair (the median of program / floor over runs that
+    // took turns), which the machine's drift moves less than the ratio of the two medians.
+    std::optional<double> paired_ratio = std::nullopt;
 };
 
 class Table {
