@@ -153,8 +153,8 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     table.group("Through pipes: CPU time of the child (user + system, from wait4), median of " + std::to_string(kRuns) +
                 " paired runs, the ratio pair by pair; floor: cat moving the same bytes");
     for (std::size_t i = 0; i < workloads.size(); ++i)
-        table.add({workloads[i].name, results[i].program_ms, results[i].floor_ms, "ms", results[i].sizes,
-                   results[i].ratio});
+        table.add(
+            {workloads[i].name, results[i].program_ms, results[i].floor_ms, "ms", results[i].sizes, results[i].ratio});
 
     table.group("Peak memory of the child (ru_maxrss), median of " + std::to_string(kRuns) +
                 " runs; floor: the 1-statement run");
