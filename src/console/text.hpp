@@ -19,7 +19,9 @@ class Text {
 public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
-    // From a text that can be read past its end: one fixed move when it is short.
+    // From a text that can be read past its end: one fixed move when it is short. (A Text's own
+    // buffer is as long as the padding, so a Text is copied onward the same way.)
+    static_assert(kPadding <= kTextMax);
     explicit Text(PaddedText s) : size_(std::min(kTextMax, s.text.size())) {
         if (size_ <= kPadding)
             copy_padded(bytes_.data(), s.text.data(), size_);
@@ -48,9 +50,6 @@ public:
     bool push_back(char c) { return append(std::string_view(&c, 1)); }
 
     std::string_view view() const { return {bytes_.data(), size_}; }
-    // Every byte of a text's buffer can be read, so it can be copied as a padded text when it
-    // is short enough for the padding to stay within the buffer.
-    static_assert(kPadding <= kTextMax);
     operator std::string_view() const { return view(); }  // NOLINT: reads like the string it is
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
