@@ -17,8 +17,7 @@ inline void write_direction_line(console::TextFile& test_file, std::string_view 
 
 // "12. " before an item's text, on the line already begun.
 inline void write_item_number(console::TextFile& test_file, const dialogue::ItemNumber& number) {
-    test_file.write(number.digits());
-    test_file.write(". ");
+    test_file.write(number.digits(), ". ");
 }
 
 }  // namespace sections
