@@ -39,7 +39,7 @@ public:
     template <class Flush>
     void put(std::string_view bytes, Flush&& flush) {
         if (bytes.size() <= kCapacity - end_) {  // nearly always: a copy and nothing else
-            copy(bytes_.data() + end_, bytes.data(), bytes.size());
+            copy_short(bytes_.data() + end_, bytes.data(), bytes.size());
             end_ += bytes.size();
             return;
         }
@@ -100,8 +100,6 @@ private:
         append(bytes);
     }
 
-    // Most of what is put is a few words or a line: copied in place where it is that short.
-    static void copy(char* to, const char* from, std::size_t n) { copy_short(to, from, n); }
     // Copies `piece` to `at`; returns where it ends. A padded text or a Text (every byte of
     // whose buffer can be read) is copied as one block; the room past the end takes what that
     // copies beyond it.
@@ -111,7 +109,7 @@ private:
         if constexpr (std::is_same_v<Piece, PaddedText> || std::is_same_v<Piece, Text>)
             copy_padded(at, text.data(), text.size());
         else
-            copy(at, text.data(), text.size());
+            copy_short(at, text.data(), text.size());
         return at + text.size();
     }
 
