@@ -1,0 +1,15 @@
+#pragma once
+// The labels the test file gives possible answers, by their number within a question (multiple
+// choice) or a matching section, counted from 1. Every rendering of a test uses these, so that
+// the key, a version and an export name an answer as the printed test does.
+#include <cstddef>
+#include <string_view>
+
+namespace layouts {
+
+// A, B, C, D, E, AB, AC, AD, AE, AF, then "other" for every later one.
+std::string_view choice_label(std::size_t number);
+// A to G, AB to AG, then "OTHER" for every later one.
+std::string_view matching_label(std::size_t number);
+
+}  // namespace layouts
