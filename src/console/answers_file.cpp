@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +34,7 @@ std::optional<std::string> AnswersFile::open() {
         return std::string("not a regular file");
     }
     fd_ = fd;
+    whole_end_ = static_cast<std::uint64_t>(status.st_size);
     return std::nullopt;
 }
 
@@ -71,17 +74,50 @@ void AnswersFile::flush() {
 
 void AnswersFile::append(std::string_view line) {
     if (fd_ < 0) return;
+    // A CR right before the LF is dropped when the line is read back: one CR more keeps the
+    // answer's own. A line of 254 bytes that ends in CR becomes 255, and is read back cut to
+    // its 254, where no CR is dropped.
+    const bool ends_in_cr = line.ends_with('\r');
+    const std::size_t size = (open_end_ ? 1 : 0) + line.size() + (ends_in_cr ? 1 : 0) + 1;
+    if (size > out_.room()) flush();  // the buffer is handed over in whole lines only
+    const auto never = [] {};         // the room is there
     if (open_end_) {
-        out_.put('\n', [this] { flush(); });
+        out_.put('\n', never);
         open_end_ = false;
     }
-    out_.put(line, [this] { flush(); });
-    out_.put('\n', [this] { flush(); });
+    out_.put(line, never);
+    if (ends_in_cr) out_.put('\r', never);
+    out_.put('\n', never);
 }
 
 std::optional<IoError> AnswersFile::hand_over(Waiting waiting) {
     if (fd_ < 0 || out_.empty()) return std::nullopt;
-    return failure_of(write_buffer(fd_, out_, waiting), "cannot write", name_);
+    const std::size_t size = out_.pending().size();
+    std::optional<IoError> error = failure_of(write_buffer(fd_, out_, waiting), "cannot write", name_);
+    if (error) {
+        drop_partial_line();
+    } else {
+        whole_end_ += size;
+    }
+    return error;
+}
+
+void AnswersFile::drop_partial_line() {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size <= whole_end_) return;
+    // A line with its ends takes at most 257 bytes, so the last LF stored, if any, is among the
+    // last bytes.
+    std::array<char, 512> tail{};
+    const std::uint64_t from = std::max(whole_end_, size - std::min<std::uint64_t>(size, tail.size()));
+    const ssize_t got = ::pread(fd_, tail.data(), size - from, static_cast<off_t>(from));
+    std::uint64_t keep = whole_end_;
+    if (got > 0) {
+        const std::string_view stored(tail.data(), static_cast<std::size_t>(got));
+        if (const std::size_t lf = stored.rfind('\n'); lf != std::string_view::npos) keep = from + lf + 1;
+    }
+    if (::ftruncate(fd_, static_cast<off_t>(keep)) == 0) whole_end_ = keep;
 }
 
 }  // namespace console

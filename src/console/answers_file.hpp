@@ -46,7 +46,8 @@ public:
     // Takes the lines left and says how many they were.
     UnusedLines take_the_rest();
 
-    // Adds `line` and an LF at the end of the file. Only after every line was taken.
+    // Adds `line` and an LF at the end of the file, so that reading it back gives `line`
+    // again: one CR more before the LF when `line` ends in CR. Only after every line was taken.
     void append(std::string_view line);
     std::optional<IoError> hand_over(Waiting waiting) override;
 
@@ -71,6 +72,9 @@ private:
 
     bool more();  // reads the next block; false at the end of the file
     void flush();
+    // After a failed write: the file cut back to the end of its last whole line, from the
+    // size it had before the write (`whole_end_`).
+    void drop_partial_line();
 
     std::string name_;
     int fd_ = -1;
@@ -80,6 +84,7 @@ private:
     std::uint64_t taken_ = 0;
     bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
     OutputBuffer out_;
+    std::uint64_t whole_end_ = 0;  // the file's size after the last write that stored all it was given
 };
 
 }  // namespace console

@@ -80,6 +80,8 @@ public:
 
     std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
     bool empty() const { return begin_ == end_; }
+    // How many bytes put() takes before it next calls its flush.
+    std::size_t room() const { return kCapacity - end_; }
     // The first n bytes of pending() have been written.
     void consumed(std::size_t n) {
         begin_ += n;

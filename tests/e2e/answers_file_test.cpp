@@ -2,9 +2,12 @@
 // with the same command; resumes after an edit, from a pipe and past a missing line end; answers
 // refused from a file or a pipe reported with where they came from; the lines left unused; files
 // that cannot be the answers file or the test file; a failed write; the examples.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +22,7 @@
 #include "flow.hpp"
 #include "harness/harness.hpp"
 #include "support/case_name.hpp"
+#include "support/process.hpp"
 
 namespace {
 
@@ -424,6 +428,88 @@ TEST(AnswersFileWrite, ThatFailsIsTheAutomaticStop) {
     EXPECT_EQ(run.status, EFBIG);
     EXPECT_EQ(run.err, "zuftest: cannot write 'bio.ans': " + std::string(std::strerror(EFBIG)) + "\n");
     EXPECT_THAT(run.out, HasSubstr("Runtime error " + std::to_string(EFBIG) + " at 0x"));
+}
+
+// A write that stores only part of what it was given leaves the file at its last whole line,
+// so a resume never replays a fragment as an answer.
+TEST(AnswersFileWrite, ThatStoresOnlyPartLeavesWholeLines) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    std::string answers = "t.txt\nn\nn\ny\n";
+    for (int i = 1; i <= 40; ++i) answers += "Statement number " + std::to_string(i) + " about cells and water\ny\n";
+    answers += "Statement number 41 about cells and water\nn\n" + flow::decline_from(3);
+    // `ulimit -f 1` lets the file grow to 512 bytes, which falls inside a line.
+    const e2e::Finished run = e2e::run_command(
+        dir, {"/bin/sh", "-c", "ulimit -f 1 && exec \"$0\" --answers bio.ans", e2e::binary()}, answers);
+    EXPECT_EQ(run.status, 101) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("zuftest: cannot write 'bio.ans': only part was stored"));
+    const std::string stored = dir.read(kAnswers);
+    EXPECT_GT(stored.size(), 256U) << "the whole lines before the limit were not kept";
+    EXPECT_TRUE(answers.starts_with(stored) && stored.ends_with('\n')) << stored;
+}
+
+// Answers ending in CR, however many, and one that fills a typed line: a rebuild from the
+// answers file gives the test file of the run that recorded it.
+TEST(AnswersFileRecord, KeepsAnswersThatEndInCarriageReturns) {
+    const std::string full(253, 'x');
+    const std::string typed =
+        "t.txt\nn\nn\ny\nA\r\r\ny\n\r\r\ny\n" + full + "\r\r\ny\nB\r\r\r\nn\n" + flow::decline_from(3);
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const e2e::Finished first = e2e::run_command(dir, with_answers(), typed);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string recorded_test = dir.read("t.txt");
+    EXPECT_NE(recorded_test.find("1. A\r\r\n"), std::string::npos) << recorded_test;
+    const e2e::Finished rebuilt = e2e::run_command(dir, with_answers(), "");
+    ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
+    EXPECT_EQ(rebuilt.err, "");
+    EXPECT_EQ(dir.read("t.txt"), recorded_test);
+}
+
+// Killed at random moments while it takes piped answers, the recording process leaves only
+// whole answers in the file: a prefix of what it was given, ending at a line end.
+TEST(AnswersFileRecord, KilledWhileTakingPipedAnswersLeavesWholeLines) {
+    std::string answers = "t.txt\nn\nn\ny\n";
+    for (int i = 1; answers.size() < 1200000; ++i)
+        answers += "Statement number " + std::to_string(i) + " about cells and water\ny\n";
+    for (const std::size_t given : {300000U, 650000U, 1000000U}) {
+        SCOPED_TRACE(given);
+        e2e::TempDir dir;
+        e2e::put_default_directions(dir);
+        int in[2];
+        ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+        const std::string program = e2e::binary();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            support::reset_child_signals();
+            const int null = open("/dev/null", O_WRONLY);
+            if (dup2(in[0], 0) < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0 || chdir(dir.path().c_str()) < 0)
+                _exit(126);
+            execl(program.c_str(), program.c_str(), "--answers", kAnswers.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        support::set_nonblocking(in[1]);
+        const auto deadline = support::Clock::now() + std::chrono::seconds(10);
+        std::size_t written = 0;
+        while (written < given && support::remaining_ms(deadline) > 0) {
+            pollfd ready{in[1], POLLOUT, 0};
+            if (poll(&ready, 1, support::remaining_ms(deadline)) <= 0) continue;
+            const ssize_t n = write(in[1], answers.data() + written, given - written);
+            if (n > 0) written += static_cast<std::size_t>(n);
+        }
+        EXPECT_EQ(written, given) << "the program stopped taking answers";
+        kill(pid, SIGKILL);
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        close(in[1]);
+        EXPECT_EQ(support::decode_status(wstatus), 128 + SIGKILL);
+        const std::string stored = dir.read(kAnswers);
+        EXPECT_TRUE(answers.starts_with(stored)) << "not a prefix of the answers given";
+        EXPECT_TRUE(stored.empty() || stored.ends_with('\n'))
+            << "ends inside a line: ..." << stored.substr(stored.size() - std::min<std::size_t>(stored.size(), 60));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
