@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -144,6 +145,29 @@ std::string VtermScreen::row_text(int row, bool trim) const {
     }
     while (trim && !text.empty() && text.back() == ' ') text.pop_back();
     return text;
+}
+
+bool VtermScreen::same_rows(const VtermScreen& other, int rows) const {
+    const int cols = this->cols();
+    if (other.cols() != cols) return false;
+    rows = std::min({rows, this->rows(), other.rows()});
+    // A cell's characters as row_text() reads them: an empty cell, and the right half of a wide
+    // character, as a blank.
+    const auto chars = [](const VTermScreenCell& cell, int i) {
+        const bool blank = cell.chars[0] == 0 || cell.chars[0] == static_cast<std::uint32_t>(-1);
+        return blank ? (i == 0 ? std::uint32_t{' '} : 0) : cell.chars[i];
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const VTermScreenCell a = cell_at(screen_, {r, c});
+            const VTermScreenCell b = cell_at(other.screen_, {r, c});
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL; ++i) {
+                if (chars(a, i) != chars(b, i)) return false;
+                if (chars(a, i) == 0) break;
+            }
+        }
+    }
+    return true;
 }
 
 int VtermScreen::pen_foreground() const {

@@ -51,6 +51,9 @@ public:
     // The row's text, an empty cell as a blank, a two-column character once, trailing blanks
     // dropped unless `trim` is false.
     std::string row_text(int row, bool trim = true) const;
+    // Whether the first `rows` rows show the same as `other`'s, as row_text() would give them
+    // (an empty cell reads as a blank), without making their text: for checks run very often.
+    bool same_rows(const VtermScreen& other, int rows) const;
     ScreenPos cursor() const;
     bool cursor_visible() const { return cursor_visible_; }
     // The foreground the next written character would get (as cell_foreground).
