@@ -15,10 +15,10 @@ void ask_for_name(dialogue::Dialogue& dialogue) {
 }
 
 // The name as typed. A name that may not be used is asked for again.
-console::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     for (;;) {
         ask_for_name(dialogue);
-        console::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
+        text::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
         const std::optional<NameRefusal> refusal = refusal_of(name, rules.answers_file);
         if (!refusal) return name;
         dialogue.report_refusal(name, refusal->why);
@@ -27,8 +27,8 @@ console::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules)
 }
 
 // A name the user wants: a free one, or a taken one whose file may be replaced.
-console::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
-    console::Text name = ask_name(dialogue, rules);
+text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+    text::Text name = ask_name(dialogue, rules);
     while (file_exists(name)) {
         dialogue.say_line("The file that you specified already exists, do you want to overwrite?");
         if (dialogue.ask_yes_no("Are you sure you want to overwrite? Yes or No  > ", Recording::off)) break;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "console/safe_text.hpp"
+#include "text/safe_text.hpp"
 
 namespace dialogue {
 namespace {
@@ -19,11 +19,11 @@ bool fits_a_counter(std::int32_t number) {
 
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
     std::string line = "zuftest: ";
-    console::append_safe(origin.source, line);
+    text::append_safe(origin.source, line);
     line += " line ";
     line += std::to_string(origin.line);
     line += ": '";
-    console::append_safe(answer, line);
+    text::append_safe(answer, line);
     line += "' ";
     line += why;
     return line;
@@ -40,7 +40,7 @@ std::optional<bool> Dialogue::answer_yes_no(std::string_view prompt, console::Re
 }
 
 std::optional<bool> Dialogue::read_yes_no(std::string_view prompt, console::Recording recording) {
-    const console::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
+    const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
     const char first = answer.empty() ? '\r' : answer[0];
     if (is_yes(first) || is_no(first)) return is_yes(first);
     report_refusal(answer, kNotYesNo);

@@ -13,7 +13,7 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
 
         test_file.write_line("  ");  // the gap line
         write_item_number(test_file, number);

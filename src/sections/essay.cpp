@@ -35,7 +35,7 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
             dialogue.say_line(":");
         }
         dialogue.say_line("Please write in your essay question below. More space will be provided later if needed.");
-        const console::Text question = dialogue.ask_text(dialogue::kMarker);
+        const text::Text question = dialogue.ask_text(dialogue::kMarker);
 
         test_file.write_line();
         if (count > 1) write_item_number(test_file, number);

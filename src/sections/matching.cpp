@@ -59,8 +59,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
     }
     dialogue::ItemNumber statements;
     dialogue::ItemNumber answers;
-    console::Text statement = dialogue.ask_item(++statements, " statement?");
-    console::Text answer = dialogue.ask_item(++answers, " answer?");
+    text::Text statement = dialogue.ask_item(++statements, " statement?");
+    text::Text answer = dialogue.ask_item(++answers, " answer?");
     write_statement(test_file, statements, statement);
     test_file.write(kBetweenColumns);
     write_answer(test_file, answers, answer);

@@ -12,7 +12,7 @@ void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFil
     do {
         dialogue.say_line();
         ++number;
-        const console::Text question = dialogue.ask_item(number, " question?");
+        const text::Text question = dialogue.ask_item(number, " question?");
 
         write_item_number(test_file, number);
         test_file.write_line(question);

@@ -9,9 +9,9 @@ namespace sections {
 void write_header(Dialogue& dialogue, TextFile& test_file) {
     dialogue.say_line("Please insert the following");
     // Twenty characters each, so the answers line up in column 21.
-    const console::Text title = dialogue.ask_text("Title of course   > ");
-    const console::Text topic = dialogue.ask_text("Test topic        > ");
-    const console::Text date = dialogue.ask_text("Date information  > ");
+    const text::Text title = dialogue.ask_text("Title of course   > ");
+    const text::Text topic = dialogue.ask_text("Test topic        > ");
+    const text::Text date = dialogue.ask_text("Date information  > ");
 
     test_file.write(title);
     test_file.write(std::string(68, ' '));

@@ -10,7 +10,7 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
         dialogue.say_line();
 
         // The answer blank, the number and the statement.
