@@ -1,6 +1,6 @@
 #include "control/answers_start.hpp"
 
-#include "control/test_file_name.hpp"
+#include "control/file_name.hpp"
 #include "dialogue/dialogue.hpp"
 #include "text/safe_text.hpp"
 

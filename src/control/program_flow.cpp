@@ -9,7 +9,7 @@
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
-#include "control/test_file_choice.hpp"
+#include "control/file_choice.hpp"
 #include "control/title_screen.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"

@@ -34,7 +34,7 @@ void Dialogue::report_refusal(std::string_view answer, std::string_view why) {
         errors_.write_line(refusal_line(*origin, answer, why) + "; asked again");
 }
 
-std::optional<bool> Dialogue::answer_yes_no(std::string_view prompt, console::Recording recording) {
+std::optional<bool> Dialogue::ask_yes_no_once(std::string_view prompt, console::Recording recording) {
     screen_.write(prompt);
     return read_yes_no(prompt, recording);
 }
@@ -47,9 +47,9 @@ std::optional<bool> Dialogue::read_yes_no(std::string_view prompt, console::Reco
     return std::nullopt;
 }
 
-bool Dialogue::ask_yes_no(std::string_view prompt, console::Recording recording) {
+bool Dialogue::ask_yes_no_until_answered(std::string_view prompt, console::Recording recording) {
     for (;;)
-        if (const std::optional<bool> yes = answer_yes_no(prompt, recording)) return *yes;
+        if (const std::optional<bool> yes = ask_yes_no_once(prompt, recording)) return *yes;
 }
 
 std::int16_t Dialogue::ask_number() {
@@ -67,7 +67,7 @@ bool Dialogue::offer_section(std::string_view name) {
     screen_.write("Would you like a");
     screen_.write(name);
     screen_.write_line("section on this test?  Yes or no?");
-    return ask_yes_no(kMarker);
+    return ask_yes_no_until_answered(kMarker);
 }
 
 }  // namespace dialogue

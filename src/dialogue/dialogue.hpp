@@ -57,11 +57,11 @@ public:
     }
     // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
     // Any other line gives nothing: it is reported as refused, and the caller asks again.
-    std::optional<bool> answer_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
+    std::optional<bool> ask_yes_no_once(std::string_view prompt, console::Recording recording = console::Recording::on);
     // Writes the prompt and reads answers until one is yes or no: true for yes.
-    bool ask_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
+    bool ask_yes_no_until_answered(std::string_view prompt, console::Recording recording = console::Recording::on);
     // The same, writing the question line and then the prompt again every time.
-    bool ask_yes_no(std::string_view question, std::string_view prompt) {
+    bool ask_yes_no_repeating_question(std::string_view question, std::string_view prompt) {
         for (;;) {
             screen_.write(question, "\n", prompt);
             if (const std::optional<bool> yes = read_yes_no(prompt, console::Recording::on)) return *yes;
@@ -89,7 +89,7 @@ public:
     void record(std::string_view line) { keyboard_.record(line); }
 
 private:
-    // Reads the answer to a yes/no question whose prompt is on the screen (see answer_yes_no).
+    // Reads the answer to a yes/no question whose prompt is on the screen (see ask_yes_no_once).
     std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording);
 
     console::Screen& screen_;

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -35,7 +35,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
     for (;;) {
         test_file.write_line(kSpacerLine);
         dialogue.say_line("Would you like another multiple choice question?");
-        if (const std::optional<bool> yes = dialogue.answer_yes_no(dialogue::kMarker)) return *yes;
+        if (const std::optional<bool> yes = dialogue.ask_yes_no_once(dialogue::kMarker)) return *yes;
     }
 }
 

@@ -1,6 +1,6 @@
 // True/false statements, numbered, each behind an answer blank.
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
@@ -16,7 +16,8 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
         // The answer blank, the number and the statement.
         test_file.write_line(" _____________ ", number.digits(), ". ", statement);
         test_file.write_line(kSpacerLine);
-    } while (dialogue.ask_yes_no("Would you like to add another true/false statement?", dialogue::kMarker));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to add another true/false statement?",
+                                                    dialogue::kMarker));
 }
 
 }  // namespace sections

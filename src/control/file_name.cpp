@@ -1,4 +1,4 @@
-#include "control/test_file_name.hpp"
+#include "control/file_name.hpp"
 
 #include "console/same_file.hpp"
 #include "directions/directions_file.hpp"

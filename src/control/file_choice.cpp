@@ -1,8 +1,8 @@
-#include "control/test_file_choice.hpp"
+#include "control/file_choice.hpp"
 
 #include <optional>
 
-#include "control/test_file_name.hpp"
+#include "control/file_name.hpp"
 
 namespace control {
 namespace {
@@ -31,7 +31,8 @@ text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules)
     text::Text name = ask_name(dialogue, rules);
     while (file_exists(name)) {
         dialogue.say_line("The file that you specified already exists, do you want to overwrite?");
-        if (dialogue.ask_yes_no("Are you sure you want to overwrite? Yes or No  > ", Recording::off)) break;
+        if (dialogue.ask_yes_no_until_answered("Are you sure you want to overwrite? Yes or No  > ", Recording::off))
+            break;
         dialogue.say_line();
         name = ask_name(dialogue, rules);
     }

@@ -1,8 +1,8 @@
 // The header block: course title and date on one line, the topic under it.
 #include <string>
 
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
