@@ -63,20 +63,20 @@ inline std::string cycle(std::size_t n, std::size_t offset = 0) {
 }
 using support::repeat;
 
-inline const std::string E_ACUTE = "\xC3\xA9";          // é: 2 bytes, 1 column
-inline const std::string EURO = "\xE2\x82\xAC";         // €: 3 bytes, 1 column
-inline const std::string GOTHIC = "\xF0\x90\x8D\x88";   // 4 bytes, 1 column
-inline const std::string ZHONG = "\xE4\xB8\xAD";        // 3 bytes, 2 columns
-inline const std::string RI = "\xE6\x97\xA5";           // 3 bytes, 2 columns
-inline const std::string BEN = "\xE6\x9C\xAC";          // 3 bytes, 2 columns
-inline const std::string ROCKET = "\xF0\x9F\x9A\x80";   // U+1F680: 2 columns
-inline const std::string CHECK = "\xE2\x9C\x85";        // U+2705: 2 columns
-inline const std::string ACUTE = "\xCC\x81";            // U+0301 combining acute: 0 columns
-inline const std::string ZWSP = "\xE2\x80\x8B";         // U+200B zero-width space: 0 columns
-inline const std::string NEL = "\xC2\x85";              // U+0085, a C1 control: drawn as U+FFFD
-inline const std::string REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
-inline const std::string PROMPT = " > ";
-inline const std::string FULL_PROMPT = "Title of course   > ";  // 20 columns
+inline const std::string kEAcute = "\xC3\xA9";           // é: 2 bytes, 1 column
+inline const std::string kEuro = "\xE2\x82\xAC";         // €: 3 bytes, 1 column
+inline const std::string kGothic = "\xF0\x90\x8D\x88";   // 4 bytes, 1 column
+inline const std::string kZhong = "\xE4\xB8\xAD";        // 3 bytes, 2 columns
+inline const std::string RI = "\xE6\x97\xA5";            // 3 bytes, 2 columns
+inline const std::string kBen = "\xE6\x9C\xAC";          // 3 bytes, 2 columns
+inline const std::string kRocket = "\xF0\x9F\x9A\x80";   // U+1F680: 2 columns
+inline const std::string kCheck = "\xE2\x9C\x85";        // U+2705: 2 columns
+inline const std::string kAcute = "\xCC\x81";            // U+0301 combining acute: 0 columns
+inline const std::string kZwsp = "\xE2\x80\x8B";         // U+200B zero-width space: 0 columns
+inline const std::string kNel = "\xC2\x85";              // U+0085, a C1 control: drawn as U+FFFD
+inline const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+inline const std::string kPrompt = " > ";
+inline const std::string kFullPrompt = "Title of course   > ";  // 20 columns
 
 // What a terminal shows for one typed character, and in how many columns.
 struct Glyph {
@@ -86,10 +86,10 @@ struct Glyph {
 inline Glyph glyph(std::string_view ch) {
     const auto lead = static_cast<unsigned char>(ch[0]);
     if (ch.size() == 1 && (lead < 0x20 || lead == 0x7F)) return {std::string{'^', static_cast<char>(lead ^ 0x40)}, 2};
-    if (ch.size() == 1 && lead >= 0x80) return {REPLACEMENT, 1};
-    if (ch == NEL) return {REPLACEMENT, 1};
-    if (ch == ZHONG || ch == RI || ch == BEN || ch == ROCKET || ch == CHECK) return {std::string(ch), 2};
-    if (ch == ACUTE || ch == ZWSP) return {std::string(ch), 0};
+    if (ch.size() == 1 && lead >= 0x80) return {kReplacement, 1};
+    if (ch == kNel) return {kReplacement, 1};
+    if (ch == kZhong || ch == RI || ch == kBen || ch == kRocket || ch == kCheck) return {std::string(ch), 2};
+    if (ch == kAcute || ch == kZwsp) return {std::string(ch), 0};
     return {std::string(ch), 1};
 }
 

@@ -69,11 +69,11 @@ TEST_P(KeyDecoderTable, DecodesBytesIntoKeys) {
     EXPECT_EQ(decoder.feed('z'), ch("z"));
 }
 
-const std::string ESC = "\x1b";
-const std::string ST = ESC + "\\";
-const std::string BEL = "\a";
-const std::string NUL(1, '\0');
-const std::string WHITE = ESC + "]11;rgb:ffff/ffff/ffff" + BEL;
+const std::string kEsc = "\x1b";
+const std::string ST = kEsc + "\\";
+const std::string kBel = "\a";
+const std::string kNul(1, '\0');
+const std::string kWhite = kEsc + "]11;rgb:ffff/ffff/ffff" + kBel;
 const Key BG = Key::named(Kind::background_report);
 const Key DA = Key::named(Kind::device_attributes);
 
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"utf8_three_bytes", {"\xE2\x82\xAC\xE4\xB8\xAD"}, {ch("\xE2\x82\xAC"), ch("\xE4\xB8\xAD")}},
         Case{"utf8_four_bytes", {"\xF0\x9F\x98\x80x"}, {ch("\xF0\x9F\x98\x80"), ch("x")}},
         Case{"tab_and_other_control_bytes",
-             {"\t" + NUL + "\x0E\x1F\x10\x0C\x1C"},
-             {ch("\t"), ch(NUL), ch("\x0E"), ch("\x1F"), ch("\x10"), ch("\x0C"), ch("\x1C")}},
+             {"\t" + kNul + "\x0E\x1F\x10\x0C\x1C"},
+             {ch("\t"), ch(kNul), ch("\x0E"), ch("\x1F"), ch("\x10"), ch("\x0C"), ch("\x1C")}},
         Case{"stray_continuation_byte",
              {"\x80"
               "a"},
@@ -112,114 +112,115 @@ INSTANTIATE_TEST_SUITE_P(
              {key(Kind::home), key(Kind::end), key(Kind::left), key(Kind::right), key(Kind::delete_forward),
               key(Kind::kill_to_start), key(Kind::kill_to_end), key(Kind::rub_out_word)}},
         // Esc alone, told from a sequence only by the silence after it.
-        Case{"lone_esc_then_timeout_is_clear", {ESC}, {key(Kind::clear)}, true},
-        Case{"esc_twice", {ESC + ESC}, {key(Kind::clear), key(Kind::clear)}, true},
-        Case{"esc_then_an_arrow", {ESC + ESC + "[D"}, {key(Kind::clear), key(Kind::left)}},
+        Case{"lone_esc_then_timeout_is_clear", {kEsc}, {key(Kind::clear)}, true},
+        Case{"esc_twice", {kEsc + kEsc}, {key(Kind::clear), key(Kind::clear)}, true},
+        Case{"esc_then_an_arrow", {kEsc + kEsc + "[D"}, {key(Kind::clear), key(Kind::left)}},
         Case{"alt_b_and_alt_f_move_by_word",
-             {ESC + "b" + ESC + "f" + ESC + "B"},
+             {kEsc + "b" + kEsc + "f" + kEsc + "B"},
              {key(Kind::word_left), key(Kind::word_right)}},
-        Case{"alt_ctrl_c_is_interrupt", {ESC + "\x03"}, {key(Kind::interrupt)}},
+        Case{"alt_ctrl_c_is_interrupt", {kEsc + "\x03"}, {key(Kind::interrupt)}},
         // Cursor keys in their CSI and SS3 forms, with and without modifiers.
         Case{"csi_arrows",
-             {ESC + "[D" + ESC + "[C" + ESC + "[A" + ESC + "[B"},
+             {kEsc + "[D" + kEsc + "[C" + kEsc + "[A" + kEsc + "[B"},
              {key(Kind::left), key(Kind::right), key(Kind::up), key(Kind::down)}},
         Case{"ss3_arrows",
-             {ESC + "OD" + ESC + "OC" + ESC + "OA" + ESC + "OB"},
+             {kEsc + "OD" + kEsc + "OC" + kEsc + "OA" + kEsc + "OB"},
              {key(Kind::left), key(Kind::right), key(Kind::up), key(Kind::down)}},
         Case{"csi_and_ss3_home_end",
-             {ESC + "[H" + ESC + "[F" + ESC + "OH" + ESC + "OF"},
+             {kEsc + "[H" + kEsc + "[F" + kEsc + "OH" + kEsc + "OF"},
              {key(Kind::home), key(Kind::end), key(Kind::home), key(Kind::end)}},
         Case{"shift_arrows_are_arrows",
-             {ESC + "[1;2D" + ESC + "[1;2C" + ESC + "[1;2A" + ESC + "[1;5B"},
+             {kEsc + "[1;2D" + kEsc + "[1;2C" + kEsc + "[1;2A" + kEsc + "[1;5B"},
              {key(Kind::left), key(Kind::right), key(Kind::up), key(Kind::down)}},
         Case{"ctrl_and_alt_arrows_move_by_word",
-             {ESC + "[1;5D" + ESC + "[1;5C" + ESC + "[1;3D" + ESC + "[1;3C" + ESC + "[1;6D" + ESC + "[1;7C"},
+             {kEsc + "[1;5D" + kEsc + "[1;5C" + kEsc + "[1;3D" + kEsc + "[1;3C" + kEsc + "[1;6D" + kEsc + "[1;7C"},
              {key(Kind::word_left), key(Kind::word_right), key(Kind::word_left), key(Kind::word_right),
               key(Kind::word_left), key(Kind::word_right)}},
         Case{"rxvt_modified_arrows",
-             {ESC + "Od" + ESC + "Oc" + ESC + "Oa" + ESC + "[d" + ESC + "[c" + ESC + "[b"},
+             {kEsc + "Od" + kEsc + "Oc" + kEsc + "Oa" + kEsc + "[d" + kEsc + "[c" + kEsc + "[b"},
              {key(Kind::word_left), key(Kind::word_right), key(Kind::up), key(Kind::left), key(Kind::right),
               key(Kind::down)}},
         Case{"ss3_with_a_modifier",
-             {ESC + "O5D" + ESC + "O5C" + ESC + "O2D"},
+             {kEsc + "O5D" + kEsc + "O5C" + kEsc + "O2D"},
              {key(Kind::word_left), key(Kind::word_right), key(Kind::left)}},
-        Case{"modified_home_end", {ESC + "[1;3H" + ESC + "[1;5F"}, {key(Kind::home), key(Kind::end)}},
+        Case{"modified_home_end", {kEsc + "[1;3H" + kEsc + "[1;5F"}, {key(Kind::home), key(Kind::end)}},
         Case{"vt220_and_rxvt_home_end",
-             {ESC + "[1~" + ESC + "[4~" + ESC + "[7~" + ESC + "[8~"},
+             {kEsc + "[1~" + kEsc + "[4~" + kEsc + "[7~" + kEsc + "[8~"},
              {key(Kind::home), key(Kind::end), key(Kind::home), key(Kind::end)}},
         Case{"delete_and_insert",
-             {ESC + "[3~" + ESC + "[2~" + ESC + "[3;5~" + ESC + "[2;2~"},
+             {kEsc + "[3~" + kEsc + "[2~" + kEsc + "[3;5~" + kEsc + "[2;2~"},
              {key(Kind::delete_forward), key(Kind::insert), key(Kind::delete_forward), key(Kind::insert)}},
         Case{"rxvt_shift_and_ctrl_forms",
-             {ESC + "[3$" + ESC + "[7^" + ESC + "[8@" + ESC + "[2^" + "a"},
+             {kEsc + "[3$" + kEsc + "[7^" + kEsc + "[8@" + kEsc + "[2^" + "a"},
              {key(Kind::delete_forward), key(Kind::home), key(Kind::end), key(Kind::insert), ch("a")}},
-        Case{"keypad_enter_in_application_mode", {ESC + "OM"}, {key(Kind::enter)}},
+        Case{"keypad_enter_in_application_mode", {kEsc + "OM"}, {key(Kind::enter)}},
         // Keys without a meaning leave nothing, and nothing of their bytes leaks as text.
-        Case{"page_keys", {ESC + "[5~" + ESC + "[6~" + ESC + "[5;5~"}, {}},
-        Case{"xterm_f1_to_f4", {ESC + "OP" + ESC + "OQ" + ESC + "OR" + ESC + "OS" + ESC + "[1;2P"}, {}},
+        Case{"page_keys", {kEsc + "[5~" + kEsc + "[6~" + kEsc + "[5;5~"}, {}},
+        Case{"xterm_f1_to_f4", {kEsc + "OP" + kEsc + "OQ" + kEsc + "OR" + kEsc + "OS" + kEsc + "[1;2P"}, {}},
         Case{"vt220_f1_to_f12",
-             {ESC + "[11~" + ESC + "[12~" + ESC + "[13~" + ESC + "[14~" + ESC + "[15~" + ESC + "[17~" + ESC + "[18~" +
-              ESC + "[19~" + ESC + "[20~" + ESC + "[21~" + ESC + "[23~" + ESC + "[24~" + ESC + "[15;5~"},
+             {kEsc + "[11~" + kEsc + "[12~" + kEsc + "[13~" + kEsc + "[14~" + kEsc + "[15~" + kEsc + "[17~" + kEsc +
+              "[18~" + kEsc + "[19~" + kEsc + "[20~" + kEsc + "[21~" + kEsc + "[23~" + kEsc + "[24~" + kEsc + "[15;5~"},
              {}},
-        Case{"linux_console_f1_to_f5", {ESC + "[[A" + ESC + "[[B" + ESC + "[[C" + ESC + "[[D" + ESC + "[[E"}, {}},
+        Case{"linux_console_f1_to_f5", {kEsc + "[[A" + kEsc + "[[B" + kEsc + "[[C" + kEsc + "[[D" + kEsc + "[[E"}, {}},
         Case{"unknown_and_overlong_sequences",
-             {ESC + "[>0;136;0c" + ESC + "[99999999~" + ESC + "[>0q" + ESC + "[?1;2$y"},
+             {kEsc + "[>0;136;0c" + kEsc + "[99999999~" + kEsc + "[>0q" + kEsc + "[?1;2$y"},
              {}},
-        Case{"alt_x_is_ignored", {ESC + "x" + "y"}, {ch("y")}},
-        Case{"alt_with_a_utf8_char_is_ignored_whole", {ESC + "\xC3\xA9" + "a"}, {ch("a")}},
+        Case{"alt_x_is_ignored", {kEsc + "x" + "y"}, {ch("y")}},
+        Case{"alt_with_a_utf8_char_is_ignored_whole", {kEsc + "\xC3\xA9" + "a"}, {ch("a")}},
         // Terminal reports, among typed keys, in order.
-        Case{"device_attributes", {ESC + "[?62;22c" + ESC + "[?1;2c"}, {DA, DA}},
+        Case{"device_attributes", {kEsc + "[?62;22c" + kEsc + "[?1;2c"}, {DA, DA}},
         Case{"reports_then_typed_keys",
-             {"x" + WHITE + "ab" + ESC + "[?64;1c\r"},
+             {"x" + kWhite + "ab" + kEsc + "[?64;1c\r"},
              {ch("x"), BG, ch("a"), ch("b"), DA, key(Kind::enter)}},
-        Case{"background_report_ended_by_st", {ESC + "]11;rgb:0/0/0" + ST + "a"}, {BG, ch("a")}},
+        Case{"background_report_ended_by_st", {kEsc + "]11;rgb:0/0/0" + ST + "a"}, {BG, ch("a")}},
         Case{"other_strings_are_swallowed",
-             {ESC + "]0;a title" + BEL + ESC + "]10;rgb:0/0/0" + ST + ESC + "P1$r0m" + ST + ESC + "P>|tmux 3.3a" + ST +
-              ESC + "_Gi=1;OK" + ST + ESC + "^pm" + ST + ESC + "Xsos" + BEL + ESC + "]" + BEL + "x"},
+             {kEsc + "]0;a title" + kBel + kEsc + "]10;rgb:0/0/0" + ST + kEsc + "P1$r0m" + ST + kEsc + "P>|tmux 3.3a" +
+              ST + kEsc + "_Gi=1;OK" + ST + kEsc + "^pm" + ST + kEsc + "Xsos" + kBel + kEsc + "]" + kBel + "x"},
              {ch("x")}},
         Case{"malformed_background_reports_are_swallowed",
-             {ESC + "]11;rgb:fffff/0/0" + BEL + ESC + "]11;rgb:0/0" + BEL + ESC + "]11;rgb:0/0/0/0" + BEL + ESC +
-              "]11;rgb:g/0/0" + BEL + ESC + "]11;rgb:/0/0" + BEL + ESC + "]11;?" + BEL + ESC + "]111;rgb:0/0/0" + BEL},
+             {kEsc + "]11;rgb:fffff/0/0" + kBel + kEsc + "]11;rgb:0/0" + kBel + kEsc + "]11;rgb:0/0/0/0" + kBel + kEsc +
+              "]11;rgb:g/0/0" + kBel + kEsc + "]11;rgb:/0/0" + kBel + kEsc + "]11;?" + kBel + kEsc + "]111;rgb:0/0/0" +
+              kBel},
              {}},
-        Case{"a_long_string_is_swallowed_whole", {ESC + "P" + std::string(100000, 'q') + ST + "a"}, {ch("a")}},
+        Case{"a_long_string_is_swallowed_whole", {kEsc + "P" + std::string(100000, 'q') + ST + "a"}, {ch("a")}},
         // Reports split by a pause: the rest is swallowed, and what follows is typed.
-        Case{"report_split_by_a_pause", {ESC + "]11;rgb:ff", "ff/0000/0000" + BEL + "a"}, {BG, ch("a")}},
-        Case{"report_split_by_pauses", {ESC + "]1", "1;rgb:0/", "0/0", BEL + "a"}, {BG, ch("a")}},
-        Case{"report_split_inside_its_st", {ESC + "]11;rgb:0/0/0" + ESC, "\\a"}, {BG, ch("a")}},
+        Case{"report_split_by_a_pause", {kEsc + "]11;rgb:ff", "ff/0000/0000" + kBel + "a"}, {BG, ch("a")}},
+        Case{"report_split_by_pauses", {kEsc + "]1", "1;rgb:0/", "0/0", kBel + "a"}, {BG, ch("a")}},
+        Case{"report_split_inside_its_st", {kEsc + "]11;rgb:0/0/0" + kEsc, "\\a"}, {BG, ch("a")}},
         Case{"device_attributes_split_by_a_pause",
-             {ESC + "[?62;",
+             {kEsc + "[?62;",
               "22c"
               "a"},
              {DA, ch("a")}},
-        Case{"cursor_report_split_by_a_pause", {ESC + "[12;", "34R"}, {key(Kind::cursor_report)}},
-        Case{"dcs_split_by_a_pause", {ESC + "P>|xterm", "(379)" + ST + "a"}, {ch("a")}},
+        Case{"cursor_report_split_by_a_pause", {kEsc + "[12;", "34R"}, {key(Kind::cursor_report)}},
+        Case{"dcs_split_by_a_pause", {kEsc + "P>|xterm", "(379)" + ST + "a"}, {ch("a")}},
         // Alt with an introducer, then typing: not swallowed.
-        Case{"alt_bracket_then_a_pause_then_typing", {ESC + "]", "ab1"}, {ch("a"), ch("b"), ch("1")}},
-        Case{"alt_bracket_then_typing_at_once", {ESC + "]ab"}, {ch("a"), ch("b")}},
-        Case{"alt_bracket_then_enter", {ESC + "]\r"}, {key(Kind::enter)}},
-        Case{"alt_p_then_a_pause_then_typing", {ESC + "P", "ab"}, {ch("a"), ch("b")}},
-        Case{"alt_bracket_then_esc", {ESC + "]" + ESC}, {key(Kind::clear)}, true},
+        Case{"alt_bracket_then_a_pause_then_typing", {kEsc + "]", "ab1"}, {ch("a"), ch("b"), ch("1")}},
+        Case{"alt_bracket_then_typing_at_once", {kEsc + "]ab"}, {ch("a"), ch("b")}},
+        Case{"alt_bracket_then_enter", {kEsc + "]\r"}, {key(Kind::enter)}},
+        Case{"alt_p_then_a_pause_then_typing", {kEsc + "P", "ab"}, {ch("a"), ch("b")}},
+        Case{"alt_bracket_then_esc", {kEsc + "]" + kEsc}, {key(Kind::clear)}, true},
         // A byte no report holds cuts a sequence or string short and is the key it is.
-        Case{"string_cut_by_enter", {ESC + "]1x", "y\rz"}, {key(Kind::enter), ch("z")}},
-        Case{"string_cut_by_an_arrow", {ESC + "]1;ab" + ESC + "[D"}, {key(Kind::left)}},
-        Case{"string_cut_by_ctrl_c", {ESC + "P1" + "\x03"}, {key(Kind::interrupt)}},
-        Case{"string_cut_by_backspace", {ESC + "_G" + "\x7F"}, {key(Kind::backspace)}},
-        Case{"string_cut_by_utf8", {ESC + "]2;a\xC3\xA9"}, {ch("\xC3\xA9")}},
-        Case{"csi_cut_by_enter", {ESC + "[1;" + "\r" + ESC + "O\r"}, {key(Kind::enter), key(Kind::enter)}},
-        Case{"csi_cut_by_esc", {ESC + "[1" + ESC + "[C"}, {key(Kind::right)}},
+        Case{"string_cut_by_enter", {kEsc + "]1x", "y\rz"}, {key(Kind::enter), ch("z")}},
+        Case{"string_cut_by_an_arrow", {kEsc + "]1;ab" + kEsc + "[D"}, {key(Kind::left)}},
+        Case{"string_cut_by_ctrl_c", {kEsc + "P1" + "\x03"}, {key(Kind::interrupt)}},
+        Case{"string_cut_by_backspace", {kEsc + "_G" + "\x7F"}, {key(Kind::backspace)}},
+        Case{"string_cut_by_utf8", {kEsc + "]2;a\xC3\xA9"}, {ch("\xC3\xA9")}},
+        Case{"csi_cut_by_enter", {kEsc + "[1;" + "\r" + kEsc + "O\r"}, {key(Kind::enter), key(Kind::enter)}},
+        Case{"csi_cut_by_esc", {kEsc + "[1" + kEsc + "[C"}, {key(Kind::right)}},
         // Cut-off input.
-        Case{"cut_off_csi_dropped_at_timeout", {ESC + "[1;"}, {}, true},
-        Case{"cut_off_ss3_dropped_at_timeout", {ESC + "O"}, {}, true},
-        Case{"cut_off_linux_fkey_dropped_at_timeout", {ESC + "[["}, {}, true},
-        Case{"cut_off_string_dropped_at_timeout", {ESC + "]11;rgb:0/0"}, {}, true},
+        Case{"cut_off_csi_dropped_at_timeout", {kEsc + "[1;"}, {}, true},
+        Case{"cut_off_ss3_dropped_at_timeout", {kEsc + "O"}, {}, true},
+        Case{"cut_off_linux_fkey_dropped_at_timeout", {kEsc + "[["}, {}, true},
+        Case{"cut_off_string_dropped_at_timeout", {kEsc + "]11;rgb:0/0"}, {}, true},
         Case{"cut_off_utf8_taken_at_timeout", {"\xE2\x82"}, {ch("\xE2\x82")}, true},
         Case{"cut_off_utf8_then_ascii",
              {"\xC3"
               "a"},
              {ch("\xC3"), ch("a")}},
         Case{"cut_off_utf8_then_enter", {"\xE2\x82\r"}, {ch("\xE2\x82"), key(Kind::enter)}},
-        Case{"cut_off_utf8_then_arrow", {"\xF0\x9F" + ESC + "[D"}, {ch("\xF0\x9F"), key(Kind::left)}},
-        Case{"cut_off_utf8_then_lone_esc", {"\xC3" + ESC}, {ch("\xC3"), key(Kind::clear)}, true},
+        Case{"cut_off_utf8_then_arrow", {"\xF0\x9F" + kEsc + "[D"}, {ch("\xF0\x9F"), key(Kind::left)}},
+        Case{"cut_off_utf8_then_lone_esc", {"\xC3" + kEsc}, {ch("\xC3"), key(Kind::clear)}, true},
         Case{"cut_off_utf8_then_another_char", {"\xC3\xE2\x82\xAC"}, {ch("\xC3"), ch("\xE2\x82\xAC")}},
         Case{"cut_off_utf8_then_cut_off_utf8", {"\xE2\xC3\xA9"}, {ch("\xE2"), ch("\xC3\xA9")}},
         Case{"utf8_split_by_a_pause", {"\xC3", "\xA9"}, {ch("\xC3"), ch("\xA9")}}),
@@ -249,11 +250,11 @@ TEST(KeyDecoder, CursorReportCarriesItsColumn) {
 
 // A report begun outlasts pauses up to the limit, and is given up at it; the key after it is typed.
 TEST(KeyDecoder, ReportOutlastsPausesUpToTheLimit) {
-    const std::string start = ESC + "]11;rgb:0/0";
+    const std::string start = kEsc + "]11;rgb:0/0";
     KeyDecoder decoder;
     decode(decoder, {start}, false);
     for (unsigned i = 1; i < KeyDecoder::kPauseLimit; ++i) ASSERT_EQ(decoder.timeout(), std::nullopt) << i;
-    EXPECT_EQ(decode(decoder, {"/0" + BEL}, false), std::vector<Key>{BG});
+    EXPECT_EQ(decode(decoder, {"/0" + kBel}, false), std::vector<Key>{BG});
 
     decode(decoder, {start}, false);
     for (unsigned i = 1; i < KeyDecoder::kPauseLimit; ++i) decoder.timeout();
@@ -275,9 +276,9 @@ class BackgroundReportTable : public testing::TestWithParam<ColourCase> {};
 // Each channel, of 1 to 4 hex digits in either case, is scaled to 16 bits; BEL and ST both end it.
 TEST_P(BackgroundReportTable, GivesTheColourScaledTo16Bits) {
     const ColourCase& c = GetParam();
-    for (const std::string& end : {BEL, ST}) {
+    for (const std::string& end : {kBel, ST}) {
         KeyDecoder decoder;
-        EXPECT_EQ(decode(decoder, {ESC + "]" + c.body + end}, false), std::vector<Key>{BG});
+        EXPECT_EQ(decode(decoder, {kEsc + "]" + c.body + end}, false), std::vector<Key>{BG});
         EXPECT_EQ(decoder.reported_background(), c.colour);
     }
 }
@@ -315,15 +316,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "control_bytes_taken", {0x1F, 0x18}, "\x1F\x18", {key(Kind::backspace), key(Kind::clear)}},
                     EditCharsCase{"also_inside_a_sequence",
                                   {0x1F, 0x18},
-                                  ESC + "[1\x18" + ESC + "]1\x1F",
+                                  kEsc + "[1\x18" + kEsc + "]1\x1F",
                                   {key(Kind::clear), key(Kind::backspace)}},
                     EditCharsCase{"own_keys_keep_their_meaning",
                                   {0x03, 0x15},
                                   "\x03\x15\x7F",
                                   {key(Kind::interrupt), key(Kind::kill_to_start), key(Kind::backspace)}},
-                    EditCharsCase{"esc_keeps_its_meaning", {std::nullopt, 0x1B}, ESC + "[D", {key(Kind::left)}},
+                    EditCharsCase{"esc_keeps_its_meaning", {std::nullopt, 0x1B}, kEsc + "[D", {key(Kind::left)}},
                     EditCharsCase{"printable_bytes_never", {'#', '@'}, "#@\x80", {ch("#"), ch("@"), ch("\x80")}},
-                    EditCharsCase{"disabled_never", {std::nullopt, _POSIX_VDISABLE}, NUL, {ch(NUL)}}),
+                    EditCharsCase{"disabled_never", {std::nullopt, _POSIX_VDISABLE}, kNul, {ch(kNul)}}),
     CaseName());
 
 }  // namespace

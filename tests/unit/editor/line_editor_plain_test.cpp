@@ -242,8 +242,8 @@ TEST_P(LineEditorPlain, KeepsPromptAndLineOnTheirRow) {
     session.run();
 }
 
-PlainCase at80(const char* name, Steps steps) { return PlainCase{name, 80, 12, 2, PROMPT, std::move(steps)}; }
-PlainCase at40(const char* name, Steps steps) { return PlainCase{name, 40, 12, 2, PROMPT, std::move(steps)}; }
+PlainCase at80(const char* name, Steps steps) { return PlainCase{name, 80, 12, 2, kPrompt, std::move(steps)}; }
+PlainCase at40(const char* name, Steps steps) { return PlainCase{name, 40, 12, 2, kPrompt, std::move(steps)}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorPlain,
@@ -259,25 +259,25 @@ INSTANTIATE_TEST_SUITE_P(
                   type("again"), press(Kind::enter)})),
         at80("the_full_254", seq({type(cycle(260)), press(Kind::home), type("X"), press(Kind::enter)})),
         at40("wide_characters_at_the_window_edges",
-             seq({type(repeat(ZHONG + "a", 30)), press(Kind::home), press(Kind::right, 5), press(Kind::end),
-                  press(Kind::left, 7), type(RI), press(Kind::insert), type(BEN + "x"), press(Kind::home),
+             seq({type(repeat(kZhong + "a", 30)), press(Kind::home), press(Kind::right, 5), press(Kind::end),
+                  press(Kind::left, 7), type(RI), press(Kind::insert), type(kBen + "x"), press(Kind::home),
                   press(Kind::word_right, 3), press(Kind::enter)})),
         at40("emoji_and_control_characters",
-             seq({type(repeat(ROCKET + "\x01", 20)), press(Kind::home), type("a"), press(Kind::end), type(CHECK),
+             seq({type(repeat(kRocket + "\x01", 20)), press(Kind::home), type("a"), press(Kind::end), type(kCheck),
                   press(Kind::left, 15), press(Kind::delete_forward), press(Kind::enter)})),
         at40("combining_marks_and_stray_bytes",
-             seq({type("e" + ACUTE + "x" + ZWSP), key("\xE9"), type(NEL + "abc"), press(Kind::home), press(Kind::right),
-                  type(ACUTE), press(Kind::delete_forward), type("o"), press(Kind::end), press(Kind::backspace, 2),
-                  press(Kind::enter)})),
+             seq({type("e" + kAcute + "x" + kZwsp), key("\xE9"), type(kNel + "abc"), press(Kind::home),
+                  press(Kind::right), type(kAcute), press(Kind::delete_forward), type("o"), press(Kind::end),
+                  press(Kind::backspace, 2), press(Kind::enter)})),
         at40("combining_mark_starting_the_line",
-             seq({type(ACUTE + "ab"), press(Kind::home), press(Kind::delete_forward), press(Kind::insert), type(ACUTE),
-                  press(Kind::end), press(Kind::enter)})),
+             seq({type(kAcute + "ab"), press(Kind::home), press(Kind::delete_forward), press(Kind::insert),
+                  type(kAcute), press(Kind::end), press(Kind::enter)})),
         at40("line_that_fits_again_with_the_cursor_on_a_wide_character",
-             seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + ZHONG), press(Kind::left), press(Kind::rub_out_word),
+             seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + kZhong), press(Kind::left), press(Kind::rub_out_word),
                   press(Kind::enter)})),
         PlainCase{"mark_with_no_cell_before_it", 40, 12, 2, "",
-                  seq({type(ACUTE + "a"), press(Kind::home), press(Kind::delete_forward), type(ACUTE), press(Kind::end),
-                       type(ACUTE), press(Kind::enter)})},
+                  seq({type(kAcute + "a"), press(Kind::home), press(Kind::delete_forward), type(kAcute),
+                       press(Kind::end), type(kAcute), press(Kind::enter)})},
         at40("interrupt_in_a_scrolled_line", seq({type(cycle(100)), press(Kind::home), press(Kind::interrupt)})),
         at40("interrupt_at_the_end_of_a_long_line", seq({type(cycle(37)), press(Kind::interrupt)})),
         at40("enter_on_an_empty_line", press(Kind::enter)),
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                   40,
                   12,
                   2,
-                  PROMPT,
+                  kPrompt,
                   seq({type("draft"), press(Kind::up), press(Kind::up), press(Kind::backspace), press(Kind::up),
                        press(Kind::down, 3), press(Kind::enter)}),
                   {cycle(120), "short"}}),
@@ -294,18 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Prompts, LineEditorPlain,
     testing::Values(
-        PlainCase{"prompt_filling_the_row", 20, 12, 2, FULL_PROMPT,
+        PlainCase{"prompt_filling_the_row", 20, 12, 2, kFullPrompt,
                   seq({type(cycle(30)), press(Kind::home), press(Kind::delete_forward), press(Kind::enter)})},
-        PlainCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, FULL_PROMPT, press(Kind::interrupt)},
+        PlainCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, kFullPrompt, press(Kind::interrupt)},
         PlainCase{
-            "prompt_wider_than_the_row", 12, 12, 2, FULL_PROMPT,
+            "prompt_wider_than_the_row", 12, 12, 2, kFullPrompt,
             seq({type(cycle(10)), press(Kind::home), press(Kind::right, 2), press(Kind::end), press(Kind::enter)})},
         PlainCase{
             "prompt_leaving_two_columns", 20, 12, 2, "Seventeen chars >",
-            seq({type("abc" + ZHONG), press(Kind::home), press(Kind::right), press(Kind::left), press(Kind::enter)})},
+            seq({type("abc" + kZhong), press(Kind::home), press(Kind::right), press(Kind::left), press(Kind::enter)})},
         PlainCase{"prompt_leaving_one_column", 20, 12, 2, "Eighteen chars  > ",
-                  seq({type("abc" + ZHONG + cycle(30)), press(Kind::home), press(Kind::end), press(Kind::enter)})},
-        PlainCase{"at_the_bottom", 30, 4, 3, FULL_PROMPT + "  ",
+                  seq({type("abc" + kZhong + cycle(30)), press(Kind::home), press(Kind::end), press(Kind::enter)})},
+        PlainCase{"at_the_bottom", 30, 4, 3, kFullPrompt + "  ",
                   seq({type(cycle(40)), press(Kind::home), press(Kind::enter)})}),
     CaseName());
 
@@ -314,14 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(at80("narrower_and_wider",
                          seq({type(cycle(70)), press(Kind::left, 10), resize(40), type("X"), press(Kind::home),
                               resize(100), press(Kind::end), resize(30), press(Kind::backspace), press(Kind::enter)})),
-                    at80("narrower_with_wide_characters", seq({type(repeat(ZHONG + "b", 25)), resize(41),
+                    at80("narrower_with_wide_characters", seq({type(repeat(kZhong + "b", 25)), resize(41),
                                                                press(Kind::left, 3), resize(39), press(Kind::enter)})),
-                    PlainCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, FULL_PROMPT,
+                    PlainCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, kFullPrompt,
                               seq({type("abcdef"), press(Kind::left, 2), resize(22), type("X"), resize(60),
                                    press(Kind::end), press(Kind::enter)})},
-                    PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, FULL_PROMPT,
+                    PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, kFullPrompt,
                               seq({resize(22), type("abc"), press(Kind::enter)})},
-                    PlainCase{"narrower_than_the_prompt", 30, 12, 2, FULL_PROMPT,
+                    PlainCase{"narrower_than_the_prompt", 30, 12, 2, kFullPrompt,
                               seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::enter)})},
                     PlainCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
                               seq({resize(16), resize(40), type(" x"), press(Kind::enter)})}),
@@ -329,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {
     VtermScreen screen(6, 40);
-    LineEditor editor(PROMPT, 40, {Rendering::plain, nullptr});
-    std::string out = PROMPT;
+    LineEditor editor(kPrompt, 40, {Rendering::plain, nullptr});
+    std::string out = kPrompt;
     for (const Step& s : seq({type(cycle(100)), press(Kind::left, 50)})) apply(editor, s, out);
     screen.feed(out);
     const std::string row_before = screen.row_text(0);

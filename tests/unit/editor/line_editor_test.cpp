@@ -44,7 +44,7 @@ class LineEditorKeys : public testing::TestWithParam<EditCase> {};
 TEST_P(LineEditorKeys, GiveLineAndCursor) {
     const EditCase& c = GetParam();
     const History history = history_of(c.history);
-    LineEditor editor(PROMPT, 80, {Rendering::ansi, &history});
+    LineEditor editor(kPrompt, 80, {Rendering::ansi, &history});
     LineEditor::Step last = LineEditor::Step::editing;
     for (const Step& step : c.steps) {
         SCOPED_TRACE(describe(step));
@@ -65,7 +65,7 @@ TEST_P(LineEditorKeys, GiveLineAndCursor) {
     EXPECT_EQ(last, c.last);
 }
 
-const std::vector<std::string> HISTORY = {"first", "second"};
+const std::vector<std::string> kHistory = {"first", "second"};
 
 INSTANTIATE_TEST_SUITE_P(
     Editing, LineEditorKeys,
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"insert_at_the_end_appends", seq({press(Kind::insert), type("ab"), press(Kind::left), type("c")}),
                  "acb", 2},
         EditCase{"insert_wide_before_narrow",
-                 seq({type("ab"), press(Kind::left), press(Kind::insert), type(ZHONG + E_ACUTE)}),
-                 "a"s + ZHONG + E_ACUTE + "b", 6},
+                 seq({type("ab"), press(Kind::left), press(Kind::insert), type(kZhong + kEAcute)}),
+                 "a"s + kZhong + kEAcute + "b", 6},
         // Kill and word keys.
         EditCase{"kill_to_start", seq({type("abc def"), press(Kind::left, 3), press(Kind::kill_to_start)}), "def", 0},
         EditCase{"kill_to_end", seq({type("abc def"), press(Kind::left, 3), press(Kind::kill_to_end)}), "abc ", 4},
@@ -138,62 +138,62 @@ INSTANTIATE_TEST_SUITE_P(
                  "a va",
                  3},
         EditCase{"word_right_over_wide_letters",
-                 seq({type(ZHONG + RI + " x"), press(Kind::home), press(Kind::word_right)}), ZHONG + RI + " x", 6},
-        EditCase{"word_ends_at_a_sign", seq({type("5" + EURO + " x"), press(Kind::home), press(Kind::word_right)}),
-                 "5" + EURO + " x", 1},
+                 seq({type(kZhong + RI + " x"), press(Kind::home), press(Kind::word_right)}), kZhong + RI + " x", 6},
+        EditCase{"word_ends_at_a_sign", seq({type("5" + kEuro + " x"), press(Kind::home), press(Kind::word_right)}),
+                 "5" + kEuro + " x", 1},
         // History: newest first, the line being edited kept.
         EditCase{"up_without_history", seq({type("ab"), press(Kind::up), press(Kind::down)}), "ab", 2},
-        EditCase{"up_recalls_the_newest", press(Kind::up), "second", 6, LineEditor::Step::editing, HISTORY},
-        EditCase{"up_twice", press(Kind::up, 2), "first", 5, LineEditor::Step::editing, HISTORY},
-        EditCase{"up_past_the_oldest_stays", press(Kind::up, 5), "first", 5, LineEditor::Step::editing, HISTORY},
+        EditCase{"up_recalls_the_newest", press(Kind::up), "second", 6, LineEditor::Step::editing, kHistory},
+        EditCase{"up_twice", press(Kind::up, 2), "first", 5, LineEditor::Step::editing, kHistory},
+        EditCase{"up_past_the_oldest_stays", press(Kind::up, 5), "first", 5, LineEditor::Step::editing, kHistory},
         EditCase{"down_back_to_the_edited_line",
                  seq({type("draft"), press(Kind::left, 2), press(Kind::up, 2), press(Kind::down, 2)}), "draft", 5,
-                 LineEditor::Step::editing, HISTORY},
+                 LineEditor::Step::editing, kHistory},
         EditCase{"down_past_the_newest_stays", seq({type("dr"), press(Kind::up), press(Kind::down, 3)}), "dr", 2,
-                 LineEditor::Step::editing, HISTORY},
+                 LineEditor::Step::editing, kHistory},
         EditCase{"down_before_up_does_nothing", seq({type("dr"), press(Kind::left), press(Kind::down)}), "dr", 1,
-                 LineEditor::Step::editing, HISTORY},
+                 LineEditor::Step::editing, kHistory},
         EditCase{"an_entry_edited_and_given",
                  seq({press(Kind::up), press(Kind::backspace), type("X"), press(Kind::enter)}), "seconX", 6,
-                 LineEditor::Step::done, HISTORY},
+                 LineEditor::Step::done, kHistory},
         EditCase{"changes_to_an_entry_dropped_when_walking_on",
                  seq({press(Kind::up), press(Kind::backspace), press(Kind::up), press(Kind::down)}), "second", 6,
-                 LineEditor::Step::editing, HISTORY},
+                 LineEditor::Step::editing, kHistory},
         EditCase{"up_then_clear_and_type", seq({press(Kind::up), press(Kind::clear), type("new")}), "new", 3,
-                 LineEditor::Step::editing, HISTORY},
+                 LineEditor::Step::editing, kHistory},
         // Whole characters: moves, deletions and overwrites never split one.
-        EditCase{"left_right_over_multibyte", seq({type("a"s + E_ACUTE + "b"), press(Kind::left, 2)}),
-                 "a"s + E_ACUTE + "b", 1},
-        EditCase{"right_over_multibyte", seq({type("a"s + E_ACUTE + "b"), press(Kind::home), press(Kind::right, 2)}),
-                 "a"s + E_ACUTE + "b", 3},
-        EditCase{"left_over_four_bytes", seq({type(GOTHIC + GOTHIC), press(Kind::left)}), GOTHIC + GOTHIC, 4},
-        EditCase{"backspace_three_bytes", seq({type("a"s + EURO), press(Kind::backspace)}), "a", 1},
-        EditCase{"backspace_four_bytes", seq({type(GOTHIC), press(Kind::backspace)}), "", 0},
-        EditCase{"backspace_wide", seq({type(ZHONG + ZHONG), press(Kind::backspace)}), ZHONG, 3},
+        EditCase{"left_right_over_multibyte", seq({type("a"s + kEAcute + "b"), press(Kind::left, 2)}),
+                 "a"s + kEAcute + "b", 1},
+        EditCase{"right_over_multibyte", seq({type("a"s + kEAcute + "b"), press(Kind::home), press(Kind::right, 2)}),
+                 "a"s + kEAcute + "b", 3},
+        EditCase{"left_over_four_bytes", seq({type(kGothic + kGothic), press(Kind::left)}), kGothic + kGothic, 4},
+        EditCase{"backspace_three_bytes", seq({type("a"s + kEuro), press(Kind::backspace)}), "a", 1},
+        EditCase{"backspace_four_bytes", seq({type(kGothic), press(Kind::backspace)}), "", 0},
+        EditCase{"backspace_wide", seq({type(kZhong + kZhong), press(Kind::backspace)}), kZhong, 3},
         EditCase{"backspace_inside_three_bytes",
-                 seq({type("a"s + EURO + "b"), press(Kind::left), press(Kind::backspace)}), "ab", 1},
-        EditCase{"delete_four_bytes", seq({type(GOTHIC + "x"), press(Kind::home), press(Kind::delete_forward)}), "x",
+                 seq({type("a"s + kEuro + "b"), press(Kind::left), press(Kind::backspace)}), "ab", 1},
+        EditCase{"delete_four_bytes", seq({type(kGothic + "x"), press(Kind::home), press(Kind::delete_forward)}), "x",
                  0},
-        EditCase{"overwrite_one_byte_by_two", seq({type("abc"), press(Kind::home), type(E_ACUTE)}), E_ACUTE + "bc", 2},
-        EditCase{"overwrite_three_bytes_by_one", seq({type("a"s + EURO + "b"), press(Kind::left, 2), type("x")}), "axb",
-                 2},
-        EditCase{"overwrite_two_bytes_by_four", seq({type(E_ACUTE + EURO + "b"), press(Kind::home), type(GOTHIC)}),
-                 GOTHIC + EURO + "b", 4},
-        EditCase{"overwrite_wide_by_narrow", seq({type(ZHONG + RI), press(Kind::home), type("x")}), "x"s + RI, 1},
+        EditCase{"overwrite_one_byte_by_two", seq({type("abc"), press(Kind::home), type(kEAcute)}), kEAcute + "bc", 2},
+        EditCase{"overwrite_three_bytes_by_one", seq({type("a"s + kEuro + "b"), press(Kind::left, 2), type("x")}),
+                 "axb", 2},
+        EditCase{"overwrite_two_bytes_by_four", seq({type(kEAcute + kEuro + "b"), press(Kind::home), type(kGothic)}),
+                 kGothic + kEuro + "b", 4},
+        EditCase{"overwrite_wide_by_narrow", seq({type(kZhong + RI), press(Kind::home), type("x")}), "x"s + RI, 1},
         // Zero-width characters go with the character before them.
         EditCase{"combining_mark_typed_in_overtype_goes_in",
-                 seq({type("abc"), press(Kind::home), press(Kind::right), type(ACUTE)}), "a"s + ACUTE + "bc", 3},
-        EditCase{"right_steps_over_a_mark", seq({type("e"s + ACUTE + "x"), press(Kind::home), press(Kind::right)}),
-                 "e"s + ACUTE + "x", 3},
-        EditCase{"left_steps_over_a_mark", seq({type("e"s + ACUTE + "x"), press(Kind::left, 2)}), "e"s + ACUTE + "x",
+                 seq({type("abc"), press(Kind::home), press(Kind::right), type(kAcute)}), "a"s + kAcute + "bc", 3},
+        EditCase{"right_steps_over_a_mark", seq({type("e"s + kAcute + "x"), press(Kind::home), press(Kind::right)}),
+                 "e"s + kAcute + "x", 3},
+        EditCase{"left_steps_over_a_mark", seq({type("e"s + kAcute + "x"), press(Kind::left, 2)}), "e"s + kAcute + "x",
                  0},
-        EditCase{"overwrite_takes_the_marks", seq({type("e"s + ACUTE + ZWSP + "x"), press(Kind::home), type("o")}),
+        EditCase{"overwrite_takes_the_marks", seq({type("e"s + kAcute + kZwsp + "x"), press(Kind::home), type("o")}),
                  "ox", 1},
         EditCase{"delete_takes_the_marks",
-                 seq({type("e"s + ACUTE + "x"), press(Kind::home), press(Kind::delete_forward)}), "x", 0},
-        EditCase{"backspace_takes_only_the_mark", seq({type("e"s + ACUTE), press(Kind::backspace)}), "e", 1},
+                 seq({type("e"s + kAcute + "x"), press(Kind::home), press(Kind::delete_forward)}), "x", 0},
+        EditCase{"backspace_takes_only_the_mark", seq({type("e"s + kAcute), press(Kind::backspace)}), "e", 1},
         EditCase{"mark_at_the_start_is_a_character_of_its_own",
-                 seq({type(ACUTE + "b"), press(Kind::home), press(Kind::right)}), ACUTE + "b", 2},
+                 seq({type(kAcute + "b"), press(Kind::home), press(Kind::right)}), kAcute + "b", 2},
         // A stray byte stays a character of its own, whatever is typed next to it.
         EditCase{"stray_bytes_typed_apart_stay_apart", seq({key("\xC3"), key("\xA9"), press(Kind::left)}), "\xC3\xA9",
                  1},
@@ -212,32 +212,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The 254-byte limit: at it exactly, and refused beyond it with the bell.
         EditCase{"limit_reached", type(cycle(254)), cycle(254), 254},
         EditCase{"limit_refuses_more", type(cycle(260)), cycle(254), 254},
-        EditCase{"limit_two_byte_char_fits_exactly", type(cycle(252) + E_ACUTE), cycle(252) + E_ACUTE, 254},
-        EditCase{"limit_two_byte_char_refused", type(cycle(253) + E_ACUTE + "z"), cycle(253) + "z", 254},
-        EditCase{"limit_three_byte_char_refused", type(cycle(252) + EURO + E_ACUTE), cycle(252) + E_ACUTE, 254},
-        EditCase{"limit_four_byte_char_refused", type(cycle(251) + GOTHIC + EURO), cycle(251) + EURO, 254},
-        EditCase{"limit_four_byte_char_fits_exactly", type(cycle(250) + GOTHIC), cycle(250) + GOTHIC, 254},
-        EditCase{"limit_wide_refused", type(repeat(ZHONG, 84) + "a"s + ZHONG + "b"), repeat(ZHONG, 84) + "ab", 254},
-        EditCase{"limit_overwrite_refused", seq({type(cycle(254)), press(Kind::home), type(E_ACUTE)}), cycle(254), 0},
+        EditCase{"limit_two_byte_char_fits_exactly", type(cycle(252) + kEAcute), cycle(252) + kEAcute, 254},
+        EditCase{"limit_two_byte_char_refused", type(cycle(253) + kEAcute + "z"), cycle(253) + "z", 254},
+        EditCase{"limit_three_byte_char_refused", type(cycle(252) + kEuro + kEAcute), cycle(252) + kEAcute, 254},
+        EditCase{"limit_four_byte_char_refused", type(cycle(251) + kGothic + kEuro), cycle(251) + kEuro, 254},
+        EditCase{"limit_four_byte_char_fits_exactly", type(cycle(250) + kGothic), cycle(250) + kGothic, 254},
+        EditCase{"limit_wide_refused", type(repeat(kZhong, 84) + "a"s + kZhong + "b"), repeat(kZhong, 84) + "ab", 254},
+        EditCase{"limit_overwrite_refused", seq({type(cycle(254)), press(Kind::home), type(kEAcute)}), cycle(254), 0},
         EditCase{"limit_overwrite_refused_then_same_size_accepted",
-                 seq({type(cycle(254)), press(Kind::home), type(E_ACUTE + "X")}), "X"s + cycle(253, 1), 1},
-        EditCase{"limit_overwrite_fits_exactly", seq({type(cycle(253)), press(Kind::home), type(E_ACUTE)}),
-                 E_ACUTE + cycle(252, 1), 2},
+                 seq({type(cycle(254)), press(Kind::home), type(kEAcute + "X")}), "X"s + cycle(253, 1), 1},
+        EditCase{"limit_overwrite_fits_exactly", seq({type(cycle(253)), press(Kind::home), type(kEAcute)}),
+                 kEAcute + cycle(252, 1), 2},
         EditCase{"limit_overwrite_three_by_four_refused",
-                 seq({type(EURO + cycle(251)), press(Kind::home), type(GOTHIC)}), EURO + cycle(251), 0},
+                 seq({type(kEuro + cycle(251)), press(Kind::home), type(kGothic)}), kEuro + cycle(251), 0},
         EditCase{"limit_after_backspace_room_again",
-                 seq({type(cycle(254)), press(Kind::backspace), type(E_ACUTE + "x")}), cycle(253) + "x", 254},
+                 seq({type(cycle(254)), press(Kind::backspace), type(kEAcute + "x")}), cycle(253) + "x", 254},
         EditCase{"limit_insert_refused", seq({type(cycle(254)), press(Kind::home), press(Kind::insert), type("x")}),
                  cycle(254), 0},
         EditCase{"limit_insert_fits_exactly",
-                 seq({type(cycle(252)), press(Kind::home), press(Kind::insert), type(E_ACUTE + "x")}),
-                 E_ACUTE + cycle(252), 2},
-        EditCase{"limit_mark_refused_like_any_character", type(cycle(253) + ACUTE), cycle(253), 253}),
+                 seq({type(cycle(252)), press(Kind::home), press(Kind::insert), type(kEAcute + "x")}),
+                 kEAcute + cycle(252), 2},
+        EditCase{"limit_mark_refused_like_any_character", type(cycle(253) + kAcute), cycle(253), 253}),
     CaseName());
 
 TEST(LineEditorModes, InsertModeShowsAsTheCursorShapeUntilTheAnswerEnds) {
     for (const Kind end : {Kind::enter, Kind::interrupt}) {
-        LineEditor editor(PROMPT, 80);
+        LineEditor editor(kPrompt, 80);
         std::string out;
         EXPECT_FALSE(editor.insert_mode()) << "every answer starts in overtype";
         editor.feed(Key::named(Kind::insert), out);
@@ -248,7 +248,7 @@ TEST(LineEditorModes, InsertModeShowsAsTheCursorShapeUntilTheAnswerEnds) {
         EXPECT_FALSE(editor.insert_mode());
         EXPECT_TRUE(out.ends_with("\x1b[0 q")) << out;
     }
-    LineEditor plain(PROMPT, 80, {Rendering::plain, nullptr});
+    LineEditor plain(kPrompt, 80, {Rendering::plain, nullptr});
     std::string out;
     plain.feed(Key::named(Kind::insert), out);
     EXPECT_TRUE(plain.insert_mode());
@@ -275,7 +275,7 @@ TEST_P(LineEditorBytes, AreOnlyWhatChangesOnScreen) {
     const History history = history_of({"abcdef"});
     for (const Rendering rendering : {Rendering::ansi, Rendering::plain}) {
         SCOPED_TRACE(rendering == Rendering::ansi ? "ANSI" : "plain");
-        LineEditor editor(PROMPT, 80, {rendering, &history});
+        LineEditor editor(kPrompt, 80, {rendering, &history});
         std::string out;
         for (const Step& s : c.before) apply(editor, s, out);
         out.clear();
@@ -288,20 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
     CommonKeys, LineEditorBytes,
     testing::Values(
         BytesCase{"character_at_the_end", type("ab"), type("c"), "c", "c"},
-        BytesCase{"wide_character_at_the_end", type("ab"), type(ZHONG), ZHONG, ZHONG},
+        BytesCase{"wide_character_at_the_end", type("ab"), type(kZhong), kZhong, kZhong},
         BytesCase{"character_in_the_last_column", type(cycle(76)), type("z"), "z \r", "z"},
         BytesCase{"backspace_at_the_end", type("abc"), press(Kind::backspace), "\b \b", "\b \b"},
         BytesCase{"left", type("abc"), press(Kind::left), "\b", "\b"},
-        BytesCase{"left_over_a_wide_character", type("a"s + ZHONG), press(Kind::left), "\b\b", "\b\b"},
+        BytesCase{"left_over_a_wide_character", type("a"s + kZhong), press(Kind::left), "\b\b", "\b\b"},
         BytesCase{"right", seq({type("abc"), press(Kind::home)}), press(Kind::right), "\x1b[C", "a"},
         BytesCase{"home", type("abc"), press(Kind::home), "\b\b\b", "\b\b\b"},
         BytesCase{"home_far", type(cycle(12)), press(Kind::home), "\x1b[12D", repeat("\b", 12)},
         BytesCase{"end", seq({type("abc"), press(Kind::home)}), press(Kind::end), "\x1b[3C", "abc"},
         BytesCase{"word_left", type("one two"), press(Kind::word_left), "\b\b\b", "\b\b\b"},
         BytesCase{"overtype_same_width", seq({type("abc"), press(Kind::home)}), type("X"), "X", "X"},
-        BytesCase{"overtype_wide_by_wide", seq({type(ZHONG + "b"), press(Kind::home)}), type(RI), RI, RI},
-        BytesCase{"overtype_narrow_by_wide", seq({type("abc"), press(Kind::home)}), type(ZHONG), ZHONG + "bc\b\b",
-                  ZHONG + "bc\b\b"},
+        BytesCase{"overtype_wide_by_wide", seq({type(kZhong + "b"), press(Kind::home)}), type(RI), RI, RI},
+        BytesCase{"overtype_narrow_by_wide", seq({type("abc"), press(Kind::home)}), type(kZhong), kZhong + "bc\b\b",
+                  kZhong + "bc\b\b"},
         BytesCase{"delete_inside", seq({type("abcd"), press(Kind::home), press(Kind::right)}),
                   press(Kind::delete_forward), "cd \b\b\b", "cd \b\b\b"},
         BytesCase{"backspace_inside", seq({type("abcd"), press(Kind::left)}), press(Kind::backspace), "\bd \b\b",
@@ -322,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"refused_character", type(cycle(254)), type("xy"), "\a\a", "\a\a"},
         BytesCase{"ignored_key", type("ab"), press(Kind::ignored), "", ""},
         BytesCase{"control_character", type("a"), type("\x01"), "^A", "^A"},
-        BytesCase{"stray_byte", type("a"), key("\xE9"), REPLACEMENT, REPLACEMENT},
-        BytesCase{"c1_control", type("a"), type(NEL), REPLACEMENT, REPLACEMENT}),
+        BytesCase{"stray_byte", type("a"), key("\xE9"), kReplacement, kReplacement},
+        BytesCase{"c1_control", type("a"), type(kNel), kReplacement, kReplacement}),
     CaseName());
 
 // ---------------------------------------------------------------------------------------------
@@ -526,8 +526,8 @@ TEST_P(LineEditorScreen, ShowsPromptAndLineWithTheCursorInPlace) {
     session.run();
 }
 
-ScreenCase at80(const char* name, Steps steps) { return ScreenCase{name, 80, 24, 1, PROMPT, std::move(steps)}; }
-ScreenCase at40(const char* name, Steps steps) { return ScreenCase{name, 40, 24, 3, PROMPT, std::move(steps)}; }
+ScreenCase at80(const char* name, Steps steps) { return ScreenCase{name, 80, 24, 1, kPrompt, std::move(steps)}; }
+ScreenCase at40(const char* name, Steps steps) { return ScreenCase{name, 40, 24, 3, kPrompt, std::move(steps)}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Wrapping, LineEditorScreen,
@@ -537,10 +537,10 @@ INSTANTIATE_TEST_SUITE_P(
              seq({type(cycle(200)), press(Kind::home), press(Kind::end), press(Kind::home), press(Kind::right, 85),
                   press(Kind::left, 10), press(Kind::end), press(Kind::enter)})),
         at80("overwrite_in_the_middle_of_a_wrapped_line",
-             seq({type(cycle(200)), press(Kind::home), press(Kind::right, 120), type("X"s + E_ACUTE + EURO),
-                  press(Kind::left, 3), type(ZHONG), press(Kind::right, 2), press(Kind::enter)})),
+             seq({type(cycle(200)), press(Kind::home), press(Kind::right, 120), type("X"s + kEAcute + kEuro),
+                  press(Kind::left, 3), type(kZhong), press(Kind::right, 2), press(Kind::enter)})),
         at80("overwrite_in_the_last_row_of_the_full_line",
-             seq({type(cycle(254)), press(Kind::left, 20), type(E_ACUTE + "x"s + EURO), press(Kind::enter)})),
+             seq({type(cycle(254)), press(Kind::left, 20), type(kEAcute + "x"s + kEuro), press(Kind::enter)})),
         at80("backspace_across_a_row_boundary",
              seq({type(cycle(79)), press(Kind::backspace, 5), type("yz"), press(Kind::enter)})),
         at80("line_ending_exactly_at_the_right_edge",
@@ -550,16 +550,16 @@ INSTANTIATE_TEST_SUITE_P(
         at80("clear_a_wrapped_line",
              seq({type(cycle(200)), press(Kind::left, 50), press(Kind::clear), type("new"), press(Kind::enter)})),
         ScreenCase{
-            "prompt_wider_than_the_screen", 12, 24, 1, FULL_PROMPT,
+            "prompt_wider_than_the_screen", 12, 24, 1, kFullPrompt,
             seq({type(cycle(30)), press(Kind::home), press(Kind::end), press(Kind::backspace, 3), press(Kind::home),
                  press(Kind::delete_forward, 2), press(Kind::insert), type("AB"), press(Kind::enter)})},
-        ScreenCase{"prompt_filling_the_row", 20, 24, 1, FULL_PROMPT,
+        ScreenCase{"prompt_filling_the_row", 20, 24, 1, kFullPrompt,
                    seq({type(cycle(50)), press(Kind::home), press(Kind::right, 19), type("X"), press(Kind::end),
                         press(Kind::backspace, 50), type("ab"), press(Kind::enter)})},
         at80("interrupt_inside_a_wrapped_line",
              seq({type(cycle(150)), press(Kind::left, 100), press(Kind::interrupt)})),
         at80("interrupt_at_the_right_edge", seq({type(cycle(77)), press(Kind::home), press(Kind::interrupt)})),
-        ScreenCase{"at_the_bottom_of_the_screen", 80, 8, 7, PROMPT,
+        ScreenCase{"at_the_bottom_of_the_screen", 80, 8, 7, kPrompt,
                    seq({type(cycle(254)), press(Kind::home), press(Kind::right, 5), type("X"), press(Kind::end),
                         press(Kind::backspace, 100), press(Kind::enter)})}),
     CaseName());
@@ -573,8 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
                   press(Kind::right, 2), press(Kind::backspace, 4), press(Kind::left, 80), press(Kind::delete_forward),
                   press(Kind::end), press(Kind::enter)})),
         at80("insert_pushing_the_line_onto_a_new_row",
-             seq({type(cycle(155)), press(Kind::home), press(Kind::insert), type("ABCDEF" + ZHONG),
-                  press(Kind::right, 70), type(E_ACUTE + RI), press(Kind::insert), type("o"), press(Kind::enter)})),
+             seq({type(cycle(155)), press(Kind::home), press(Kind::insert), type("ABCDEF" + kZhong),
+                  press(Kind::right, 70), type(kEAcute + RI), press(Kind::insert), type("o"), press(Kind::enter)})),
         at80("insert_until_the_limit",
              seq({type(cycle(250)), press(Kind::home), press(Kind::right, 100), press(Kind::insert), type("123456"),
                   press(Kind::end), press(Kind::interrupt)})),
@@ -589,39 +589,39 @@ INSTANTIATE_TEST_SUITE_P(
                    80,
                    24,
                    1,
-                   PROMPT,
+                   kPrompt,
                    seq({type("draft"), press(Kind::up), press(Kind::up), press(Kind::up), press(Kind::down),
                         press(Kind::backspace), press(Kind::down, 2), press(Kind::up), press(Kind::enter)}),
-                   {cycle(200), "short", repeat(ZHONG, 60) + "x"}},
+                   {cycle(200), "short", repeat(kZhong, 60) + "x"}},
         ScreenCase{
             "history_entries_sharing_part_of_a_character",
             80,
             24,
             1,
-            PROMPT,
-            seq({type("a" + E_ACUTE), press(Kind::up), press(Kind::up), press(Kind::down, 2), press(Kind::enter)}),
-            {"a\xC3\xA8z", "a" + E_ACUTE + ZHONG}},
+            kPrompt,
+            seq({type("a" + kEAcute), press(Kind::up), press(Kind::up), press(Kind::down, 2), press(Kind::enter)}),
+            {"a\xC3\xA8z", "a" + kEAcute + kZhong}},
         at40("insert_and_delete_with_wide_characters",
-             seq({type(repeat(ZHONG + "ab", 20)), press(Kind::home), press(Kind::right, 11), press(Kind::insert),
+             seq({type(repeat(kZhong + "ab", 20)), press(Kind::home), press(Kind::right, 11), press(Kind::insert),
                   type("x"), press(Kind::delete_forward, 2), type(RI), press(Kind::backspace, 3), press(Kind::end),
                   press(Kind::enter)})),
         at40("overtype_wide_over_narrow_at_row_ends",
-             seq({type(cycle(80)), press(Kind::home), press(Kind::right, 36), type(ZHONG), press(Kind::right),
-                  type(BEN + BEN), press(Kind::home), press(Kind::right, 37), type("n"), press(Kind::enter)}))),
+             seq({type(cycle(80)), press(Kind::home), press(Kind::right, 36), type(kZhong), press(Kind::right),
+                  type(kBen + kBen), press(Kind::home), press(Kind::right, 37), type("n"), press(Kind::enter)}))),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, LineEditorScreen,
     testing::Values(
         at80("wide_character_at_the_row_end",
-             seq({type(cycle(76)), type(ZHONG), press(Kind::backspace), type("a"), press(Kind::backspace), type(ZHONG),
-                  press(Kind::left), type("x"), type(RI + BEN), press(Kind::home), press(Kind::end),
+             seq({type(cycle(76)), type(kZhong), press(Kind::backspace), type("a"), press(Kind::backspace),
+                  type(kZhong), press(Kind::left), type("x"), type(RI + kBen), press(Kind::home), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_character_overwriting_the_last_cell",
-             seq({type(cycle(77)), press(Kind::left), type(ZHONG), press(Kind::home), type(RI), press(Kind::end),
+             seq({type(cycle(77)), press(Kind::left), type(kZhong), press(Kind::home), type(RI), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_characters_filling_rows",
-             seq({type(repeat(ZHONG, 84)), type(ZHONG + "a"s + E_ACUTE + "b"), press(Kind::home),
+             seq({type(repeat(kZhong, 84)), type(kZhong + "a"s + kEAcute + "b"), press(Kind::home),
                   press(Kind::right, 10), type("a"), press(Kind::end), press(Kind::backspace, 3), press(Kind::enter)})),
         at80("control_characters_as_caret_letters",
              seq({type("a\x01"
@@ -632,36 +632,36 @@ INSTANTIATE_TEST_SUITE_P(
              seq({type(cycle(76)), type("\x01"), type("z"), press(Kind::home), press(Kind::end),
                   press(Kind::backspace, 2), press(Kind::enter)})),
         at80("overwrite_with_other_byte_lengths",
-             seq({type("a"s + EURO + "b"s + E_ACUTE + GOTHIC + "c"), press(Kind::home), type(EURO + "x"),
-                  press(Kind::right), type(GOTHIC + E_ACUTE), press(Kind::end), press(Kind::enter)})),
+             seq({type("a"s + kEuro + "b"s + kEAcute + kGothic + "c"), press(Kind::home), type(kEuro + "x"),
+                  press(Kind::right), type(kGothic + kEAcute), press(Kind::end), press(Kind::enter)})),
         at80("refused_characters_at_the_limit",
-             seq({type(cycle(253)), type(E_ACUTE + EURO + ZHONG), press(Kind::home), type(E_ACUTE + "Q"s + GOTHIC),
+             seq({type(cycle(253)), type(kEAcute + kEuro + kZhong), press(Kind::home), type(kEAcute + "Q"s + kGothic),
                   press(Kind::end), type("z"), press(Kind::enter)})),
         // Typing emoji, then Home and a letter, draws the prompt once.
         at40("emoji_then_home_and_a_letter",
-             seq({type(repeat(ROCKET, 25)), press(Kind::home), type("a"), press(Kind::end), type(CHECK),
-                  press(Kind::left, 10), press(Kind::insert), type(ROCKET), press(Kind::enter)})),
+             seq({type(repeat(kRocket, 25)), press(Kind::home), type("a"), press(Kind::end), type(kCheck),
+                  press(Kind::left, 10), press(Kind::insert), type(kRocket), press(Kind::enter)})),
         at40("emoji_filling_rows_exactly",
-             seq({type(repeat(ROCKET + CHECK, 20)), press(Kind::home), press(Kind::right, 18),
-                  press(Kind::delete_forward), press(Kind::insert), type("x"), press(Kind::insert), type(CHECK),
+             seq({type(repeat(kRocket + kCheck, 20)), press(Kind::home), press(Kind::right, 18),
+                  press(Kind::delete_forward), press(Kind::insert), type("x"), press(Kind::insert), type(kCheck),
                   press(Kind::enter)})),
-        at80("combining_marks", seq({type("e"s + ACUTE + "a" + ACUTE + ACUTE + "x"), press(Kind::left), type(ACUTE),
+        at80("combining_marks", seq({type("e"s + kAcute + "a" + kAcute + kAcute + "x"), press(Kind::left), type(kAcute),
                                      press(Kind::home), type("o"), press(Kind::right), press(Kind::delete_forward),
                                      press(Kind::end), press(Kind::backspace, 2), press(Kind::enter)})),
         at80("combining_mark_at_the_row_end",
-             seq({type(cycle(76)), type(ACUTE), type("y" + ACUTE), type("z"), press(Kind::left, 2), type(ACUTE),
+             seq({type(cycle(76)), type(kAcute), type("y" + kAcute), type("z"), press(Kind::left, 2), type(kAcute),
                   press(Kind::backspace), press(Kind::left), press(Kind::delete_forward), press(Kind::enter)})),
         at80("combining_mark_starting_the_line",
-             seq({type(ACUTE + "ab"), press(Kind::home), press(Kind::delete_forward), press(Kind::insert), type(ACUTE),
-                  press(Kind::end), press(Kind::enter)})),
+             seq({type(kAcute + "ab"), press(Kind::home), press(Kind::delete_forward), press(Kind::insert),
+                  type(kAcute), press(Kind::end), press(Kind::enter)})),
         ScreenCase{"mark_with_no_cell_before_it", 40, 24, 1, "",
-                   seq({type(ACUTE + "a"), press(Kind::home), press(Kind::delete_forward), type(ACUTE),
-                        press(Kind::end), type(ACUTE), press(Kind::enter)})},
+                   seq({type(kAcute + "a"), press(Kind::home), press(Kind::delete_forward), type(kAcute),
+                        press(Kind::end), type(kAcute), press(Kind::enter)})},
         at40("zero_width_space_and_marks_at_row_ends",
-             seq({type(cycle(36) + ZWSP + "Q" + ZWSP), press(Kind::left), press(Kind::insert), type(ZHONG),
+             seq({type(cycle(36) + kZwsp + "Q" + kZwsp), press(Kind::left), press(Kind::insert), type(kZhong),
                   press(Kind::backspace), press(Kind::backspace), press(Kind::end), press(Kind::enter)})),
         at80("stray_bytes_and_c1_controls_as_replacement_characters",
-             seq({key("\xE9"), type("abc"), press(Kind::left), key("\xFF"), type(NEL + "\x80"), press(Kind::home),
+             seq({key("\xE9"), type("abc"), press(Kind::left), key("\xFF"), type(kNel + "\x80"), press(Kind::home),
                   press(Kind::delete_forward), press(Kind::end), press(Kind::enter)}))),
     CaseName());
 
@@ -671,20 +671,20 @@ INSTANTIATE_TEST_SUITE_P(
                          seq({type(cycle(200)), press(Kind::home), press(Kind::right, 100), resize(50), type("X"),
                               press(Kind::end), press(Kind::backspace), resize(33), press(Kind::home),
                               press(Kind::right, 40), resize(12), press(Kind::end), type("q"), press(Kind::enter)})),
-                    ScreenCase{"wider", 40, 24, 1, PROMPT,
+                    ScreenCase{"wider", 40, 24, 1, kPrompt,
                                seq({type(cycle(254)), press(Kind::left, 30), resize(80), press(Kind::right), type("Y"),
                                     resize(120), press(Kind::home), press(Kind::end), press(Kind::enter)})},
                     at80("line_ending_at_the_edge_after_resize",
                          seq({type(cycle(77)), resize(40), press(Kind::home), press(Kind::end), resize(80), type("w"),
                               press(Kind::enter)})),
                     at80("wide_character_at_the_edge_after_resize",
-                         seq({type(cycle(76) + ZHONG), resize(79), resize(81), press(Kind::left), resize(78), type("x"),
-                              press(Kind::enter)})),
+                         seq({type(cycle(76) + kZhong), resize(79), resize(81), press(Kind::left), resize(78),
+                              type("x"), press(Kind::enter)})),
                     at80("insert_mode_and_marks_across_resizes",
-                         seq({press(Kind::insert), type(repeat("e" + ACUTE + ZHONG + "b", 30)), press(Kind::home),
+                         seq({press(Kind::insert), type(repeat("e" + kAcute + kZhong + "b", 30)), press(Kind::home),
                               resize(40), press(Kind::right, 20), type("x"), resize(80), press(Kind::delete_forward),
                               press(Kind::insert), type("y"), press(Kind::enter)})),
-                    ScreenCase{"narrower_at_the_bottom", 80, 10, 9, PROMPT,
+                    ScreenCase{"narrower_at_the_bottom", 80, 10, 9, kPrompt,
                                seq({type(cycle(254)), press(Kind::left, 100), resize(40), type("X"), resize(100),
                                     press(Kind::enter)})}),
     CaseName());
@@ -694,28 +694,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     FullPromptOnTheLastRow, LineEditorScreen,
     testing::Values(
-        ScreenCase{"typing", 20, 5, 4, FULL_PROMPT, seq({type("ab"), press(Kind::enter)})},
-        ScreenCase{"home_first", 20, 5, 4, FULL_PROMPT, seq({press(Kind::home), type("ab"), press(Kind::enter)})},
-        ScreenCase{"left_first", 20, 5, 4, FULL_PROMPT, seq({press(Kind::left), type("ab"), press(Kind::enter)})},
-        ScreenCase{"insert_first", 20, 5, 4, FULL_PROMPT, seq({press(Kind::insert), type("ab"), press(Kind::enter)})},
-        ScreenCase{"up_first", 20, 5, 4, FULL_PROMPT, seq({press(Kind::up), press(Kind::enter)}), {"from before"}},
-        ScreenCase{"enter_on_an_empty_line", 20, 5, 4, FULL_PROMPT, press(Kind::enter)}),
+        ScreenCase{"typing", 20, 5, 4, kFullPrompt, seq({type("ab"), press(Kind::enter)})},
+        ScreenCase{"home_first", 20, 5, 4, kFullPrompt, seq({press(Kind::home), type("ab"), press(Kind::enter)})},
+        ScreenCase{"left_first", 20, 5, 4, kFullPrompt, seq({press(Kind::left), type("ab"), press(Kind::enter)})},
+        ScreenCase{"insert_first", 20, 5, 4, kFullPrompt, seq({press(Kind::insert), type("ab"), press(Kind::enter)})},
+        ScreenCase{"up_first", 20, 5, 4, kFullPrompt, seq({press(Kind::up), press(Kind::enter)}), {"from before"}},
+        ScreenCase{"enter_on_an_empty_line", 20, 5, 4, kFullPrompt, press(Kind::enter)}),
     CaseName());
 
 // A stray byte typed next to another stays a character of its own on screen too.
 TEST(LineEditorStrayBytes, NeverMergeWithWhatIsTypedNextToThem) {
     VtermScreen screen(5, 40);
-    LineEditor editor(PROMPT, 40);
-    std::string out = PROMPT;
+    LineEditor editor(kPrompt, 40);
+    std::string out = kPrompt;
     for (const Step& s : seq({type("a\xB2"), press(Kind::home), key("\xDA")})) apply(editor, s, out);
     screen.feed(out);
-    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + REPLACEMENT);
+    EXPECT_EQ(screen.row_text(0), kPrompt + kReplacement + kReplacement);
     EXPECT_EQ(screen.cursor(), (ScreenPos{0, 4})) << "the cursor on the second byte, a character of its own";
     EXPECT_EQ(editor.cursor(), 1u);
     out.clear();
     apply(editor, key("x")[0], out);
     screen.feed(out);
-    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + "x");
+    EXPECT_EQ(screen.row_text(0), kPrompt + kReplacement + "x");
     EXPECT_EQ(editor.line(),
               "\xDA"
               "x");
@@ -724,18 +724,18 @@ TEST(LineEditorStrayBytes, NeverMergeWithWhatIsTypedNextToThem) {
 // The same bytes recalled from the history are read as UTF-8 reads them; walking back gives the
 // separately typed bytes again.
 TEST(LineEditorStrayBytes, KeepTheirBoundariesWhileTheHistoryIsWalked) {
-    const History history = history_of({E_ACUTE});
+    const History history = history_of({kEAcute});
     VtermScreen screen(5, 40);
-    LineEditor editor(PROMPT, 40, {Rendering::ansi, &history});
-    std::string out = PROMPT;
+    LineEditor editor(kPrompt, 40, {Rendering::ansi, &history});
+    std::string out = kPrompt;
     for (const Step& s : seq({key("\xC3"), key("\xA9"), press(Kind::up)})) apply(editor, s, out);
     screen.feed(out);
-    EXPECT_EQ(screen.row_text(0), PROMPT + E_ACUTE);
+    EXPECT_EQ(screen.row_text(0), kPrompt + kEAcute);
     out.clear();
     apply(editor, press(Kind::down)[0], out);
     apply(editor, press(Kind::left)[0], out);
     screen.feed(out);
-    EXPECT_EQ(screen.row_text(0), PROMPT + REPLACEMENT + REPLACEMENT);
+    EXPECT_EQ(screen.row_text(0), kPrompt + kReplacement + kReplacement);
     EXPECT_EQ(editor.cursor(), 1u);
     EXPECT_EQ(screen.cursor(), (ScreenPos{0, 4}));
 }
@@ -744,9 +744,9 @@ TEST(LineEditorStrayBytes, KeepTheirBoundariesWhileTheHistoryIsWalked) {
 // cursor stands on, the cursor where it was in the line, the insert-mode shape again.
 TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
     VtermScreen screen(10, 40);
-    LineEditor editor(PROMPT, 40);
-    std::string out = PROMPT;
-    for (const Step& s : seq({type(cycle(60)), press(Kind::left, 30), press(Kind::insert), type(ZHONG)}))
+    LineEditor editor(kPrompt, 40);
+    std::string out = kPrompt;
+    for (const Step& s : seq({type(cycle(60)), press(Kind::left, 30), press(Kind::insert), type(kZhong)}))
         apply(editor, s, out);
     screen.feed(out);
     // What the caller and a shell write meanwhile.
@@ -755,7 +755,7 @@ TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
     out.clear();
     editor.repaint(out);
     screen.feed(out);
-    const Layout lay = lay_out(PROMPT, editor.line(), editor.cursor(), 40);
+    const Layout lay = lay_out(kPrompt, editor.line(), editor.cursor(), 40);
     for (std::size_t r = 0; r < lay.rows.size(); ++r)
         EXPECT_EQ(screen.row_text(row + static_cast<int>(r)), lay.rows[r]) << "row " << r;
     EXPECT_EQ(screen.row_text(row - 1), "$ fg");
@@ -766,7 +766,7 @@ TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
     apply(editor, press(Kind::end)[0], out);
     apply(editor, type("z")[0], out);
     screen.feed(out);
-    const Layout after = lay_out(PROMPT, editor.line(), editor.cursor(), 40);
+    const Layout after = lay_out(kPrompt, editor.line(), editor.cursor(), 40);
     EXPECT_EQ(screen.row_text(row + after.last_row), after.rows.back());
     EXPECT_EQ(screen.cursor(), (ScreenPos{row + after.cursor.row, after.cursor.col}));
 }

@@ -26,36 +26,35 @@ TEST_P(ParseInteger, AcceptsWholeNumbersOnly) {
     EXPECT_EQ(parse_integer(GetParam().token), GetParam().value) << "token \"" << GetParam().token << '"';
 }
 
-constexpr std::optional<std::int32_t> REJECTED = std::nullopt;
+constexpr std::optional<std::int32_t> kRejected = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(Decimal, ParseInteger,
                          testing::Values(ParseCase{"0", 0}, ParseCase{"7", 7}, ParseCase{"123", 123},
                                          ParseCase{"00012", 12}, ParseCase{"+5", 5}, ParseCase{"-5", -5},
                                          ParseCase{"-0", 0}, ParseCase{"2147483647", 2147483647},
-                                         ParseCase{"-2147483648", INT32_MIN}, ParseCase{"2147483648", REJECTED},
-                                         ParseCase{"-2147483649", REJECTED}, ParseCase{"+2147483648", REJECTED},
-                                         ParseCase{"99999999999999999999999", REJECTED},
+                                         ParseCase{"-2147483648", INT32_MIN}, ParseCase{"2147483648", kRejected},
+                                         ParseCase{"-2147483649", kRejected}, ParseCase{"+2147483648", kRejected},
+                                         ParseCase{"99999999999999999999999", kRejected},
                                          ParseCase{"000000000000002147483647", 2147483647}));
 
 INSTANTIATE_TEST_SUITE_P(OtherBases, ParseInteger,
                          testing::Values(ParseCase{"$ff", 255}, ParseCase{"$FF", 255}, ParseCase{"$aBc", 0xABC},
                                          ParseCase{"-$FF", -255}, ParseCase{"+$10", 16},
-                                         ParseCase{"$7FFFFFFF", 2147483647}, ParseCase{"$80000000", REJECTED},
+                                         ParseCase{"$7FFFFFFF", 2147483647}, ParseCase{"$80000000", kRejected},
                                          ParseCase{"-$80000000", INT32_MIN}, ParseCase{"$0000000000ff", 255},
                                          ParseCase{"%101", 5}, ParseCase{"-%1", -1}, ParseCase{"%0", 0},
-                                         ParseCase{"&17", 15}, ParseCase{"-&777", -511}, ParseCase{"&8", REJECTED},
-                                         ParseCase{"%102", REJECTED}, ParseCase{"%2", REJECTED},
-                                         ParseCase{"$g", REJECTED}, ParseCase{"$1G", REJECTED}));
+                                         ParseCase{"&17", 15}, ParseCase{"-&777", -511}, ParseCase{"&8", kRejected},
+                                         ParseCase{"%102", kRejected}, ParseCase{"%2", kRejected},
+                                         ParseCase{"$g", kRejected}, ParseCase{"$1G", kRejected}));
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ParseInteger,
-                         testing::Values(ParseCase{"", REJECTED}, ParseCase{"+", REJECTED}, ParseCase{"-", REJECTED},
-                                         ParseCase{"$", REJECTED}, ParseCase{"%", REJECTED}, ParseCase{"&", REJECTED},
-                                         ParseCase{"-$", REJECTED}, ParseCase{"+%", REJECTED},
-                                         ParseCase{"12a", REJECTED}, ParseCase{"1.5", REJECTED},
-                                         ParseCase{"1,000", REJECTED}, ParseCase{"5-", REJECTED},
-                                         ParseCase{"--5", REJECTED}, ParseCase{"+-5", REJECTED},
-                                         ParseCase{"$-5", REJECTED}, ParseCase{"$$5", REJECTED},
-                                         ParseCase{"0x10", REJECTED}, ParseCase{"abc", REJECTED}));
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ParseInteger,
+    testing::Values(ParseCase{"", kRejected}, ParseCase{"+", kRejected}, ParseCase{"-", kRejected},
+                    ParseCase{"$", kRejected}, ParseCase{"%", kRejected}, ParseCase{"&", kRejected},
+                    ParseCase{"-$", kRejected}, ParseCase{"+%", kRejected}, ParseCase{"12a", kRejected},
+                    ParseCase{"1.5", kRejected}, ParseCase{"1,000", kRejected}, ParseCase{"5-", kRejected},
+                    ParseCase{"--5", kRejected}, ParseCase{"+-5", kRejected}, ParseCase{"$-5", kRejected},
+                    ParseCase{"$$5", kRejected}, ParseCase{"0x10", kRejected}, ParseCase{"abc", kRejected}));
 
 // What successive reads make of one typed line: each Rejected goes on after the bad item, a
 // Number or NeedLine ends the line. "12" stands for Number 12, "?" for Rejected, "" for NeedLine.
