@@ -49,9 +49,6 @@ class Characters {
 public:
     class Iterator {
     public:
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-
         constexpr Iterator() = default;
         constexpr explicit Iterator(std::string_view rest) : rest_(rest), size_(char_length(rest)) {}
 
@@ -60,11 +57,6 @@ public:
             rest_.remove_prefix(size_);
             size_ = char_length(rest_);
             return *this;
-        }
-        constexpr Iterator operator++(int) {
-            Iterator before = *this;
-            ++*this;
-            return before;
         }
         constexpr bool operator==(const Iterator& other) const { return rest_.size() == other.rest_.size(); }
 
