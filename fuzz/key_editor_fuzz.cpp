@@ -19,18 +19,18 @@
 #include <string_view>
 #include <vector>
 
-#include "console/char_width.hpp"
-#include "console/history.hpp"
-#include "console/key_decoder.hpp"
-#include "console/line_editor.hpp"
-#include "console/utf8.hpp"
+#include "editor/history.hpp"
+#include "editor/key_decoder.hpp"
+#include "editor/line_editor.hpp"
 #include "harness/check.hpp"
 #include "support/vterm_screen.hpp"
+#include "text/char_width.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
-using console::Key;
-using console::LineEditor;
+using editor::Key;
+using editor::LineEditor;
 using fuzz::require;
 using support::ScreenPos;
 using support::VtermScreen;
@@ -45,11 +45,11 @@ constexpr int kKeysPerScreenCheck = 32;
 // at every character that takes columns; the zero-width ones join the cluster before them.
 class LineModel {
 public:
-    explicit LineModel(const console::History* history) : history_(history) {}
+    explicit LineModel(const editor::History* history) : history_(history) {}
 
     // Whether `line` holds the model's characters, each where `characters` has one start,
     // and `cursor` is the model's: one walk, nothing allocated (it runs after every key).
-    bool same_line(const console::LineBuffer& characters, std::size_t cursor) const {
+    bool same_line(const editor::LineBuffer& characters, std::size_t cursor) const {
         const std::string_view line = characters.text();
         std::size_t at = 0;
         for (std::size_t i = 0; i < chars_.size(); ++i) {
@@ -115,7 +115,7 @@ private:
     static std::vector<std::string> split(std::string_view bytes) {
         std::vector<std::string> chars;
         for (std::size_t i = 0; i < bytes.size();) {
-            const std::size_t n = console::utf8::char_length(bytes.substr(i));
+            const std::size_t n = text::utf8::char_length(bytes.substr(i));
             chars.emplace_back(bytes.substr(i, n));
             i += n;
         }
@@ -127,7 +127,7 @@ private:
         for (const std::string& ch : chars_) n += ch.size();
         return n;
     }
-    bool starts_cluster(std::size_t i) const { return i == 0 || console::char_width(chars_[i]) != 0; }
+    bool starts_cluster(std::size_t i) const { return i == 0 || text::char_width(chars_[i]) != 0; }
     std::size_t next_cluster(std::size_t i) const {
         if (i >= chars_.size()) return chars_.size();
         for (++i; i < chars_.size() && !starts_cluster(i);) ++i;
@@ -139,7 +139,7 @@ private:
         return i;
     }
     bool blank(std::size_t i) const { return chars_[i] == " " || chars_[i] == "\t"; }
-    bool word(std::size_t i) const { return console::is_word_char(chars_[i]); }
+    bool word(std::size_t i) const { return text::is_word_char(chars_[i]); }
 
     void erase(std::size_t from, std::size_t to) {
         if (to <= from) return;
@@ -151,7 +151,7 @@ private:
     int type(std::string_view bytes) {
         int refused = 0;
         for (const std::string& ch : split(bytes)) {
-            const bool put_in = insert_ || cursor_ == chars_.size() || console::char_width(ch) == 0;
+            const bool put_in = insert_ || cursor_ == chars_.size() || text::char_width(ch) == 0;
             const std::size_t end = put_in ? cursor_ : next_cluster(cursor_);
             std::size_t replaced = 0;
             for (std::size_t i = cursor_; i < end; ++i) replaced += chars_[i].size();
@@ -187,7 +187,7 @@ private:
         cursor_ = chars_.size();
     }
 
-    const console::History* history_;
+    const editor::History* history_;
     std::vector<std::string> chars_;
     std::size_t cursor_ = 0;  // in characters
     bool insert_ = false;
@@ -205,7 +205,7 @@ int rows_for(int width) {
 }
 
 // Whether `at` is where one of the line's characters starts, or its end.
-bool at_a_boundary(const console::LineBuffer& line, std::size_t at) {
+bool at_a_boundary(const editor::LineBuffer& line, std::size_t at) {
     return at == 0 || at == line.size() || (at < line.size() && line.next(line.previous(at)) == at);
 }
 
@@ -217,10 +217,10 @@ bool model_agrees(std::string_view ch) {
     if (const auto found = known.find(ch); found != known.end()) return found->second;
     static VtermScreen probe(1, 16);
     std::string drawn = "a";  // a zero-width character joins the cell before it
-    console::draw_char(ch, drawn);
+    text::draw_char(ch, drawn);
     probe.clear();
     probe.feed(drawn);
-    const bool agrees = probe.cursor().col - 1 == console::char_width(ch);
+    const bool agrees = probe.cursor().col - 1 == text::char_width(ch);
     known.emplace(std::string(ch), agrees);
     return agrees;
 }
@@ -237,8 +237,8 @@ class EditorOnScreen {
 public:
     // The two screens are made once and cleared for each input: making them costs more than
     // most inputs do.
-    EditorOnScreen(VtermScreen& screen, VtermScreen& fresh, int width, console::Rendering rendering,
-                   const console::History* history)
+    EditorOnScreen(VtermScreen& screen, VtermScreen& fresh, int width, editor::Rendering rendering,
+                   const editor::History* history)
         : width_(width),
           screen_(screen),
           fresh_(fresh),
@@ -322,8 +322,8 @@ private:
     int rows_;
 };
 
-console::History some_history() {
-    console::History history;
+editor::History some_history() {
+    editor::History history;
     // One entry fills a line: with it, Up reaches the limit at once.
     const std::string full = std::string(250, 'h') + "\xE4\xB8\xAD" + "z";
     for (std::string_view line :
@@ -337,12 +337,12 @@ console::History some_history() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    static const console::History history = some_history();
-    const console::Rendering rendering = (data[1] & 1) != 0 ? console::Rendering::plain : console::Rendering::ansi;
+    static const editor::History history = some_history();
+    const editor::Rendering rendering = (data[1] & 1) != 0 ? editor::Rendering::plain : editor::Rendering::ansi;
     static VtermScreen screen(rows_for(8), 80);
     static VtermScreen fresh(rows_for(8), 80);
     EditorOnScreen editor(screen, fresh, width_of(data[0]), rendering, (data[1] & 2) != 0 ? &history : nullptr);
-    console::KeyDecoder decoder;
+    editor::KeyDecoder decoder;
     bool judged = true;
     const auto take = [&](std::optional<Key> key) {
         if (!key || editor.done() || !judged) return;

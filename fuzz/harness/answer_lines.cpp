@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "console/text.hpp"
 #include "directions/directions_file.hpp"
+#include "text/text.hpp"
 
 namespace fuzz {
 namespace {
@@ -81,8 +81,8 @@ std::uint64_t largest_number(std::string_view line) {
 }  // namespace
 
 std::string_view file_name_in(std::string_view line) {
-    const bool cut = line.size() > console::kTypedMax;
-    if (cut) line = line.substr(0, console::kTypedMax);
+    const bool cut = line.size() > text::kTypedMax;
+    if (cut) line = line.substr(0, text::kTypedMax);
     if (!cut && line.ends_with('\r')) line.remove_suffix(1);
     return line.substr(0, line.find('\0'));
 }
