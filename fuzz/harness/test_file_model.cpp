@@ -1,5 +1,6 @@
 #include "harness/test_file_model.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -64,15 +65,16 @@ private:
             if (answer[0] == 'n' || answer[0] == 'N') return false;
         }
     }
-    // An empty line is passed over; only digits are modelled.
+    // An empty line is passed over, and a line of digits is a number: taken from 0 to 32767,
+    // refused above, when the next line answers. Other lines are not modelled.
     std::int64_t number() {
         for (;;) {
             const std::string answer = text();
             if (answer.empty()) continue;
-            if (answer.size() > 5 || answer.find_first_not_of("0123456789") != std::string::npos) throw NotModelled{};
-            const std::int64_t value = std::stoll(answer);
-            if (value > 32767) throw NotModelled{};
-            return value;
+            if (answer.find_first_not_of("0123456789") != std::string::npos) throw NotModelled{};
+            std::int64_t value = 0;
+            for (const char digit : answer) value = std::min<std::int64_t>(value * 10 + (digit - '0'), 1000000);
+            if (value <= 32767) return value;
         }
     }
     void line(std::string_view text) {
