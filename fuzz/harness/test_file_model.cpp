@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "directions/directions_file.hpp"
@@ -65,17 +66,35 @@ private:
             if (answer[0] == 'n' || answer[0] == 'N') return false;
         }
     }
-    // An empty line is passed over, and a line of digits is a number: taken from 0 to 32767,
-    // refused above, when the next line answers. Other lines are not modelled.
+    // A number line is read word by word (words end at blanks and tabs): a word of digits,
+    // with a sign or not, is the number when it is from -32768 to 32767, and what follows it is
+    // dropped; any other word is refused, and the next one answers. A line of blanks is passed
+    // over. Words with a base mark ($, %, &) are not modelled.
     std::int64_t number() {
         for (;;) {
             const std::string answer = text();
-            if (answer.empty()) continue;
-            if (answer.find_first_not_of("0123456789") != std::string::npos) throw NotModelled{};
-            std::int64_t value = 0;
-            for (const char digit : answer) value = std::min<std::int64_t>(value * 10 + (digit - '0'), 1000000);
-            if (value <= 32767) return value;
+            for (std::size_t at = 0; at < answer.size();) {
+                const std::size_t start = answer.find_first_not_of(" \t", at);
+                if (start == std::string::npos) break;
+                const std::size_t end = std::min(answer.find_first_of(" \t", start), answer.size());
+                if (const std::optional<std::int64_t> value =
+                        counter(std::string_view(answer).substr(start, end - start)))
+                    return *value;
+                at = end;
+            }
         }
+    }
+    // The word's value when it is a number from -32768 to 32767; nothing when it is refused.
+    static std::optional<std::int64_t> counter(std::string_view word) {
+        if (word.find_first_of("$%&") != std::string_view::npos) throw NotModelled{};
+        const bool negative = word.starts_with('-');
+        if (word.starts_with('-') || word.starts_with('+')) word.remove_prefix(1);
+        if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        std::int64_t value = 0;
+        for (const char digit : word) value = std::min<std::int64_t>(value * 10 + (digit - '0'), 1000000);
+        if (negative) value = -value;
+        if (value < -32768 || value > 32767) return std::nullopt;
+        return value;
     }
     void line(std::string_view text) {
         file_ += text;

@@ -21,9 +21,9 @@ struct ModelledTest {
 using DirectionLines = std::array<std::string, 7>;
 
 // Nothing when the first answer is no name the model takes: a plain name (letters, digits,
-// '_', '-' and '.'), which the folder, cleared before each run, does not hold. A number line
-// the model does not read (it reads lines of digits, and passes over empty ones) ends what it
-// knows, as an accepted multiple-choice or matching section does.
+// '_', '-' and '.'), which the folder, cleared before each run, does not hold. A number with a
+// base mark ($ff, %101, &17) ends what the model knows, as an accepted multiple-choice or
+// matching section does.
 std::optional<ModelledTest> model_test_file(std::string_view answers, const DirectionLines& directions);
 
 // The direction lines of a directions file: its last seven lines.
