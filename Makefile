@@ -72,14 +72,14 @@ lint:
 # Every fuzz target of fuzz/ for FUZZ_SECONDS each, all at once, in a clang build folder of its
 # own; make test runs each for a few seconds on its seeds. With FUZZ_RUNS, a campaign instead:
 # FUZZ_RUNS runs of each target in turn, on FUZZ_JOBS processes at once
-# (make fuzz FUZZ_RUNS=10000000 FUZZ_JOBS=4).
+# (make fuzz FUZZ_RUNS=10000000 FUZZ_JOBS=4), of the targets in FUZZ_TARGETS if given.
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 .PHONY: fuzz
 fuzz:
 ifdef FUZZ_RUNS
-	scripts/fuzz-campaign.sh $(FUZZ) $(FUZZ_JOBS) $(FUZZ_RUNS)
+	FUZZ_TARGETS="$(FUZZ_TARGETS)" scripts/fuzz-campaign.sh $(FUZZ) $(FUZZ_JOBS) $(FUZZ_RUNS)
 else
 	scripts/fuzz-run.sh $(FUZZ) $(JOBS) $(FUZZ_SECONDS)
 endif

@@ -197,12 +197,15 @@ private:
 
 int width_of(std::uint8_t byte) { return 8 + byte % 73; }  // 8 to 80 columns
 
-// Rows enough for prompt and line at this width: no character takes more than two columns a
-// byte (^X), a wide character's empty column at a row's end included. The fewer rows, the less
-// a screen costs to clear.
-int rows_for(int width) {
-    return static_cast<int>((kPrompt.size() + 2 * kLimit) / static_cast<std::size_t>(width)) + 2;
+// The rows `bytes` of line after the prompt can take at this width: no character takes more
+// than two columns a byte (^X), and a row may leave its last column empty when a two-column
+// character does not fit there.
+int rows_for(std::size_t bytes, int width) {
+    return static_cast<int>((kPrompt.size() + 2 * bytes) / static_cast<std::size_t>(width - 1)) + 2;
 }
+
+// Rows enough for any line at this width. The fewer rows, the less a screen costs to clear.
+int rows_for(int width) { return rows_for(kLimit, width); }
 
 // Whether `at` is where one of the line's characters starts, or its end.
 bool at_a_boundary(const editor::LineBuffer& line, std::size_t at) {
@@ -306,8 +309,7 @@ private:
         // Every byte takes at most two columns (^X), and a wide character may leave a column empty.
         // The rows the longest line so far can have reached: what a shorter one left behind
         // must be gone.
-        const int rows = static_cast<int>((kPrompt.size() + 2 * longest_) / static_cast<std::size_t>(width_)) + 2;
-        require(screen_.same_rows(fresh_, rows), "the screen differs from a full redraw");
+        require(screen_.same_rows(fresh_, rows_for(longest_, width_)), "the screen differs from a full redraw");
         require(same_cursor(screen_.cursor(), fresh_.cursor(), width_), "the cursor is not where a redraw puts it");
     }
 

@@ -3,7 +3,7 @@
 # each on JOBS processes at once that share its working corpus (<build>/corpus-work/<target>),
 # so the seeds in fuzz/corpus stay as they are. Prints for each target its runs, the time they
 # took, the coverage reached (edges and features, as libFuzzer counts them) and whether anything
-# was found; any finding fails the campaign.
+# was found; any finding fails the campaign. FUZZ_TARGETS, when set, names the targets to run.
 #   scripts/fuzz-campaign.sh BUILD JOBS RUNS
 set -eu
 build=$1
@@ -15,6 +15,7 @@ for value in "$jobs" "$runs"; do
   esac
 done
 targets=$(scripts/fuzz-build.sh "$build" "$jobs")
+targets=${FUZZ_TARGETS:-$targets}
 root=$(cd "$build" && pwd)
 mkdir -p "$root/logs"
 each=$(((runs + jobs - 1) / jobs))
