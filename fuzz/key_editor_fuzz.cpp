@@ -218,6 +218,7 @@ bool at_a_boundary(const editor::LineBuffer& line, std::size_t at) {
 bool model_agrees(std::string_view ch) {
     static std::map<std::string, bool, std::less<>> known;
     if (const auto found = known.find(ch); found != known.end()) return found->second;
+    if (known.size() >= 4096) known.clear();  // a long campaign sees more characters than it needs kept
     static VtermScreen probe(1, 16);
     std::string drawn = "a";  // a zero-width character joins the cell before it
     text::draw_char(ch, drawn);

@@ -67,9 +67,10 @@ private:
         }
     }
     // A number line is read word by word (words end at blanks and tabs): a word of digits,
-    // with a sign or not, is the number when it is from -32768 to 32767, and what follows it is
-    // dropped; any other word is refused, and the next one answers. A line of blanks is passed
-    // over. Words with a base mark ($, %, &) are not modelled.
+    // with a sign or not, within the 32-bit range is a number, and what follows it is dropped;
+    // the number answers when it is from -32768 to 32767, else the next line does. Any other
+    // word is refused, and the next word answers. A line of blanks is passed over. Words with a
+    // base mark ($, %, &) are not modelled.
     std::int64_t number() {
         for (;;) {
             const std::string answer = text();
@@ -77,23 +78,25 @@ private:
                 const std::size_t start = answer.find_first_not_of(" \t", at);
                 if (start == std::string::npos) break;
                 const std::size_t end = std::min(answer.find_first_of(" \t", start), answer.size());
-                if (const std::optional<std::int64_t> value =
-                        counter(std::string_view(answer).substr(start, end - start)))
-                    return *value;
+                const std::optional<std::int64_t> value =
+                    number_in(std::string_view(answer).substr(start, end - start));
+                if (value && *value >= -32768 && *value <= 32767) return *value;
+                if (value) break;  // a number, out of range: the rest of its line is dropped
                 at = end;
             }
         }
     }
-    // The word's value when it is a number from -32768 to 32767; nothing when it is refused.
-    static std::optional<std::int64_t> counter(std::string_view word) {
+    // The word's value when it is a number within the 32-bit range.
+    static std::optional<std::int64_t> number_in(std::string_view word) {
         if (word.find_first_of("$%&") != std::string_view::npos) throw NotModelled{};
         const bool negative = word.starts_with('-');
         if (word.starts_with('-') || word.starts_with('+')) word.remove_prefix(1);
         if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        constexpr std::int64_t kPast = std::int64_t{1} << 40;  // beyond any 32-bit number
         std::int64_t value = 0;
-        for (const char digit : word) value = std::min<std::int64_t>(value * 10 + (digit - '0'), 1000000);
+        for (const char digit : word) value = std::min<std::int64_t>(value * 10 + (digit - '0'), kPast);
         if (negative) value = -value;
-        if (value < -32768 || value > 32767) return std::nullopt;
+        if (value < -2147483648LL || value > 2147483647LL) return std::nullopt;
         return value;
     }
     void line(std::string_view text) {
