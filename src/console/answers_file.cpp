@@ -91,15 +91,27 @@ void AnswersFile::append(std::string_view line) {
 }
 
 std::optional<IoError> AnswersFile::hand_over(Waiting waiting) {
-    if (fd_ < 0 || out_.empty()) return std::nullopt;
-    const std::size_t size = out_.pending().size();
-    std::optional<IoError> error = failure_of(write_buffer(fd_, out_, waiting), "cannot write", name_);
-    if (error) {
-        drop_partial_line();
-    } else {
-        whole_end_ += size;
+    constexpr std::uint64_t kPage = 4096;
+    if (fd_ < 0) return std::nullopt;
+    while (!out_.empty()) {
+        // The lines up to the file's next page boundary, or the one line that crosses it.
+        const std::string_view pending = out_.pending();
+        const std::size_t room = kPage - whole_end_ % kPage;
+        std::size_t end = pending.size();
+        if (end > room) {
+            const std::size_t last = pending.rfind('\n', room - 1);
+            end = last != std::string_view::npos ? last + 1 : pending.find('\n', room) + 1;
+        }
+        piece_.put(pending.substr(0, end), [] {});
+        if (std::optional<IoError> error = failure_of(write_buffer(fd_, piece_, waiting), "cannot write", name_)) {
+            out_.drop();
+            drop_partial_line();
+            return error;
+        }
+        out_.consumed(end);
+        whole_end_ += end;
     }
-    return error;
+    return std::nullopt;
 }
 
 void AnswersFile::drop_partial_line() {

@@ -84,6 +84,7 @@ private:
     std::uint64_t taken_ = 0;
     bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
     OutputBuffer out_;
+    OutputBuffer piece_;           // what one write hands over
     std::uint64_t whole_end_ = 0;  // the file's size after the last write that stored all it was given
 };
 
