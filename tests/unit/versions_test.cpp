@@ -1,0 +1,278 @@
+// Shuffled versions of a test: the program's own random numbers, pinned orders for known seeds,
+// the answers that keep their place, and keys that follow their items and answers.
+#include "paper/versions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "paper/random.hpp"
+
+namespace paper {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Reference values of xoshiro256** seeded by SplitMix64, computed apart from this code.
+TEST(Random, GivesTheReferenceStream) {
+    struct Case {
+        std::uint64_t seed;
+        std::vector<std::uint64_t> first;
+    };
+    const Case cases[] = {
+        {0, {0x99ec5f36cb75f2b4U, 0xbf6e1f784956452aU, 0x1a5f849d4933e6e0U}},
+        {7, {0xb358faf74ef9765aU, 0x475c3d964f482cd2U}},
+        {18446744073709551615U, {0x8f5520d52a7ead08U, 0xc476a018caa1802dU}},
+    };
+    for (const Case& c : cases) {
+        Random random(c.seed);
+        for (const std::uint64_t want : c.first) EXPECT_EQ(random.next(), want) << "seed " << c.seed;
+    }
+}
+
+// A bound just over 2^63 throws away nearly half the draws: the kept ones are pinned.
+TEST(Random, DrawsBelowABoundByRejection) {
+    Random random(1);
+    const std::uint64_t bound = (std::uint64_t{1} << 63U) + 1;
+    for (const std::uint64_t want :
+         {3743247123249303748U, 376989097743764713U, 1367008882666915091U, 3637299787140904562U})
+        EXPECT_EQ(random.below(bound), want);
+    EXPECT_EQ(random.below(0), 0U);
+    EXPECT_EQ(random.below(1), 0U);
+}
+
+Section<TrueFalseStatement> true_false(const Texts& statements) {
+    Section<TrueFalseStatement> section{"TF directions", {}, 0};
+    for (const std::string& statement : statements) section.items.push_back({statement, std::nullopt});
+    return section;
+}
+
+Texts statements_of(const Paper& paper) {
+    Texts out;
+    for (const TrueFalseStatement& item : paper.true_false->items) out.push_back(item.statement);
+    return out;
+}
+
+// Orders pinned for a seed: any change to the numbers or the shuffle shows here.
+TEST(Versions, PinnedOrdersForASeed) {
+    Paper typed;
+    typed.true_false = true_false({"1", "2", "3", "4", "5"});
+    const std::vector<Paper> tf = make_versions(typed, 3, Shuffle::items, 7);
+    const std::vector<Texts> tf_orders{{"2", "4", "1", "3", "5"}, {"3", "1", "4", "2", "5"}, {"2", "1", "3", "5", "4"}};
+    ASSERT_EQ(tf.size(), tf_orders.size());
+    for (std::size_t i = 0; i < tf.size(); ++i) {
+        EXPECT_EQ(statements_of(tf[i]), tf_orders[i]);
+        EXPECT_EQ(tf[i].version, static_cast<char>('A' + i));
+        EXPECT_EQ(tf[i].seed, 7U);
+    }
+
+    Paper choice;
+    choice.multiple_choice =
+        Section<MultipleChoiceQuestion>{"MC", {{"Q", {"a", "b", "c", "None of the above", "e"}, 4}}, 0};
+    const std::vector<Paper> mc = make_versions(choice, 2, Shuffle::answers, 42);
+    EXPECT_EQ(mc[0].multiple_choice->items[0].answers, (Texts{"e", "b", "a", "None of the above", "c"}));
+    EXPECT_EQ(mc[0].multiple_choice->items[0].key, 0U);
+    EXPECT_EQ(mc[1].multiple_choice->items[0].answers, (Texts{"c", "a", "e", "None of the above", "b"}));
+    EXPECT_EQ(mc[1].multiple_choice->items[0].key, 2U);
+
+    Paper matching;
+    matching.matching = Section<MatchingSection>{"M", {{{"s1", "s2", "s3"}, {"a1", "a2", "a3", "a4"}, {0, 3, 1}}}, 0};
+    const std::vector<Paper> m = make_versions(matching, 2, Shuffle::all, 1);
+    const MatchingSection& a = m[0].matching->items[0];
+    EXPECT_EQ(a.statements, (Texts{"s3", "s1", "s2"}));
+    EXPECT_EQ(a.answers, (Texts{"a4", "a2", "a3", "a1"}));
+    EXPECT_EQ(a.keys, (std::vector<std::optional<std::size_t>>{1, 3, 0}));
+    const MatchingSection& b = m[1].matching->items[0];
+    EXPECT_EQ(b.statements, (Texts{"s3", "s1", "s2"}));
+    EXPECT_EQ(b.answers, (Texts{"a3", "a1", "a4", "a2"}));
+}
+
+TEST(Versions, AnswersThatKeepTheirPlace) {
+    struct Case {
+        const char* answer;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"All of the above", true},        {"all of the above.", true},     {"NONE OF THE ABOVE", true},
+        {"None of the above apply", true}, {"all of the abov", false},      {" all of the above", false},
+        {"Both of the above", false},      {"not all of the above", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keeps_its_place(c.answer), c.kept) << '"' << c.answer << '"';
+
+    // Kept answers hold their places in every version, wherever they stand.
+    Paper typed;
+    typed.multiple_choice =
+        Section<MultipleChoiceQuestion>{"MC",
+                                        {{"Q1", {"All of the above", "b", "c", "d", "none of the above"}, 4},
+                                         {"Q2", {"x", "ALL OF THE ABOVE", "y"}, 1}},
+                                        0};
+    for (std::uint64_t seed = 0; seed < 50; ++seed) {
+        for (const Paper& version : make_versions(typed, 3, Shuffle::all, seed)) {
+            for (const MultipleChoiceQuestion& q : version.multiple_choice->items) {
+                const MultipleChoiceQuestion& original =
+                    q.question == "Q1" ? typed.multiple_choice->items[0] : typed.multiple_choice->items[1];
+                for (std::size_t place = 0; place < q.answers.size(); ++place)
+                    if (keeps_its_place(original.answers[place])) {
+                        EXPECT_EQ(q.answers[place], original.answers[place]);
+                    }
+                EXPECT_EQ(q.answers[*q.key], original.answers[*original.key]);
+            }
+        }
+    }
+}
+
+// A test of every kind with keys, matching columns of unequal length among them.
+Paper keyed_test() {
+    Paper p;
+    p.header = Header{"Biology", "Cells", "May"};
+    p.general_directions = "General";
+    p.true_false =
+        Section<TrueFalseStatement>{"TF", {{"t1", true}, {"t2", false}, {"t3", true}, {"t4", std::nullopt}}, 1};
+    p.multiple_choice = Section<MultipleChoiceQuestion>{"MC",
+                                                        {{"q1", {"a", "b", "c", "d"}, 2},
+                                                         {"q2", {"e", "f", "All of the above"}, 0},
+                                                         {"q3", {}, std::nullopt},
+                                                         {"q4", {"g", "h", "i", "j", "k", "l", "m"}, 6}},
+                                                        2};
+    p.matching = Section<MatchingSection>{"M",
+                                          {{{"m1", "m2", "m3"}, {"A1", "A2", "A3", "A4", "A5"}, {4, 0, std::nullopt}},
+                                           {{"n1", "n2", "n3", "n4"}, {"B1", "B2"}, {1, 1, 0, 0}}},
+                                          1};
+    p.completion = Section<CompletionStatement>{"C", {{"c1", "w1"}, {"c2", "w2"}, {"c3", std::nullopt}}, 0};
+    p.short_answer = Section<ShortAnswerQuestion>{"S", {{"s1", "r1"}, {"s2", "r2"}}, 0};
+    p.essay = Section<EssayQuestion>{"E", {{"e1", 3, "g1"}, {"e2", 0, std::nullopt}, {"e3", -1, "g3"}}, 5};
+    return p;
+}
+
+// Finds the typed item a version's item came from by its text (unique in the test above).
+template <typename Item, typename Text>
+const Item& typed_item(const std::vector<Item>& typed, Text text) {
+    const auto found = std::find_if(typed.begin(), typed.end(), [&](const Item& item) { return text(item); });
+    EXPECT_NE(found, typed.end());
+    return *found;
+}
+
+std::optional<std::string> key_text(const std::vector<std::string>& answers, std::optional<std::size_t> key) {
+    if (!key) return std::nullopt;
+    return answers.at(*key);
+}
+
+void expect_same_items_and_keys(const Paper& typed, const Paper& version) {
+    EXPECT_EQ(version.header->course, typed.header->course);
+    EXPECT_EQ(version.general_directions, typed.general_directions);
+    for (const TrueFalseStatement& item : version.true_false->items)
+        EXPECT_EQ(item.key, typed_item(typed.true_false->items, [&](const auto& t) {
+                                return t.statement == item.statement;
+                            }).key);
+    for (const MultipleChoiceQuestion& item : version.multiple_choice->items) {
+        const MultipleChoiceQuestion& from =
+            typed_item(typed.multiple_choice->items, [&](const auto& t) { return t.question == item.question; });
+        EXPECT_TRUE(
+            std::is_permutation(item.answers.begin(), item.answers.end(), from.answers.begin(), from.answers.end()));
+        EXPECT_EQ(key_text(item.answers, item.key), key_text(from.answers, from.key)) << item.question;
+    }
+    ASSERT_EQ(version.matching->items.size(), typed.matching->items.size());
+    for (std::size_t s = 0; s < typed.matching->items.size(); ++s) {
+        const MatchingSection& from = typed.matching->items[s];
+        const MatchingSection& to = version.matching->items[s];
+        ASSERT_EQ(to.statements.size(), from.statements.size());
+        EXPECT_TRUE(
+            std::is_permutation(to.answers.begin(), to.answers.end(), from.answers.begin(), from.answers.end()));
+        for (std::size_t i = 0; i < to.statements.size(); ++i) {
+            const auto old = std::find(from.statements.begin(), from.statements.end(), to.statements[i]);
+            ASSERT_NE(old, from.statements.end());
+            EXPECT_EQ(key_text(to.answers, to.keys.at(i)),
+                      key_text(from.answers, from.keys.at(static_cast<std::size_t>(old - from.statements.begin()))));
+        }
+    }
+    for (const CompletionStatement& item : version.completion->items)
+        EXPECT_EQ(item.key, typed_item(typed.completion->items, [&](const auto& t) {
+                                return t.statement == item.statement;
+                            }).key);
+    for (const EssayQuestion& item : version.essay->items) {
+        const EssayQuestion& from =
+            typed_item(typed.essay->items, [&](const auto& t) { return t.question == item.question; });
+        EXPECT_EQ(item.lines, from.lines);
+        EXPECT_EQ(item.key, from.key);
+    }
+}
+
+TEST(Versions, KeysPointAtTheSameAnswerTexts) {
+    const Paper typed = keyed_test();
+    for (const Shuffle what : {Shuffle::items, Shuffle::answers, Shuffle::all})
+        for (std::uint64_t seed = 0; seed < 20; ++seed)
+            for (const Paper& version : make_versions(typed, 4, what, seed)) expect_same_items_and_keys(typed, version);
+}
+
+TEST(Versions, ShuffleOnlyWhatIsAskedFor) {
+    const Paper typed = keyed_test();
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        const Paper items = make_versions(typed, 1, Shuffle::items, seed)[0];
+        for (const MultipleChoiceQuestion& q : items.multiple_choice->items)
+            EXPECT_EQ(q.answers, typed_item(typed.multiple_choice->items, [&](const auto& t) {
+                                     return t.question == q.question;
+                                 }).answers);
+        for (std::size_t s = 0; s < typed.matching->items.size(); ++s)
+            EXPECT_EQ(items.matching->items[s].answers, typed.matching->items[s].answers);
+
+        const Paper answers = make_versions(typed, 1, Shuffle::answers, seed)[0];
+        for (std::size_t i = 0; i < typed.true_false->items.size(); ++i)
+            EXPECT_EQ(answers.true_false->items[i].statement, typed.true_false->items[i].statement);
+        for (std::size_t i = 0; i < typed.multiple_choice->items.size(); ++i)
+            EXPECT_EQ(answers.multiple_choice->items[i].question, typed.multiple_choice->items[i].question);
+        for (std::size_t s = 0; s < typed.matching->items.size(); ++s)
+            EXPECT_EQ(answers.matching->items[s].statements, typed.matching->items[s].statements);
+        for (std::size_t i = 0; i < typed.essay->items.size(); ++i)
+            EXPECT_EQ(answers.essay->items[i].question, typed.essay->items[i].question);
+    }
+}
+
+// The shuffles draw on the counts only: a key, or none, never changes a version.
+TEST(Versions, SameWithOrWithoutAKey) {
+    const Paper keyed = keyed_test();
+    Paper bare = keyed;
+    for (auto& item : bare.true_false->items) item.key.reset();
+    for (auto& item : bare.multiple_choice->items) item.key.reset();
+    for (auto& section : bare.matching->items) section.keys.clear();
+    for (auto& item : bare.completion->items) item.key.reset();
+    for (std::uint64_t seed : {0U, 7U, 99U}) {
+        const std::vector<Paper> a = make_versions(keyed, 5, Shuffle::all, seed);
+        const std::vector<Paper> b = make_versions(bare, 5, Shuffle::all, seed);
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(same_order(a[i], b[i])) << "seed " << seed;
+    }
+}
+
+TEST(Versions, NoneRepeatsAnOrderWhereTheyCanDiffer) {
+    struct Case {
+        const char* name;
+        Texts statements;
+        int count;
+        int distinct;  // how many versions can differ from the typed order and from each other
+    };
+    const Case cases[] = {
+        {"many_orders", {"1", "2", "3", "4", "5"}, 26, 26},
+        {"as_many_orders_as_versions", {"1", "2", "3"}, 5, 5},
+        {"fewer_orders_than_versions", {"1", "2", "3"}, 8, 5},
+        {"two_items", {"1", "2"}, 3, 1},
+        {"one_item", {"1"}, 2, 0},
+        {"equal_items", {"x", "x", "x"}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        Paper typed;
+        typed.true_false = true_false(c.statements);
+        const std::vector<Paper> versions = make_versions(typed, c.count, Shuffle::all, 3);
+        std::vector<Texts> orders{statements_of(typed)};
+        for (const Paper& version : versions) {
+            const Texts order = statements_of(version);
+            if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
+        }
+        EXPECT_EQ(static_cast<int>(orders.size()) - 1, c.distinct) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace paper
