@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/safe_text.hpp"
+#include "text/safe_text.hpp"
 
 namespace control {
 namespace {
@@ -38,7 +38,7 @@ constexpr char kShortOptions[] = ":a:hV";
 // The bytes in quotes, shown safely.
 std::string quoted(std::string_view bytes) {
     std::string out = "'";
-    console::append_safe(bytes, out);
+    text::append_safe(bytes, out);
     out += '\'';
     return out;
 }
