@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "paper/distinct_orders.hpp"
+
 namespace paper {
 namespace {
 
@@ -154,11 +156,14 @@ Paper make_version(const Paper& typed, char letter, Shuffle what, Random& random
 
 std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, std::uint64_t seed) {
     Random random(seed);
+    // Enough to tell whether an order is left for each version; the typed one is taken.
+    const std::uint64_t orders = distinct_orders(typed, what, static_cast<std::uint64_t>(count) + 1);
     std::vector<Paper> versions;
     for (int number = 0; number < count; ++number) {
         const char letter = static_cast<char>('A' + number);
+        const bool order_left = orders > versions.size() + 1;
         Paper version = make_version(typed, letter, what, random);
-        for (int draw = 1; draw < kDrawsPerVersion && repeats(version, typed, versions); ++draw)
+        for (int draw = 1; order_left && draw < kDrawsPerVersion && repeats(version, typed, versions); ++draw)
             version = make_version(typed, letter, what, random);
         version.seed = seed;
         versions.push_back(std::move(version));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "paper/distinct_orders.hpp"
 #include "paper/random.hpp"
 
 namespace paper {
@@ -272,6 +273,49 @@ TEST(Versions, NoneRepeatsAnOrderWhereTheyCanDiffer) {
         }
         EXPECT_EQ(static_cast<int>(orders.size()) - 1, c.distinct) << c.name;
     }
+}
+
+// How many orders are left to give out: equal texts swapped give the same order, kept answers
+// do not move, and a question whose answers move is never counted as equal to another.
+TEST(DistinctOrders, CountsTheOrdersAVersionCanPrint) {
+    const auto tf = [](const Texts& statements) {
+        Paper p;
+        p.true_false = true_false(statements);
+        return p;
+    };
+    const auto choice = [](std::vector<MultipleChoiceQuestion> questions) {
+        Paper p;
+        p.multiple_choice = Section<MultipleChoiceQuestion>{"MC", std::move(questions), 0};
+        return p;
+    };
+    Paper matching;
+    matching.matching = Section<MatchingSection>{"M", {{{"s1", "s2"}, {"a", "a", "b"}, {}}}, 0};
+    Paper essays;
+    essays.essay = Section<EssayQuestion>{"E", {{"e", 3, std::nullopt}, {"e", 4, std::nullopt}}, 0};
+    Texts thirty;
+    for (int i = 0; i < 30; ++i) thirty.push_back(std::to_string(i));
+    struct Case {
+        const char* name;
+        Paper paper;
+        Shuffle what;
+        std::uint64_t orders;
+    };
+    const Case cases[] = {
+        {"distinct_statements", tf({"a", "b", "c"}), Shuffle::all, 6},
+        {"two_equal_statements", tf({"a", "a", "b"}), Shuffle::all, 3},
+        {"all_equal_statements", tf({"x", "x", "x"}), Shuffle::all, 1},
+        {"more_than_the_cap", tf(thirty), Shuffle::all, 27},
+        {"statements_with_answers_only", tf({"a", "b", "c"}), Shuffle::answers, 1},
+        {"kept_answer", choice({{"q", {"a", "b", "None of the above"}, std::nullopt}}), Shuffle::answers, 2},
+        {"one_question_by_items", choice({{"q", {"a", "b"}, std::nullopt}}), Shuffle::items, 1},
+        {"equal_questions_by_items", choice({{"q", {"a", "b"}, std::nullopt}, {"q", {"a", "b"}, std::nullopt}}),
+         Shuffle::items, 1},
+        {"equal_questions_whose_answers_move",
+         choice({{"q", {"a", "b"}, std::nullopt}, {"q", {"a", "b"}, std::nullopt}}), Shuffle::all, 8},
+        {"matching_columns", matching, Shuffle::all, 6},
+        {"essays_of_other_lengths", essays, Shuffle::all, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(distinct_orders(c.paper, c.what, 27), c.orders) << c.name;
 }
 
 }  // namespace
