@@ -1,12 +1,13 @@
 // Completion statements, numbered, each ending in a blank to fill in.
+#include "layouts/test_layout.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
-void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
-    test_file.write_line(kSpacerLine);
-    write_direction_line(test_file, directions);
+void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
+    layouts::write_spaced_direction_line(test_file, directions);
+    auto* const section = paper != nullptr ? &paper->completion.emplace() : nullptr;
+    if (section != nullptr) section->directions = directions;
     dialogue.say_line("A blank will be placed at the end of each statement");
 
     dialogue::ItemNumber number;
@@ -15,10 +16,8 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
         dialogue.say_line();
         const console::Text statement = dialogue.ask_item(number, " statement?");
 
-        test_file.write_line("  ");  // the gap line
-        write_item_number(test_file, number);
-        test_file.write(statement);
-        test_file.write_line(" ______________________.");  // the completion blank
+        layouts::write_completion_statement(test_file, number.digits(), statement);
+        if (section != nullptr) section->items.push_back({std::string(statement.view()), std::nullopt});
     } while (dialogue.ask_yes_no("Would you like to have another statement?", "Yes or No?  > "));
 }
 
