@@ -1,6 +1,5 @@
 #include "control/program_flow.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
+#include "control/offers.hpp"
 #include "control/outputs.hpp"
 #include "control/test_file_choice.hpp"
 #include "control/title_screen.hpp"
@@ -22,40 +22,6 @@ namespace control {
 namespace {
 
 using console::TextFile;
-
-// The offers after the header's, in the order a test holds its sections, each with the
-// writer of an accepted section. Their direction lines stand in the directions file in the
-// same order.
-struct DirectedOffer {
-    std::string_view name;  // with the spaces around it; "n essay " makes the article "an"
-    sections::DirectedWriter write;
-};
-
-constexpr std::array<DirectedOffer, 7> kDirectedOffers{{
-    {" test directions ", sections::write_general_directions},
-    {" true/false ", sections::write_true_false},
-    {" multiple choice ", sections::write_multiple_choice},
-    {" matching ", sections::write_matching},
-    {" completion ", sections::write_completion},
-    {" short answer ", sections::write_short_answer},
-    {"n essay ", sections::write_essay},
-}};
-
-// Each offer on a screen of its own. An accepted section gets its direction line; a declined
-// one's is read and dropped, so the next offer's line is next in the file. Nothing reads past
-// the last offer's line, so a declined essay leaves it unread. The writers fill `paper` when
-// there is one.
-void offer_sections(dialogue::Dialogue& dialogue, TextFile& directions_file, TextFile& test_file, paper::Paper* paper) {
-    dialogue.clear_screen();
-    if (dialogue.offer_section(" header ")) sections::write_header(dialogue, test_file, paper);
-    for (const DirectedOffer& offer : kDirectedOffers) {
-        dialogue.clear_screen();
-        if (dialogue.offer_section(offer.name))
-            offer.write(dialogue, directions_file.read_line(), test_file, paper);
-        else if (&offer != &kDirectedOffers.back())
-            directions_file.read_line();
-    }
-}
 
 // "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
 std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
