@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Answered, testing::ValuesIn(kAnswered), s
 TEST(CommandLine, HelpShowsTheOptionsKeysFilesAndStatuses) {
     e2e::TempDir dir;
     const e2e::Finished run = e2e::run_command(dir, command({"--help"}));
-    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "Ctrl+W", "Insert",
-                             "change_directions.txt", "the test file", "\n  2 ", "128+n"})
+    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "--key", "Ctrl+W",
+                             "Insert", "change_directions.txt", "the test file", "bio-key.txt", "\n  2 ", "128+n"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(e2e::run_command(dir, command({"-h"})).out, run.out);
 }
