@@ -1,13 +1,13 @@
 // Completion statements, numbered, each ending in a blank to fill in.
 #include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
 
 void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     layouts::write_spaced_direction_line(test_file, directions);
-    auto* const section = paper != nullptr ? &paper->completion.emplace() : nullptr;
-    if (section != nullptr) section->directions = directions;
+    auto* const section = begin_section(paper, &paper::Paper::completion, directions);
     dialogue.say_line("A blank will be placed at the end of each statement");
 
     dialogue::ItemNumber number;
@@ -17,7 +17,8 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
         const console::Text statement = dialogue.ask_item(number, " statement?");
 
         layouts::write_completion_statement(test_file, number.digits(), statement);
-        if (section != nullptr) section->items.push_back({std::string(statement.view()), std::nullopt});
+        if (section != nullptr) [[unlikely]]
+            keep_item(*section, &paper::CompletionStatement::statement, statement);
     } while (dialogue.ask_yes_no("Would you like to have another statement?", "Yes or No?  > "));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
@@ -15,7 +16,8 @@ void write_additions(Dialogue& dialogue, TextFile& test_file, std::string* quest
         dialogue.say_line("What would you like to add?");
         const console::Text addition = dialogue.ask_text(dialogue::kMarker);
         test_file.write(addition);
-        if (question != nullptr) question->append(addition.view());
+        if (question != nullptr) [[unlikely]]
+            extend_text(*question, addition);
     }
 }
 
@@ -24,8 +26,7 @@ void write_additions(Dialogue& dialogue, TextFile& test_file, std::string* quest
 void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     dialogue.say_line("How many essay questions would you like to have on this test?");
     const std::int16_t count = dialogue.ask_number();
-    auto* const section = paper != nullptr ? &paper->essay.emplace() : nullptr;
-    if (section != nullptr) section->directions = directions;
+    auto* const section = begin_section(paper, &paper::Paper::essay, directions);
 
     // A count below 1 asks for no question at all.
     dialogue::ItemNumber number;
@@ -42,8 +43,7 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
 
         layouts::begin_essay_question(test_file, count > 1, number.digits(), directions, question);
         paper::EssayQuestion* const kept =
-            section != nullptr ? &section->items.emplace_back(paper::EssayQuestion{std::string(question.view()), 0, {}})
-                               : nullptr;
+            section != nullptr ? &keep_item(*section, &paper::EssayQuestion::question, question) : nullptr;
         write_additions(dialogue, test_file, kept != nullptr ? &kept->question : nullptr);
         layouts::end_essay_question(test_file);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
@@ -26,7 +27,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
     }
     using Column = std::vector<std::string> paper::MatchingSection::*;
     const auto keep = [kept](Column column, std::string_view text) {
-        if (kept != nullptr) (kept->*column).emplace_back(text);
+        if (kept != nullptr) [[unlikely]]
+            keep_text(kept->*column, text);
     };
     constexpr Column kStatements = &paper::MatchingSection::statements;
     constexpr Column kAnswers = &paper::MatchingSection::answers;
@@ -73,8 +75,7 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
 void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     dialogue.say_line("How many of these matching sections would you like?");
     const std::int16_t sections = dialogue.ask_number();
-    auto* const matching = paper != nullptr ? &paper->matching.emplace() : nullptr;
-    if (matching != nullptr) matching->directions = directions;
+    auto* const matching = begin_section(paper, &paper::Paper::matching, directions);
     dialogue::ItemNumber section;
     while (section.value() < sections) {
         ++section;

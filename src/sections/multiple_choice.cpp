@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
@@ -17,7 +18,8 @@ void write_answers(Dialogue& dialogue, TextFile& test_file, int count, Question*
         ++number;
         const console::Text answer = dialogue.ask_item(number, " answer?");
         layouts::write_possible_answer(test_file, number.value(), answer);
-        if (question != nullptr) question->answers.emplace_back(answer.view());
+        if (question != nullptr) [[unlikely]]
+            keep_text(question->answers, answer);
     }
 }
 
@@ -35,8 +37,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
 
 void write_multiple_choice(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     layouts::write_direction_line(test_file, directions);
-    auto* const section = paper != nullptr ? &paper->multiple_choice.emplace() : nullptr;
-    if (section != nullptr) section->directions = directions;
+    auto* const section = begin_section(paper, &paper::Paper::multiple_choice, directions);
     dialogue::ItemNumber number;
     do {
         ++number;
@@ -45,8 +46,7 @@ void write_multiple_choice(Dialogue& dialogue, std::string_view directions, Text
         dialogue.say_line();
 
         layouts::write_choice_question(test_file, number.digits(), question);
-        Question* const kept =
-            section != nullptr ? &section->items.emplace_back(Question{std::string(question.view()), {}, {}}) : nullptr;
+        Question* const kept = section != nullptr ? &keep_item(*section, &Question::question, question) : nullptr;
 
         dialogue.say_line("How many answers would you like for this question?");
         const std::int16_t count = dialogue.ask_number();

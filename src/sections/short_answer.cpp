@@ -1,13 +1,13 @@
 // Short-answer questions, numbered, each followed by room for the answer.
 #include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
 
 void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     layouts::write_spaced_direction_line(test_file, directions);
-    auto* const section = paper != nullptr ? &paper->short_answer.emplace() : nullptr;
-    if (section != nullptr) section->directions = directions;
+    auto* const section = begin_section(paper, &paper::Paper::short_answer, directions);
 
     dialogue::ItemNumber number;
     do {
@@ -16,7 +16,8 @@ void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFil
         const console::Text question = dialogue.ask_item(number, " question?");
 
         layouts::write_short_answer_question(test_file, number.digits(), question);
-        if (section != nullptr) section->items.push_back({std::string(question.view()), std::nullopt});
+        if (section != nullptr) [[unlikely]]
+            keep_item(*section, &paper::ShortAnswerQuestion::question, question);
     } while (dialogue.ask_yes_no("Would you like to have another question?", "Yes or No?  > "));
 }
 
