@@ -14,12 +14,12 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
 
         layouts::write_completion_statement(test_file, number.digits(), statement);
         if (section != nullptr) [[unlikely]]
             keep_item(*section, &paper::CompletionStatement::statement, statement);
-    } while (dialogue.ask_yes_no("Would you like to have another statement?", "Yes or No?  > "));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to have another statement?", "Yes or No?  > "));
 }
 
 }  // namespace sections

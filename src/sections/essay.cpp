@@ -12,9 +12,10 @@ namespace {
 
 // Glues each addition to the open question line until the user needs no more space.
 void write_additions(Dialogue& dialogue, TextFile& test_file, std::string* question) {
-    while (dialogue.ask_yes_no("Do you need more space to write your essay question? Yes or No?", dialogue::kMarker)) {
+    while (dialogue.ask_yes_no_repeating_question("Do you need more space to write your essay question? Yes or No?",
+                                                  dialogue::kMarker)) {
         dialogue.say_line("What would you like to add?");
-        const console::Text addition = dialogue.ask_text(dialogue::kMarker);
+        const text::Text addition = dialogue.ask_text(dialogue::kMarker);
         test_file.write(addition);
         if (question != nullptr) [[unlikely]]
             extend_text(*question, addition);
@@ -39,7 +40,7 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
             dialogue.say_line(":");
         }
         dialogue.say_line("Please write in your essay question below. More space will be provided later if needed.");
-        const console::Text question = dialogue.ask_text(dialogue::kMarker);
+        const text::Text question = dialogue.ask_text(dialogue::kMarker);
 
         layouts::begin_essay_question(test_file, count > 1, number.digits(), directions, question);
         paper::EssayQuestion* const kept =

@@ -11,7 +11,7 @@
 namespace sections {
 namespace {
 
-using console::Text;
+using text::Text;
 
 // The head of a kind's screen and its points question: "How many points is each statement
 // worth? (0 for none)".

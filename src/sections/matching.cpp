@@ -35,8 +35,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
 
     dialogue::ItemNumber statements;
     dialogue::ItemNumber answers;
-    console::Text statement = dialogue.ask_item(++statements, " statement?");
-    console::Text answer = dialogue.ask_item(++answers, " answer?");
+    text::Text statement = dialogue.ask_item(++statements, " statement?");
+    text::Text answer = dialogue.ask_item(++answers, " answer?");
     layouts::write_matching_pair(test_file, statements.digits(), statement, answers.value(), answer);
     keep(kStatements, statement);
     keep(kAnswers, answer);
@@ -56,9 +56,11 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
             keep(kAnswers, answer);
         }
         if (more_statements)
-            more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");
+            more_statements =
+                dialogue.ask_yes_no_repeating_question("Would you like another statement?", "Yes or No?  > ");
         if (more_answers)
-            more_answers = dialogue.ask_yes_no("Would you like another possible answer", "Yes or No?   > ");
+            more_answers =
+                dialogue.ask_yes_no_repeating_question("Would you like another possible answer", "Yes or No?   > ");
 
         if (statement_read && answer_read)
             layouts::write_matching_pair(test_file, statements.digits(), statement, answers.value(), answer);

@@ -16,7 +16,7 @@ void write_answers(Dialogue& dialogue, TextFile& test_file, int count, Question*
     dialogue::ItemNumber number;
     while (number.value() < count) {
         ++number;
-        const console::Text answer = dialogue.ask_item(number, " answer?");
+        const text::Text answer = dialogue.ask_item(number, " answer?");
         layouts::write_possible_answer(test_file, number.value(), answer);
         if (question != nullptr) [[unlikely]]
             keep_text(question->answers, answer);
@@ -29,7 +29,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
     for (;;) {
         layouts::write_choice_question_end(test_file);
         dialogue.say_line("Would you like another multiple choice question?");
-        if (const std::optional<bool> yes = dialogue.answer_yes_no(dialogue::kMarker)) return *yes;
+        if (const std::optional<bool> yes = dialogue.ask_yes_no_once(dialogue::kMarker)) return *yes;
     }
 }
 
@@ -42,7 +42,7 @@ void write_multiple_choice(Dialogue& dialogue, std::string_view directions, Text
     do {
         ++number;
         dialogue.say_line();
-        const console::Text question = dialogue.ask_item(number, " question?");
+        const text::Text question = dialogue.ask_item(number, " question?");
         dialogue.say_line();
 
         layouts::write_choice_question(test_file, number.digits(), question);

@@ -13,12 +13,12 @@ void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFil
     do {
         dialogue.say_line();
         ++number;
-        const console::Text question = dialogue.ask_item(number, " question?");
+        const text::Text question = dialogue.ask_item(number, " question?");
 
         layouts::write_short_answer_question(test_file, number.digits(), question);
         if (section != nullptr) [[unlikely]]
             keep_item(*section, &paper::ShortAnswerQuestion::question, question);
-    } while (dialogue.ask_yes_no("Would you like to have another question?", "Yes or No?  > "));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to have another question?", "Yes or No?  > "));
 }
 
 }  // namespace sections

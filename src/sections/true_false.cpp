@@ -12,13 +12,14 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
         dialogue.say_line();
 
         layouts::write_true_false_statement(test_file, number.digits(), statement);
         if (section != nullptr) [[unlikely]]
             keep_item(*section, &paper::TrueFalseStatement::statement, statement);
-    } while (dialogue.ask_yes_no("Would you like to add another true/false statement?", dialogue::kMarker));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to add another true/false statement?",
+                                                    dialogue::kMarker));
 }
 
 }  // namespace sections

@@ -133,7 +133,7 @@ TEST(KeyPart, PipedWritesTheKeyFileBesideAnUnchangedTestFile) {
              "\n1. Largest planet?\nA. Mars\nB. Jupiter\nWhich answer is right? (its label or number)\n >  b \n",
              "The answers:\nA. meows\nB. barks\n\n1. cat\nWhich answer matches it? (its label or number)\n > 2\n",
              "\n1. Water is made of hydrogen and\nWhich word or phrase completes it?\n > oxygen\n",
-             "\nExplain rain.\nWhat should a good answer say?\n > Water falls from clouds.\n" + flow::FAREWELL})
+             "\nExplain rain.\nWhat should a good answer say?\n > Water falls from clouds.\n" + flow::kFarewell})
         EXPECT_THAT(run.out, HasSubstr(shown));
 }
 
@@ -292,7 +292,7 @@ TEST(KeyFile, ThatWouldBeTheAnswersOrTheDirectionsFileIsRefused) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     ASSERT_EQ(::symlink("t.ans", dir.file("a-key.txt").c_str()), 0);
-    ASSERT_EQ(::symlink(flow::DIRECTIONS.c_str(), dir.file("d-key").c_str()), 0);
+    ASSERT_EQ(::symlink(flow::kDirections.c_str(), dir.file("d-key").c_str()), 0);
     const e2e::Finished typed =
         e2e::run_command(dir, with_key({"-a", "t.ans"}), lines({"a.txt", "d", "t.txt"}) + flow::decline_from(0));
     ASSERT_EQ(typed.status, 0) << typed.err;
@@ -313,7 +313,7 @@ TEST(KeyFile, ThatWouldBeTheAnswersOrTheDirectionsFileIsRefused) {
     const e2e::Finished resumed = e2e::run_command(dir, with_key({"-a", "a.ans"}), "");
     EXPECT_EQ(resumed.status, 2);
     EXPECT_EQ(resumed.err, "zuftest: a.ans line 1: 'd' would have the directions file written beside it\n");
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
 }
 
 // ---------------------------------------------------------------------------------------------
