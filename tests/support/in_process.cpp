@@ -85,7 +85,10 @@ CollectedTest collect_test(const std::string& folder, std::string_view answers) 
         dialogue::Dialogue dialogue(console.screen(), console.keyboard(), console.error_output());
         console::TextFile directions_file = directions::open_directions(console.screen(), console.keyboard());
         require(directions::header_intact(directions_file), "the directions file was changed");
-        console::TextFile test_file("test.txt");
+        // Named by its whole path, which is no constant: GCC would otherwise see the fixed-size
+        // copies of a short name through and warn about the longer ones it cannot take.
+        const std::string test_file_name = folder + "/test.txt";
+        console::TextFile test_file(test_file_name);
         test_file.create();
         try {
             control::offer_sections(dialogue, directions_file, test_file, &collected.paper);
@@ -94,7 +97,7 @@ CollectedTest collect_test(const std::string& folder, std::string_view answers) 
             collected.input_ended = true;
         }
         test_file.close();
-        const Descriptor written(::open("test.txt", O_RDONLY | O_CLOEXEC));
+        const Descriptor written(::open(test_file_name.c_str(), O_RDONLY | O_CLOEXEC));
         collected.test_file = contents(written.fd());
     }
     collected.errors = contents(errors.fd());
