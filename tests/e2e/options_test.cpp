@@ -52,6 +52,7 @@ const AnsweredCase kAnswered[] = {
     {"UnknownInAGroup", {"-Vx"}, 0, kVersion, ""},
     {"UnknownBeforeInAGroup", {"-xV"}, 2, "", "zuftest: unknown option '-x'\n" + kHint},
     {"NoArgumentTaken", {"--help=yes"}, 2, "", "zuftest: option '--help' takes no argument\n" + kHint},
+    {"KeyTakesNoArgument", {"--key=yes"}, 2, "", "zuftest: option '--key' takes no argument\n" + kHint},
     {"ColourValue", {"--color=blue"}, 2, "", "zuftest: invalid argument 'blue' for '--color'" + kColourWords},
     {"ColourValueApart",
      {"--colour", "Never"},
