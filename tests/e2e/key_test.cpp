@@ -216,6 +216,19 @@ TEST(KeyPart, WithoutItemsAsksNothing) {
     EXPECT_THAT(run.out, Not(HasSubstr("ANSWER KEY")));
 }
 
+// A changed directions header builds no test: no key part, no key file.
+TEST(KeyPart, NoneWhenTheDirectionsHeaderWasChanged) {
+    e2e::TempDir dir;
+    std::string changed = e2e::default_directions();
+    changed.front() = changed.front() == 'X' ? 'Y' : 'X';
+    dir.write(flow::kDirections, changed);
+    const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + kKeyLines);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, flow::banner_transcript() + flow::kChanged + flow::kFarewell);
+    EXPECT_FALSE(dir.exists("t.txt"));
+    EXPECT_FALSE(dir.exists("t-key.txt"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The answers file keeps the key part's lines after the test's.
 
