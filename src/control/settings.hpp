@@ -16,6 +16,8 @@ struct Settings {
     console::ColourChoice colour = console::ColourChoice::automatic;
     // --answers FILE: where the answers of the run are recorded, and replayed from.
     std::optional<std::string> answers_file;
+    // --key: the key part after the last offer, and the key file beside the test file.
+    bool key = false;
 
     // --versions N, with --shuffle and --seed: shuffled versions of the test, written at the end.
     struct Versions {
