@@ -73,8 +73,11 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
-    // What the normal end says about the answers file: the lines no answer took.
-    std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
+    // What the normal end says: the lines of the answers file no answer took, and what the
+    // outputs had to say.
+    std::string closing_notes() {
+        return unused_note(answers_file_, console_.keyboard().take_unused_lines()) + output_notes_;
+    }
 
 private:
     // A test: its file chosen, its sections offered, both files closed; then, with --key, the
@@ -89,7 +92,7 @@ private:
         directions_file.close();
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
-            write_outputs(*paper, test_file.name(), settings_);
+            output_notes_ = write_outputs(*paper, test_file.name(), settings_);
         }
         screen_.clear();
     }
@@ -103,6 +106,7 @@ private:
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
+    std::string output_notes_;
 };
 
 }  // namespace

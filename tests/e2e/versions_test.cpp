@@ -1,8 +1,14 @@
 // Shuffled versions: the options that ask for them and their usage errors, the versions and
 // their keys written beside the test file, and their rebuild from an answers file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,4 +73,143 @@ TEST_P(VersionsUsage, IsRefusedBeforeAnythingIsTouched) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, VersionsUsage, testing::ValuesIn(kUsageErrors), support::CaseName());
 
+TEST(VersionsHelp, NamesTheOptions) {
+    e2e::TempDir dir;
+    const e2e::Finished run = e2e::run_command(dir, command({"--help"}));
+    for (const char* part : {"--versions=N", "--shuffle=WHAT", "--seed=S", "bio-A-key.txt"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+std::string example(const std::string& name) {
+    std::ifstream f(std::string(ZUFTEST_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    EXPECT_TRUE(f) << name;
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The biology test with the key lines after its answers; it names biology.txt.
+const std::string kKeyedAnswers = "biology-with-key.ans";
+const std::vector<std::string> kVersionFiles{"biology-A.txt", "biology-A-key.txt", "biology-B.txt",
+                                             "biology-B-key.txt"};
+
+// The typed test's key names the seed of the versions, on the line after its title.
+std::string key_with_seed(const std::string& key, const std::string& seed) {
+    const std::string title = "ANSWER KEY\r\n";
+    std::string out = key;
+    out.insert(out.find(title) + title.size(), "Seed: " + seed + "\r\n");
+    return out;
+}
+
+// The examples: the biology test in two versions with their keys, from its answers file
+// replayed and piped.
+TEST(VersionsExample, IsTheBiologyTestInTwoVersions) {
+    const std::string answers = example(kKeyedAnswers);
+    const std::vector<std::string> options{"--key", "--versions", "2", "--seed", "61"};
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "piped" : "replayed");
+        e2e::TempDir dir;
+        e2e::put_default_directions(dir);
+        std::vector<std::string> args = options;
+        if (!piped) {
+            dir.write("bio.ans", answers);
+            args.insert(args.end(), {"-a", "bio.ans"});
+        }
+        const e2e::Finished run = e2e::run_command(dir, command(args), piped ? answers : "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(dir.read("biology.txt"), example("biology.txt"));
+        EXPECT_EQ(dir.read("biology-key.txt"), key_with_seed(example("biology-key.txt"), "61"));
+        for (const std::string& name : kVersionFiles) EXPECT_EQ(dir.read(name), example(name)) << name;
+        if (!piped) {
+            EXPECT_EQ(dir.read("bio.ans"), answers) << "something of the versions was recorded";
+        }
+    }
+}
+
+// Every file a run wrote is rebuilt from its answers file alone, with nothing typed.
+TEST(VersionsRebuild, FromTheAnswersFileGivesTheSameFiles) {
+    const std::vector<std::string> options{"--key", "--versions", "4", "--seed", "7", "-a", "bio.ans"};
+    const std::vector<std::string> written{"biology.txt",   "biology-key.txt",   "biology-A.txt", "biology-A-key.txt",
+                                           "biology-B.txt", "biology-B-key.txt", "biology-C.txt", "biology-C-key.txt",
+                                           "biology-D.txt", "biology-D-key.txt"};
+    e2e::TempDir typed;
+    e2e::put_default_directions(typed);
+    ASSERT_EQ(e2e::run_command(typed, command(options), example(kKeyedAnswers)).status, 0);
+    EXPECT_EQ(typed.read("bio.ans"), example(kKeyedAnswers));
+
+    e2e::TempDir rebuilt;
+    rebuilt.write("bio.ans", typed.read("bio.ans"));
+    const e2e::Finished run = e2e::run_command(rebuilt, command(options), "");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const std::string& name : written) EXPECT_EQ(rebuilt.read(name), typed.read(name)) << name;
+    EXPECT_EQ(rebuilt.read("bio.ans"), typed.read("bio.ans"));
+}
+
+// Without --seed the seed is drawn and named at the end; given back, it makes the same
+// versions, whichever way --versions is written.
+TEST(VersionsSeed, DrawnIsNamedAndMakesTheSameVersionsAgain) {
+    const std::string answers = example("biology.ans");
+    e2e::TempDir drawn;
+    const e2e::Finished first = e2e::run_command(drawn, command({"--versions", "3"}), answers);
+    EXPECT_EQ(first.status, 0);
+    std::smatch seed;
+    ASSERT_TRUE(
+        std::regex_match(first.err, seed, std::regex("zuftest: the versions were shuffled with --seed ([0-9]+)\n")))
+        << first.err;
+    EXPECT_FALSE(drawn.exists("biology-key.txt"));
+    EXPECT_FALSE(drawn.exists("biology-A-key.txt"));
+
+    e2e::TempDir again;
+    const e2e::Finished second = e2e::run_command(again, command({"--versions=3", "--seed=" + seed[1].str()}), answers);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.err, "");
+    for (const char* name : {"biology-A.txt", "biology-B.txt", "biology-C.txt"})
+        EXPECT_EQ(again.read(name), drawn.read(name)) << name;
+    EXPECT_FALSE(again.exists("biology-D.txt"));
+}
+
+// A version asks no question: an existing file is kept as NAME~, a folder in its place is the
+// automatic stop.
+TEST(VersionsFiles, ReplaceWhatIsThereOrStop) {
+    const std::string answers = example("biology.ans");
+    const std::vector<std::string> options{"--versions", "2", "--seed", "61"};
+    {
+        e2e::TempDir dir;
+        dir.write("biology-A.txt", "older\n");
+        const e2e::Finished run = e2e::run_command(dir, command(options), answers);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(dir.read("biology-A.txt~"), "older\n");
+        EXPECT_EQ(dir.read("biology-A.txt").substr(0, 11), "Version A\r\n");
+    }
+    e2e::TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("biology-B.txt").c_str(), 0755), 0);
+    const e2e::Finished run = e2e::run_command(dir, command(options), answers);
+    EXPECT_EQ(run.status, EISDIR) << run.err;
+    EXPECT_TRUE(dir.exists("biology-A.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("biology-B.txt")));
+}
+
+// The test file's name is refused, and asked for again, when one of its versions or their
+// keys would be the answers file.
+TEST(VersionsFiles, AreNeverTheAnswersFile) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string answers_file;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{{"--versions", "2", "--key"}, "t-B-key.txt", true}, Case{{"--versions", "2"}, "t-B-key.txt", false},
+          Case{{"--versions", "2", "--key"}, "t-C-key.txt", false},
+          Case{{"--versions", "3", "--shuffle=items"}, "t-C.txt", true}}) {
+        SCOPED_TRACE(c.answers_file + (c.refused ? " refused" : " taken"));
+        e2e::TempDir dir;
+        e2e::put_default_directions(dir);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--answers", c.answers_file});
+        const e2e::Finished run = e2e::run_command(dir, command(args), "t.txt\nu.txt\n" + flow::decline_from(0));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(dir.exists("t.txt"), !c.refused);
+        EXPECT_EQ(dir.exists("u.txt"), c.refused);
+    }
+}
 }  // namespace

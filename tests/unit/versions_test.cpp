@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "layouts/render.hpp"
 #include "paper/distinct_orders.hpp"
 #include "paper/random.hpp"
+#include "support/crlf.hpp"
 
 namespace paper {
 namespace {
@@ -316,6 +318,51 @@ TEST(DistinctOrders, CountsTheOrdersAVersionCanPrint) {
         {"essays_of_other_lengths", essays, Shuffle::all, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(distinct_orders(c.paper, c.what, 27), c.orders) << c.name;
+}
+
+// A version is laid out as its items typed in that order: answers labelled by their new places
+// (the kept one too), unequal matching columns as a typed section has them, and a key that
+// names each right answer by its new label.
+TEST(Versions, AreLaidOutWithTheirAnswersLabelledAnew) {
+    Paper typed;
+    typed.multiple_choice = Section<MultipleChoiceQuestion>{
+        "MC dir", {{"Which planet is the largest?", {"Mars", "Jupiter", "Venus", "Earth", "None of the above"}, 1}}, 0};
+    typed.matching = Section<MatchingSection>{
+        "M dir",
+        {{{"Paris", "Rome"}, {"Capital of Spain", "Capital of France", "Capital of Italy"}, {1, 2}},
+         {{"Lisbon", "Oslo", "Bern"}, {"Capital of Norway", "Capital of Portugal"}, {1, 0, std::nullopt}}},
+        0};
+    const Paper version = make_versions(typed, 1, Shuffle::answers, 3)[0];
+    const std::string gap(36, ' ');
+    EXPECT_EQ(support::split_crlf(layouts::render_test(version)), (Texts{"Version A",
+                                                                         "MC dir",
+                                                                         " ",
+                                                                         "   ",
+                                                                         "1. Which planet is the largest?",
+                                                                         " ",
+                                                                         "A. Earth   B. Venus   C. Jupiter       ",
+                                                                         "D.  Mars   E. None of the above    ",
+                                                                         "  ",
+                                                                         "Section 1:",
+                                                                         "M dir",
+                                                                         " ",
+                                                                         " ",
+                                                                         "1. Paris" + gap + "A. Capital of Italy",
+                                                                         "2. Rome" + gap + "B. Capital of Spain",
+                                                                         std::string(52, ' ') + "C. Capital of France",
+                                                                         "  ",
+                                                                         "Section 2:",
+                                                                         "M dir",
+                                                                         " ",
+                                                                         " ",
+                                                                         "1. Lisbon" + gap + "A. Capital of Norway",
+                                                                         "2. Oslo" + gap + "B. Capital of Portugal",
+                                                                         "3. Bern     "}));
+    const std::string key = layouts::render_key(version);
+    for (const char* line : {"ANSWER KEY, Version A\r\n", "Seed: 3\r\n", "1. C. Jupiter\r\n",
+                             "1. C. Capital of France\r\n2. A. Capital of Italy\r\n",
+                             "1. B. Capital of Portugal\r\n2. A. Capital of Norway\r\n"})
+        EXPECT_NE(key.find(line), std::string::npos) << line << "\n" << key;
 }
 
 }  // namespace
