@@ -8,7 +8,8 @@
 namespace paper {
 namespace {
 
-constexpr std::uint64_t kLargestCap = 32;
+// Below it every step of a binomial fits in 64 bits.
+constexpr std::uint64_t kLargestCap = 60;
 
 std::uint64_t capped_product(std::uint64_t a, std::uint64_t b, std::uint64_t cap) {
     if (a == 0 || b == 0) return 0;

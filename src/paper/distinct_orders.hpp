@@ -9,7 +9,7 @@
 namespace paper {
 
 // The different orders that the shuffles `what` asks for can give `typed`, counted up to `cap`
-// (at most 32): any larger number gives `cap`. Items and answers with the same texts give the
+// (at most 60): any larger number gives `cap`. Items and answers with the same texts give the
 // same order whichever way they are swapped. A count too high, never too low, where a
 // question's own answers are shuffled too.
 std::uint64_t distinct_orders(const Paper& typed, Shuffle what, std::uint64_t cap);

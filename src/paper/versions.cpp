@@ -12,8 +12,14 @@
 namespace paper {
 namespace {
 
-// How often a version is drawn anew while it repeats an order already given out.
+// The orders counted of a test: with at least that many, more than half are still free for
+// each version, and a version drawn kDrawsPerVersion times misses them all with a chance
+// below 2^-100.
+constexpr std::uint64_t kOrdersCounted = 60;
 constexpr int kDrawsPerVersion = 100;
+// With fewer, as few as one order may be free: drawn that often, a version misses it with a
+// chance below 10^-14.
+constexpr int kDrawsPerVersionOfFewOrders = 2000;
 
 using Order = std::vector<std::size_t>;
 
@@ -156,14 +162,15 @@ Paper make_version(const Paper& typed, char letter, Shuffle what, Random& random
 
 std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, std::uint64_t seed) {
     Random random(seed);
-    // Enough to tell whether an order is left for each version; the typed one is taken.
-    const std::uint64_t orders = distinct_orders(typed, what, static_cast<std::uint64_t>(count) + 1);
+    // How many orders there are to give out; the typed one is taken.
+    const std::uint64_t orders = distinct_orders(typed, what, kOrdersCounted);
+    const int draws = orders < kOrdersCounted ? kDrawsPerVersionOfFewOrders : kDrawsPerVersion;
     std::vector<Paper> versions;
     for (int number = 0; number < count; ++number) {
         const char letter = static_cast<char>('A' + number);
         const bool order_left = orders > versions.size() + 1;
         Paper version = make_version(typed, letter, what, random);
-        for (int draw = 1; order_left && draw < kDrawsPerVersion && repeats(version, typed, versions); ++draw)
+        for (int draw = 1; order_left && draw < draws && repeats(version, typed, versions); ++draw)
             version = make_version(typed, letter, what, random);
         version.seed = seed;
         versions.push_back(std::move(version));
