@@ -260,20 +260,23 @@ TEST(Versions, NoneRepeatsAnOrderWhereTheyCanDiffer) {
         {"many_orders", {"1", "2", "3", "4", "5"}, 26, 26},
         {"as_many_orders_as_versions", {"1", "2", "3"}, 5, 5},
         {"fewer_orders_than_versions", {"1", "2", "3"}, 8, 5},
+        {"one_order_left_for_the_last", {"1", "2", "3", "4"}, 23, 23},
         {"two_items", {"1", "2"}, 3, 1},
         {"one_item", {"1"}, 2, 0},
         {"equal_items", {"x", "x", "x"}, 2, 0},
     };
+    // Over many seeds, so that a last free order that is hard to hit is found every time.
     for (const Case& c : cases) {
         Paper typed;
         typed.true_false = true_false(c.statements);
-        const std::vector<Paper> versions = make_versions(typed, c.count, Shuffle::all, 3);
-        std::vector<Texts> orders{statements_of(typed)};
-        for (const Paper& version : versions) {
-            const Texts order = statements_of(version);
-            if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
+        for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+            std::vector<Texts> orders{statements_of(typed)};
+            for (const Paper& version : make_versions(typed, c.count, Shuffle::all, seed)) {
+                const Texts order = statements_of(version);
+                if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
+            }
+            EXPECT_EQ(static_cast<int>(orders.size()) - 1, c.distinct) << c.name << ", seed " << seed;
         }
-        EXPECT_EQ(static_cast<int>(orders.size()) - 1, c.distinct) << c.name;
     }
 }
 
