@@ -10,6 +10,7 @@
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
 #include "control/file_choice.hpp"
+#include "control/first_run_notice.hpp"
 #include "control/title_screen.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"
@@ -89,7 +90,7 @@ public:
         console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
-        TextFile& directions_file = directions_file_.emplace(directions::open_directions(screen_, console_.keyboard()));
+        TextFile& directions_file = open_directions();
         if (directions::header_intact(directions_file)) {
             build_test(directions_file);
         } else {
@@ -107,6 +108,16 @@ public:
     std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
 
 private:
+    // The directions file, open at its first line. A first run writes it and waits for the user
+    // to change it before it is opened.
+    TextFile& open_directions() {
+        const bool written = directions::write_defaults_if_missing();
+        if (written) show_first_run_notice(screen_, console_.keyboard());
+        TextFile& directions_file = directions_file_.emplace(directions::open_directions(console_.hand_overs()));
+        if (written) screen_.show_cursor();
+        return directions_file;
+    }
+
     // A test: its file chosen, its sections offered, both files closed.
     void build_test(TextFile& directions_file) {
         TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{answers_file_, resuming_}));

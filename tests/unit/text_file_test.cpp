@@ -19,6 +19,8 @@ constexpr std::size_t kBlock = 8192;  // the size of one read from the disk
 using support::repeat;
 using support::TempDir;
 
+const HandOvers kNoOutputs;  // what a read hands over before it waits: nothing here
+
 // Digits in turn, so that a cut or a shift shows in the text itself.
 std::string digits(std::size_t n, std::size_t offset = 0) {
     std::string s(n, '0');
@@ -43,7 +45,7 @@ TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
     dir.write("in.txt", c.bytes);
 
     TextFile file(path);
-    file.open_for_reading();
+    file.open_for_reading(kNoOutputs);
     std::vector<std::string> got;
     for (std::size_t i = 0; i < c.lines.size(); ++i) got.emplace_back(file.read_line().view());
     EXPECT_EQ(got, c.lines);
@@ -99,7 +101,7 @@ TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
         const std::string lead = digits(kBlock - shift);  // cut to 255 when read
         dir.write("in.txt", lead + "\r\nab\r\n\r\ncd\n");
         TextFile file(path);
-        file.open_for_reading();
+        file.open_for_reading(kNoOutputs);
         EXPECT_EQ(file.read_line().view(), digits(255));
         EXPECT_EQ(file.read_line().view(), "ab");
         EXPECT_EQ(file.read_line().view(), "");
@@ -185,7 +187,7 @@ TEST(WriteFile, WrittenLinesReadBack) {
         out.close();
     }
     TextFile in(path);
-    in.open_for_reading();
+    in.open_for_reading(kNoOutputs);
     EXPECT_EQ(in.read_line().view(), "first");
     EXPECT_EQ(in.read_line().view(), digits(255));
     EXPECT_EQ(in.read_line().view(), "");
