@@ -83,6 +83,12 @@ std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view 
     return std::nullopt;
 }
 
+std::optional<IoError> failure_of_standard_output(const WriteOutcome& outcome) {
+    std::optional<IoError> error = failure_of(outcome, "cannot write to", kStandardOutputName);
+    if (error) error->target = Target::standard_output;
+    return error;
+}
+
 ReadOutcome read_some(int fd, char* bytes, std::size_t n, const HandOvers& hand_overs) {
     for (;;) {
         const ssize_t got = ::read(fd, bytes, n);

@@ -25,6 +25,8 @@ WriteOutcome write_buffer(int fd, OutputBuffer& buffer, Waiting waiting);
 
 // The failure an outcome tells of, if any, for the file that was written.
 std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view action, std::string_view name);
+// The same for a write to standard output.
+std::optional<IoError> failure_of_standard_output(const WriteOutcome& outcome);
 
 struct ReadOutcome {
     std::size_t size = 0;  // 0 at the end of the input

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/messages.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
@@ -58,7 +59,7 @@ void offer_sections(dialogue::Dialogue& dialogue, TextFile& directions_file, Tex
 // "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
 std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
     if (unused.count == 0) return {};
-    std::string note = "zuftest: " + text::safe_text(answers_file) + ": ";
+    std::string note = console::message(text::safe_text(answers_file) + ": ");
     if (unused.count == 1)
         note += "line " + std::to_string(unused.first) + " was not used";
     else
