@@ -34,7 +34,10 @@ public:
         return static_cast<unsigned char>(bytes_[begin_++]);
     }
     // Any part of pending() can be copied as a padded text: the buffer goes on far enough.
-    static text::PaddedText padded(std::string_view part) { return {part}; }
+    text::PaddedText padded(std::string_view part) const {
+        assert(part.data() >= bytes_.data() + begin_ && part.data() + part.size() <= bytes_.data() + end_);
+        return {part};
+    }
 
     // Once everything pending is used: `read(bytes, n)` puts up to n bytes at `bytes` and says
     // how many (0 at the end of the input). Returns that number.
