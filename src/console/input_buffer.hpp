@@ -12,7 +12,7 @@
 
 namespace console {
 
-template <std::size_t kSize>
+template <std::size_t Capacity>
 class InputBuffer {
 public:
     InputBuffer() = default;
@@ -46,8 +46,8 @@ public:
         assert(empty());
         begin_ = 0;
         end_ = 0;
-        const std::size_t got = read(bytes_.data(), kSize);
-        assert(got <= kSize);
+        const std::size_t got = read(bytes_.data(), Capacity);
+        assert(got <= Capacity);
         end_ = got;
         return got;
     }
@@ -56,9 +56,9 @@ public:
     void clear() { begin_ = end_ = 0; }
 
 private:
-    // What is read goes into the first kSize bytes; only [begin_, end_) is ever read but by a
+    // What is read goes into the first Capacity bytes; only [begin_, end_) is ever read but by a
     // padded copy, which the padding behind takes.
-    std::array<char, kSize + text::kPadding> bytes_{};
+    std::array<char, Capacity + text::kPadding> bytes_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

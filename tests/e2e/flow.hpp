@@ -29,10 +29,10 @@ inline const std::string kInvalidNumber = "That answer is an invalid answer, try
 
 // The eight section offers, in the order they come.
 inline std::string offer(int i) {
-    static const std::array<std::string_view, 8> names{" header ",          " test directions ", " true/false ",
-                                                       " multiple choice ", " matching ",        " completion ",
-                                                       " short answer ",    "n essay "};
-    return "Would you like a" + std::string(names[static_cast<size_t>(i)]) + "section on this test?  Yes or no?";
+    static const std::array<std::string_view, 8> kNames{" header ",          " test directions ", " true/false ",
+                                                        " multiple choice ", " matching ",        " completion ",
+                                                        " short answer ",    "n essay "};
+    return "Would you like a" + std::string(kNames[static_cast<size_t>(i)]) + "section on this test?  Yes or no?";
 }
 
 using support::join_crlf;

@@ -55,7 +55,7 @@ const std::string kInvalid = flow::kInvalidNumber + "\n > ";
 // ---------------------------------------------------------------------------------------------
 // Driving a run
 
-enum class Section { Header, Directions, TrueFalse, MultipleChoice, Matching, Completion, ShortAnswer, Essay };
+enum class Section { header, directions, true_false, multiple_choice, matching, completion, short_answer, essay };
 
 constexpr int kSectionCount = 8;
 
@@ -98,7 +98,7 @@ std::string dialogue_of(const std::string& out, Section s) {
     const std::size_t from = out.find(start);
     if (from == std::string::npos) return "<the accepted offer is missing from the transcript>";
     const std::string farewell_first_line = flow::kFarewell.substr(0, flow::kFarewell.find('\n') + 1);
-    const std::string next = s == Section::Essay ? farewell_first_line : flow::offer(static_cast<int>(s) + 1) + "\n";
+    const std::string next = s == Section::essay ? farewell_first_line : flow::offer(static_cast<int>(s) + 1) + "\n";
     const std::size_t begin = from + start.size();
     const std::size_t end = out.find(next, begin);
     if (end == std::string::npos) return "<the next offer is missing from the transcript>";
@@ -168,7 +168,7 @@ TEST_P(Writer, WritesExactlyItsLinesAndHoldsItsDialogue) { check_piped(GetParam(
 
 Case header_example() {
     return {"WorkedExample",
-            {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}},
+            {{Section::header, {"Biology 101", "Cell structure", "March 3, 2024"}}},
             join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " "}),
             "Please insert the following\n"
             "Title of course   > Biology 101\n"
@@ -178,7 +178,7 @@ Case header_example() {
 
 Case directions_example() {
     return {"GeneralDirectionsAloneStartTheFile",
-            {{Section::Directions, {}}},
+            {{Section::directions, {}}},
             join_crlf({kGen, "  "}),
             std::string()};  // no console output at all
 }
@@ -189,21 +189,21 @@ std::vector<Case> header_cases() {
         header_example(),
         directions_example(),
         {"HeaderThenGeneralDirections",
-         {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::Directions, {}}},
+         {{Section::header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::directions, {}}},
          join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", kGen, "  "}),
          std::nullopt},
         {"EmptyAnswersGiveSixtyEightSpacesAndAnEmptyLine",
-         {{Section::Header, {"", "", ""}}},
+         {{Section::header, {"", "", ""}}},
          join_crlf({sp(68), "", " ", " "}),
          "Please insert the following\nTitle of course   > \nTest topic        > \nDate information  > \n"},
         {"TextsKeptAsTyped",
-         {{Section::Header, {"  Math  ", " Unit\t3 ", "Fri "}}},
+         {{Section::header, {"  Math  ", " Unit\t3 ", "Fri "}}},
          join_crlf({"  Math  " + sp(68) + "Fri ", " Unit\t3 ", " ", " "}),
          std::nullopt},
         // A 254-character title and date give one unbroken line of 576 characters; the typed
         // topic of 300 characters keeps its first 254.
         {"LongestTitleAndDateAndOverlongTopic",
-         {{Section::Header, {title, topic + text_of('x', 46), date}}},
+         {{Section::header, {title, topic + text_of('x', 46), date}}},
          join_crlf({title + sp(68) + date, topic, " ", " "}),
          std::nullopt},
     };
@@ -217,7 +217,7 @@ const std::string kTfMore = "Would you like to add another true/false statement?
 
 Case true_false_example() {
     return {"WorkedExample",
-            {{Section::TrueFalse, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
+            {{Section::true_false, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
             join_crlf({kTf, " ", " _____________ 1. The sun is a star.", " ",
                        " _____________ 2. Water boils at 50 degrees.", " "}),
             "\nWhat is the 1st statement?\n > The sun is a star.\n\n" + kTfMore + "y\n" +
@@ -228,24 +228,24 @@ std::vector<Case> true_false_cases() {
     std::vector<Case> cases = {
         true_false_example(),
         {"EmptyStatementIsStillNumbered",
-         {{Section::TrueFalse, {"", "n"}}},
+         {{Section::true_false, {"", "n"}}},
          join_crlf({kTf, " ", kBlank + "1. ", " "}),
          "\nWhat is the 1st statement?\n > \n\n" + kTfMore + "n\n"},
         // Only the first character counts; anything but Y, y, N, n asks again and adds nothing.
         {"UnexpectedContinuationAnswersAskAgain",
-         {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
+         {{Section::true_false, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
          join_crlf({kTf, " ", kBlank + "1. One", " ", kBlank + "2. Two", " "}),
          "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore + "maybe\n" +
              kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
-         {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         {{Section::true_false, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({kTf, " ", kBlank + "1.   spaced  ", " ", kBlank + "2. " + text_of('L', 254), " ",
                     kBlank + "3. " + text_of('C', 254), " "}),
          std::nullopt},
     };
 
     // 23 statements: two-digit numbers and the suffixes of 11, 12, 13, 21, 22, 23.
-    Case many{"NumbersPastNineAndTwentyOne", {{Section::TrueFalse, {}}}, "", std::string()};
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::true_false, {}}}, "", std::string()};
     Lines file = {kTf, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
@@ -257,7 +257,7 @@ std::vector<Case> true_false_cases() {
     cases.push_back(many);
 
     // The numbering goes on past 32767.
-    Case past{"NumberingPast32767", {{Section::TrueFalse, {}}}, "", std::nullopt};
+    Case past{"NumberingPast32767", {{Section::true_false, {}}}, "", std::nullopt};
     file = {kTf, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
@@ -278,7 +278,7 @@ const std::string kMcMore = "Would you like another multiple choice question?\n 
 
 Case multiple_choice_example() {
     return {"WorkedExample",
-            {{Section::MultipleChoice,
+            {{Section::multiple_choice,
               {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
             join_crlf({kMc, " ", "   ", "1. Which planet is the largest?", " ",
                        "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
@@ -292,26 +292,26 @@ std::vector<Case> multiple_choice_cases() {
     std::vector<Case> cases = {
         multiple_choice_example(),
         {"OneShortAnswerGivesATwelveCharacterRow",
-         {{Section::MultipleChoice, {"Q", "1", "x", "n"}}},
+         {{Section::multiple_choice, {"Q", "1", "x", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     x    "}),
          std::nullopt},
         {"ThreeAnswersFillARowFollowedByASpacer",
-         {{Section::MultipleChoice, {"Q", "3", "one", "two", "three", "n"}}},
+         {{Section::multiple_choice, {"Q", "3", "one", "two", "three", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
          std::nullopt},
         // Empty answers fill the five-character field; longer ones are written whole.
         {"EmptyAndLongAnswersAndAnEmptyQuestion",
-         {{Section::MultipleChoice, {"", "2", "", "Neptune1", "n"}}},
+         {{Section::multiple_choice, {"", "2", "", "Neptune1", "n"}}},
          join_crlf({kMc, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
          std::nullopt},
         {"LongestQuestionAndAnswerAndAnOverlongOne",
-         {{Section::MultipleChoice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
+         {{Section::multiple_choice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
          join_crlf({kMc, " ", "   ", "1. " + text_of('q', 254), " ",
                     "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
          std::nullopt},
         // Labels A to E, then AB to AF, then "other" for every later answer.
         {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
-         {{Section::MultipleChoice, {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
+         {{Section::multiple_choice, {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
                     "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
                     "AF.    10   other.    11   other.    12       ", " "}),
@@ -324,7 +324,7 @@ std::vector<Case> multiple_choice_cases() {
              kMcMore + "n\n"},
         // Every unexpected continuation answer adds one spacer line after the closing line.
         {"UnexpectedContinuationAnswersAddOneSpacerEach",
-         {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
+         {{Section::multiple_choice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
          "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter + "What is the 1st answer?\n > x\n" +
              kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" + kMcMore + "Y\n" +
@@ -332,23 +332,23 @@ std::vector<Case> multiple_choice_cases() {
         // An empty line is passed over; "abc def" is refused twice; "x 2" is refused once and
         // then gives 2 without a new line being read.
         {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
-         {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
+         {{Section::multiple_choice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid + "x 2\n" + kInvalid +
              kMcEnter + "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
-         {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
+         {{Section::multiple_choice, {"Q", "32768", "-32769", "-32768", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" + kInvalid +
              "-32768\n" + kMcEnter + kMcMore + "n\n"},
         {"CountFollowedByMoreTextTakesTheCount",
-         {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
+         {{Section::multiple_choice, {"Q", "2 answers", "a", "b", "n"}}},
          join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
          std::nullopt},
     };
 
-    Case many{"NumbersPastNineAndTwentyOne", {{Section::MultipleChoice, {}}}, "", std::string()};
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::multiple_choice, {}}}, "", std::string()};
     Lines file = {kMc, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
@@ -360,7 +360,7 @@ std::vector<Case> multiple_choice_cases() {
     many.file = join_crlf(file);
     cases.push_back(many);
 
-    Case past{"NumberingPast32767", {{Section::MultipleChoice, {}}}, "", std::nullopt};
+    Case past{"NumberingPast32767", {{Section::multiple_choice, {}}}, "", std::nullopt};
     file = {kMc, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", "0", k < 32769 ? "y" : "n"});
@@ -386,15 +386,15 @@ std::string both(int n, const std::string& statement, const std::string& label, 
 std::string statement_only(int n, const std::string& statement) { return num(n) + ". " + statement + sp(5); }
 std::string answer_only(const std::string& label, const std::string& answer) { return sp(52) + label + ". " + answer; }
 std::string label_of(int n) {
-    static const std::array<const char*, 13> labels = {"A",  "B",  "C",  "D",  "E",  "F", "G",
-                                                       "AB", "AC", "AD", "AE", "AF", "AG"};
-    return n <= 13 ? labels[static_cast<std::size_t>(n - 1)] : "OTHER";
+    static const std::array<const char*, 13> kLabels = {"A",  "B",  "C",  "D",  "E",  "F", "G",
+                                                        "AB", "AC", "AD", "AE", "AF", "AG"};
+    return n <= 13 ? kLabels[static_cast<std::size_t>(n - 1)] : "OTHER";
 }
 
 Case matching_example() {
     return {
         "WorkedExample",
-        {{Section::Matching,
+        {{Section::matching,
           {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid", "Capital of Italy", "n",
            "y", "Capital of Portugal", "n"}}},
         join_crlf({"  ", kMatch, " ", " ", "1. Paris                                    A. Capital of Spain",
@@ -429,35 +429,35 @@ std::vector<Case> matching_cases() {
     std::vector<Case> cases = {
         matching_example(),
         {"BothColumnsClosedAtOnceGiveTwoLines",
-         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}},
+         {{Section::matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}},
          with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
         {"StatementsClosedFirstLeaveAnswerOnlyLines",
-         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "y", "a3", "y", "a4", "n"}}},
+         {{Section::matching, {"1", "s1", "a1", "s2", "a2", "n", "y", "a3", "y", "a4", "n"}}},
          with_head(
              {both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), answer_only("C", "a3"), answer_only("D", "a4")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "n\n" + kMoreAnswer + "y\n" +
              "\nWhat is the 3rd answer?\n > a3\n" + kMoreAnswer + "y\n" + "\nWhat is the 4th answer?\n > a4\n" +
              kMoreAnswer + "n\n"},
         {"AnswersClosedFirstLeaveStatementOnlyLines",
-         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "y", "n", "s3", "y", "s4", "n"}}},
+         {{Section::matching, {"1", "s1", "a1", "s2", "a2", "y", "n", "s3", "y", "s4", "n"}}},
          with_head(
              {both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2"), statement_only(3, "s3"), statement_only(4, "s4")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + "y\n" + kMoreAnswer + "n\n" +
              "\nWhat is the 3rd statement?\n > s3\n" + kMoreStatement + "y\n" +
              "\nWhat is the 4th statement?\n > s4\n" + kMoreStatement + "n\n"},
         {"EmptyStatementsAndAnswers",
-         {{Section::Matching, {"1", "", "", "", "a2", "y", "y", "s3", "", "n", "n"}}},
+         {{Section::matching, {"1", "", "", "", "a2", "y", "y", "s3", "", "n", "n"}}},
          with_head({"1. " + sp(36) + "A. ", "2. " + sp(36) + "B. a2", "3. s3" + sp(36) + "C. "}),
          std::nullopt},
         // Each continuation question is put again, both its lines, until Y, y, N or n.
         {"UnexpectedContinuationAnswersRepeatTheQuestion",
-         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", " y", "", "NO", "maybe", "no"}}},
+         {{Section::matching, {"1", "s1", "a1", "s2", "a2", " y", "", "NO", "maybe", "no"}}},
          with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
          kMatchCount + "1\n" + first_pair + second_pair + kMoreStatement + " y\n" + kMoreStatement + "\n" +
              kMoreStatement + "NO\n" + kMoreAnswer + "maybe\n" + kMoreAnswer + "no\n"},
         {"TwoSectionsEachWithItsHeadAndOwnNumbering",
-         {{Section::Matching,
+         {{Section::matching,
            {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
          join_crlf({"  ", "Section 1:", kMatch, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"), "  ",
                     "Section 2:", kMatch, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
@@ -471,39 +471,39 @@ std::vector<Case> matching_cases() {
              kMoreAnswer + "y\n" + "\nWhat is the 3rd statement?\n > r3\nWhat is the 3rd answer?\n > t3\n" +
              kMoreStatement + "n\n" + kMoreAnswer + "n\n"},
         {"LongestStatementKeepsItsAnswerOnTheSameLine",
-         {{Section::Matching, {"1", text_of('s', 254), text_of('a', 300), "t", "b", "n", "n"}}},
+         {{Section::matching, {"1", text_of('s', 254), text_of('a', 300), "t", "b", "n", "n"}}},
          with_head({both(1, text_of('s', 254), "A", text_of('a', 254)), both(2, "t", "B", "b")}),
          std::nullopt},
         // The count is refused while it is text or outside -32768..32767; an empty line is
         // passed over.
         {"CountRefusedWhileInvalid",
-         {{Section::Matching, {"two", "", "32768", "1", "s1", "a1", "s2", "a2", "n", "n"}}},
+         {{Section::matching, {"two", "", "32768", "1", "s1", "a1", "s2", "a2", "n", "n"}}},
          with_head({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")}),
          kMatchCount + "two\n" + kInvalid + "\n32768\n" + kInvalid + "1\n" + first_pair + second_pair + kMoreStatement +
              "n\n" + kMoreAnswer + "n\n"},
         // A count of 0 or less writes nothing and asks nothing more, but uses up the matching
         // direction line.
         {"CountZeroWritesNothing",
-         {{Section::Matching, {"0"}}, {Section::Completion, {"c", "n"}}},
+         {{Section::matching, {"0"}}, {Section::completion, {"c", "n"}}},
          then_completion({}),
          kMatchCount + "0\n"},
         {"NegativeCountWritesNothing",
-         {{Section::Matching, {"-1"}}, {Section::Completion, {"c", "n"}}},
+         {{Section::matching, {"-1"}}, {Section::completion, {"c", "n"}}},
          then_completion({}),
          kMatchCount + "-1\n"},
         {"LowestCountWritesNothing",
-         {{Section::Matching, {"-32768"}}, {Section::Completion, {"c", "n"}}},
+         {{Section::matching, {"-32768"}}, {Section::completion, {"c", "n"}}},
          then_completion({}),
          std::nullopt},
         {"SectionFollowedByCompletion",
-         {{Section::Matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}, {Section::Completion, {"c", "n"}}},
+         {{Section::matching, {"1", "s1", "a1", "s2", "a2", "n", "n"}}, {Section::completion, {"c", "n"}}},
          then_completion(headed({both(1, "s1", "A", "a1"), both(2, "s2", "B", "a2")})),
          std::nullopt},
     };
 
     // 23 statements and answers: the cycles' suffixes and the labels up to AG, then OTHER.
     Case many{"NumbersPastNineAndTwentyOneAndLabelsPastG",
-              {{Section::Matching, {"1", "s1", "a1"}}},
+              {{Section::matching, {"1", "s1", "a1"}}},
               "",
               kMatchCount + "1\n" + first_pair};
     Lines file = {both(1, "s1", "A", "a1")};
@@ -518,7 +518,7 @@ std::vector<Case> matching_cases() {
     cases.push_back(many);
 
     // Statements numbered past 32767, after the answers column was closed.
-    Case past{"NumberingPast32767", {{Section::Matching, {"1", "s", "a", "s", "a", "y", "n"}}}, "", std::nullopt};
+    Case past{"NumberingPast32767", {{Section::matching, {"1", "s", "a", "s", "a", "y", "n"}}}, "", std::nullopt};
     file = {both(1, "s", "A", "a"), both(2, "s", "B", "a")};
     for (int k = 3; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
@@ -538,7 +538,7 @@ const std::string kCompMore = "Would you like to have another statement?\nYes or
 
 Case completion_example() {
     return {"WorkedExample",
-            {{Section::Completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
+            {{Section::completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
             join_crlf({" ", kComp, " ", "  ", "1. The capital of France is ______________________.", "  ",
                        "2. Water freezes at ______________________."}),
             kCompNote + "\nWhat is the 1st statement?\n > The capital of France is\n" + kCompMore + "y\n" +
@@ -549,22 +549,22 @@ std::vector<Case> completion_cases() {
     std::vector<Case> cases = {
         completion_example(),
         {"EmptyStatementGivesTwentySevenCharacters",
-         {{Section::Completion, {"", "n"}}},
+         {{Section::completion, {"", "n"}}},
          join_crlf({" ", kComp, " ", "  ", "1.  ______________________."}),
          kCompNote + "\nWhat is the 1st statement?\n > \n" + kCompMore + "n\n"},
         {"UnexpectedContinuationAnswersRepeatBothLines",
-         {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
+         {{Section::completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
          join_crlf({" ", kComp, " ", "  ", "1. One" + kCompBlank, "  ", "2. Two" + kCompBlank}),
          kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" + kCompMore +
              "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" + kCompMore + "NO\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
-         {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         {{Section::completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({" ", kComp, " ", "  ", "1.   spaced  " + kCompBlank, "  ", "2. " + text_of('L', 254) + kCompBlank,
                     "  ", "3. " + text_of('C', 254) + kCompBlank}),
          std::nullopt},
     };
 
-    Case many{"NumbersPastNineAndTwentyOne", {{Section::Completion, {}}}, "", kCompNote};
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::completion, {}}}, "", kCompNote};
     Lines file = {" ", kComp, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
@@ -575,7 +575,7 @@ std::vector<Case> completion_cases() {
     many.file = join_crlf(file);
     cases.push_back(many);
 
-    Case past{"NumberingPast32767", {{Section::Completion, {}}}, "", std::nullopt};
+    Case past{"NumberingPast32767", {{Section::completion, {}}}, "", std::nullopt};
     file = {" ", kComp, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
@@ -594,7 +594,7 @@ const std::string kSaMore = "Would you like to have another question?\nYes or No
 
 Case short_answer_example() {
     return {"WorkedExample",
-            {{Section::ShortAnswer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
+            {{Section::short_answer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
             join_crlf({" ", kSa, " ", "1. Which planet is largest?", " ", " ", " ", " ",
                        "2. Which gas do plants take in?", " ", " ", " ", " "}),
             "\nWhat is the 1st question?\n > Which planet is largest?\n" + kSaMore + "y\n" +
@@ -605,23 +605,23 @@ std::vector<Case> short_answer_cases() {
     std::vector<Case> cases = {
         short_answer_example(),
         {"EmptyQuestionIsStillNumbered",
-         {{Section::ShortAnswer, {"", "n"}}},
+         {{Section::short_answer, {"", "n"}}},
          join_crlf({" ", kSa, " ", "1. ", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > \n" + kSaMore + "n\n"},
         // The rest of a continuation answer is dropped: it never becomes the next question.
         {"UnexpectedContinuationAnswersRepeatBothLines",
-         {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
+         {{Section::short_answer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
          join_crlf({" ", kSa, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" + kSaMore +
              "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
         {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
-         {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
+         {{Section::short_answer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
          join_crlf({" ", kSa, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
                     "3. " + text_of('C', 254), " ", " ", " ", " "}),
          std::nullopt},
     };
 
-    Case many{"NumbersPastNineAndTwentyOne", {{Section::ShortAnswer, {}}}, "", std::string()};
+    Case many{"NumbersPastNineAndTwentyOne", {{Section::short_answer, {}}}, "", std::string()};
     Lines file = {" ", kSa, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
@@ -632,7 +632,7 @@ std::vector<Case> short_answer_cases() {
     many.file = join_crlf(file);
     cases.push_back(many);
 
-    Case past{"NumberingPast32767", {{Section::ShortAnswer, {}}}, "", std::nullopt};
+    Case past{"NumberingPast32767", {{Section::short_answer, {}}}, "", std::nullopt};
     file = {" ", kSa, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", k < 32769 ? "y" : "n"});
@@ -656,7 +656,7 @@ const std::string kEssayLines = "How many lines do you want to be available in w
 
 Case essay_example() {
     return {"WorkedExample",
-            {{Section::Essay,
+            {{Section::essay,
               {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y", " and give examples.",
                "n", "2"}}},
             join_crlf({"", "1. " + kEssay + " Explain the water cycle. ", kRule, kRule, kRule, "",
@@ -673,38 +673,38 @@ std::vector<Case> essay_cases() {
         // One question: not numbered, neither on the console nor in the file; an addition
         // without a leading space is glued to the question.
         {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
-         {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
+         {{Section::essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
          join_crlf({"", kEssay + " Causes ofthe war ", kRule}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd + "the war\n" +
              kEssayMore + "n\n" + kEssayLines + "1\n"},
         // Empty questions and additions still give a question line, ending in two spaces; line
         // counts of 0 or less give no ruled line.
         {"EmptyQuestionsAndNoRuledLines",
-         {{Section::Essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
+         {{Section::essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
          join_crlf({"", "1. " + kEssay + "  ", "", "2. " + kEssay + "  "}),
          std::nullopt},
         {"UnexpectedMoreSpaceAnswersAskAgain",
-         {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
+         {{Section::essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
          join_crlf({"", kEssay + " Qmore ", kRule}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" + kEssayMore +
              "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" + kEssayLines + "1\n"},
         // Both counts are refused while they are text or outside -32768..32767; empty lines are
         // passed over without a message.
         {"CountsRefusedWhileInvalid",
-         {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
+         {{Section::essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
          join_crlf({"", kEssay + " Q ", kRule, kRule}),
          kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
              kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" + kInvalid +
              "2\n"},
         // A count of 0 or less asks no question and writes nothing; the run goes on to its end.
-        {"CountZeroAsksNothingAndWritesNothing", {{Section::Essay, {"0"}}}, "", kEssayCount + "0\n"},
-        {"NegativeCountAsksNothingAndWritesNothing", {{Section::Essay, {"-5"}}}, "", kEssayCount + "-5\n"},
-        {"LowestCountAsksNothingAndWritesNothing", {{Section::Essay, {"-32768"}}}, "", kEssayCount + "-32768\n"},
+        {"CountZeroAsksNothingAndWritesNothing", {{Section::essay, {"0"}}}, "", kEssayCount + "0\n"},
+        {"NegativeCountAsksNothingAndWritesNothing", {{Section::essay, {"-5"}}}, "", kEssayCount + "-5\n"},
+        {"LowestCountAsksNothingAndWritesNothing", {{Section::essay, {"-32768"}}}, "", kEssayCount + "-32768\n"},
     };
 
     // A question line of several thousand characters: a typed question cut to 254 characters,
     // twenty additions of 250 characters in the order typed, and one more cut to 254.
-    Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::Essay, {"1", text_of('Q', 300)}}}, "", std::nullopt};
+    Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::essay, {"1", text_of('Q', 300)}}}, "", std::nullopt};
     std::string line = kEssay + " " + text_of('Q', 254);
     for (int k = 0; k < 20; ++k) {
         const std::string addition = " " + text_of(static_cast<char>('a' + k), 249);
@@ -717,7 +717,7 @@ std::vector<Case> essay_cases() {
     cases.push_back(big);
 
     // Twelve questions: numbered 1. to 12. in the file and on the console.
-    Case many{"TwelveQuestionsAreNumbered", {{Section::Essay, {"12"}}}, "", kEssayCount + "12\n"};
+    Case many{"TwelveQuestionsAreNumbered", {{Section::essay, {"12"}}}, "", kEssayCount + "12\n"};
     Lines file;
     for (int k = 1; k <= 12; ++k) {
         const std::string q = "Question " + num(k), count = num(k % 3);
@@ -746,13 +746,13 @@ std::string directions_without_direction_lines() {
 
 TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparator) {
     const Case c{"",
-                 {{Section::Directions, {}},
-                  {Section::TrueFalse, {"s", "n"}},
-                  {Section::MultipleChoice, {"q", "0", "n"}},
-                  {Section::Matching, {"1", "a", "b", "c", "d", "n", "n"}},
-                  {Section::Completion, {"e", "n"}},
-                  {Section::ShortAnswer, {"f", "n"}},
-                  {Section::Essay, {"1", "g", "n", "1"}}},
+                 {{Section::directions, {}},
+                  {Section::true_false, {"s", "n"}},
+                  {Section::multiple_choice, {"q", "0", "n"}},
+                  {Section::matching, {"1", "a", "b", "c", "d", "n", "n"}},
+                  {Section::completion, {"e", "n"}},
+                  {Section::short_answer, {"f", "n"}},
+                  {Section::essay, {"1", "g", "n", "1"}}},
                  join_crlf({"",
                             "  ",  // general directions
                             "",
@@ -894,7 +894,7 @@ Case renamed(Case c, std::string name) {
 
 std::vector<TerminalCase> terminal_cases() {
     Case header = renamed(header_example(), "HeaderAndGeneralDirections");
-    header.run.push_back({Section::Directions, {}});
+    header.run.push_back({Section::directions, {}});
     header.file += join_crlf({kGen, "  "});
     // With two matching sections the screen is cleared before the data of each of them.
     Case two_sections;

@@ -245,9 +245,10 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
     std::vector<std::string> command = options.command;
     if (command.empty()) command.push_back(binary());
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& arg : command) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const std::string cwd = dir.path();
+    const std::string& cwd = dir.path();
     pid_t pid = fork();
     if (pid < 0) throw_errno("fork");
     if (pid == 0) {

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         at80("the_full_254", seq({type(cycle(260)), press(Kind::home), type("X"), press(Kind::enter)})),
         at40("wide_characters_at_the_window_edges",
              seq({type(repeat(kZhong + "a", 30)), press(Kind::home), press(Kind::right, 5), press(Kind::end),
-                  press(Kind::left, 7), type(RI), press(Kind::insert), type(kBen + "x"), press(Kind::home),
+                  press(Kind::left, 7), type(kRi), press(Kind::insert), type(kBen + "x"), press(Kind::home),
                   press(Kind::word_right, 3), press(Kind::enter)})),
         at40("emoji_and_control_characters",
              seq({type(repeat(kRocket + "\x01", 20)), press(Kind::home), type("a"), press(Kind::end), type(kCheck),

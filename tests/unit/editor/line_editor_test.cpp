@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a va",
                  3},
         EditCase{"word_right_over_wide_letters",
-                 seq({type(kZhong + RI + " x"), press(Kind::home), press(Kind::word_right)}), kZhong + RI + " x", 6},
+                 seq({type(kZhong + kRi + " x"), press(Kind::home), press(Kind::word_right)}), kZhong + kRi + " x", 6},
         EditCase{"word_ends_at_a_sign", seq({type("5" + kEuro + " x"), press(Kind::home), press(Kind::word_right)}),
                  "5" + kEuro + " x", 1},
         // History: newest first, the line being edited kept.
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "axb", 2},
         EditCase{"overwrite_two_bytes_by_four", seq({type(kEAcute + kEuro + "b"), press(Kind::home), type(kGothic)}),
                  kGothic + kEuro + "b", 4},
-        EditCase{"overwrite_wide_by_narrow", seq({type(kZhong + RI), press(Kind::home), type("x")}), "x"s + RI, 1},
+        EditCase{"overwrite_wide_by_narrow", seq({type(kZhong + kRi), press(Kind::home), type("x")}), "x"s + kRi, 1},
         // Zero-width characters go with the character before them.
         EditCase{"combining_mark_typed_in_overtype_goes_in",
                  seq({type("abc"), press(Kind::home), press(Kind::right), type(kAcute)}), "a"s + kAcute + "bc", 3},
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"end", seq({type("abc"), press(Kind::home)}), press(Kind::end), "\x1b[3C", "abc"},
         BytesCase{"word_left", type("one two"), press(Kind::word_left), "\b\b\b", "\b\b\b"},
         BytesCase{"overtype_same_width", seq({type("abc"), press(Kind::home)}), type("X"), "X", "X"},
-        BytesCase{"overtype_wide_by_wide", seq({type(kZhong + "b"), press(Kind::home)}), type(RI), RI, RI},
+        BytesCase{"overtype_wide_by_wide", seq({type(kZhong + "b"), press(Kind::home)}), type(kRi), kRi, kRi},
         BytesCase{"overtype_narrow_by_wide", seq({type("abc"), press(Kind::home)}), type(kZhong), kZhong + "bc\b\b",
                   kZhong + "bc\b\b"},
         BytesCase{"delete_inside", seq({type("abcd"), press(Kind::home), press(Kind::right)}),
@@ -477,7 +477,7 @@ private:
         const Layout lay = lay_out(case_.prompt, shown, editor_.cursor(), cols_);
         EXPECT_EQ(actual_screen(), expected_screen(lay));
         const VtermScreen::CursorShape shape =
-            editor_.insert_mode() ? VtermScreen::CursorShape::Bar : VtermScreen::CursorShape::Block;
+            editor_.insert_mode() ? VtermScreen::CursorShape::bar : VtermScreen::CursorShape::block;
         EXPECT_EQ(screen_.cursor_shape(), shape) << "the cursor's shape shows the mode";
         const ScreenPos want = expected_cursor(lay);
         const ScreenPos got = screen_.cursor();
@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                   press(Kind::end), press(Kind::enter)})),
         at80("insert_pushing_the_line_onto_a_new_row",
              seq({type(cycle(155)), press(Kind::home), press(Kind::insert), type("ABCDEF" + kZhong),
-                  press(Kind::right, 70), type(kEAcute + RI), press(Kind::insert), type("o"), press(Kind::enter)})),
+                  press(Kind::right, 70), type(kEAcute + kRi), press(Kind::insert), type("o"), press(Kind::enter)})),
         at80("insert_until_the_limit",
              seq({type(cycle(250)), press(Kind::home), press(Kind::right, 100), press(Kind::insert), type("123456"),
                   press(Kind::end), press(Kind::interrupt)})),
@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"a\xC3\xA8z", "a" + kEAcute + kZhong}},
         at40("insert_and_delete_with_wide_characters",
              seq({type(repeat(kZhong + "ab", 20)), press(Kind::home), press(Kind::right, 11), press(Kind::insert),
-                  type("x"), press(Kind::delete_forward, 2), type(RI), press(Kind::backspace, 3), press(Kind::end),
+                  type("x"), press(Kind::delete_forward, 2), type(kRi), press(Kind::backspace, 3), press(Kind::end),
                   press(Kind::enter)})),
         at40("overtype_wide_over_narrow_at_row_ends",
              seq({type(cycle(80)), press(Kind::home), press(Kind::right, 36), type(kZhong), press(Kind::right),
@@ -615,10 +615,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         at80("wide_character_at_the_row_end",
              seq({type(cycle(76)), type(kZhong), press(Kind::backspace), type("a"), press(Kind::backspace),
-                  type(kZhong), press(Kind::left), type("x"), type(RI + kBen), press(Kind::home), press(Kind::end),
+                  type(kZhong), press(Kind::left), type("x"), type(kRi + kBen), press(Kind::home), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_character_overwriting_the_last_cell",
-             seq({type(cycle(77)), press(Kind::left), type(kZhong), press(Kind::home), type(RI), press(Kind::end),
+             seq({type(cycle(77)), press(Kind::left), type(kZhong), press(Kind::home), type(kRi), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_characters_filling_rows",
              seq({type(repeat(kZhong, 84)), type(kZhong + "a"s + kEAcute + "b"), press(Kind::home),
@@ -760,7 +760,7 @@ TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
         EXPECT_EQ(screen.row_text(row + static_cast<int>(r)), lay.rows[r]) << "row " << r;
     EXPECT_EQ(screen.row_text(row - 1), "$ fg");
     EXPECT_EQ(screen.cursor(), (ScreenPos{row + lay.cursor.row, lay.cursor.col}));
-    EXPECT_EQ(screen.cursor_shape(), VtermScreen::CursorShape::Bar);
+    EXPECT_EQ(screen.cursor_shape(), VtermScreen::CursorShape::bar);
     // Editing goes on from there.
     out.clear();
     apply(editor, press(Kind::end)[0], out);
