@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor_driver.hpp"
 #include "editor_steps.hpp"
 #include "support/vterm_screen.hpp"
 
@@ -368,68 +369,10 @@ Layout lay_out(std::string_view prompt, std::string_view line, std::size_t curso
     return lay;
 }
 
-struct ScreenCase {
-    const char* name;
-    int cols;
-    int rows;
-    int lines_above;  // lines written before the prompt
-    std::string prompt;
-    Steps steps;
-    std::vector<std::string> history = {};
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
 // Editor and emulator side by side.
-class EditorOnScreen {
+class EditorOnScreen final : public EditorDriver {
 public:
-    explicit EditorOnScreen(const ScreenCase& c)
-        : case_(c),
-          history_(history_of(c.history)),
-          screen_(c.rows, c.cols),
-          editor_(c.prompt, c.cols, {Rendering::ansi, &history_}),
-          cols_(c.cols),
-          narrowest_(c.cols) {
-        std::string before;
-        for (int i = 0; i < c.lines_above; ++i) before += above(i) + "\r\n";
-        before += c.prompt;
-        output(before);
-    }
-
-    void run() {
-        for (std::size_t i = 0; i < case_.steps.size(); ++i) {
-            const Step& step = case_.steps[i];
-            SCOPED_TRACE("step " + std::to_string(i) + " of " + std::to_string(case_.steps.size()) + " (" +
-                         describe(step) + "), line \"" + std::string(editor_.line()) + "\"");
-            ASSERT_FALSE(done_) << "keys after the line ended";
-            std::string out;
-            if (step.resize > 0) {
-                cols_ = step.resize;
-                narrowest_ = std::min(narrowest_, cols_);
-                screen_.resize(case_.rows, cols_);
-                events_.push_back({"", cols_});
-                // Like the keyboard, tell the editor where the terminal now shows the cursor.
-                apply(editor_, step, out, screen_.cursor().col);
-            } else {
-                const std::string before(editor_.line());
-                const std::size_t cursor_before = editor_.cursor();
-                const LineEditor::Step result = apply(editor_, step, out);
-                done_ = result != LineEditor::Step::editing;
-                interrupted_ = result == LineEditor::Step::interrupted;
-                if (step.key.kind == Kind::character && editor_.line() == before && editor_.cursor() == cursor_before) {
-                    EXPECT_EQ(out, "\a") << "a refused character rings the bell, and shows nothing";
-                }
-            }
-            EXPECT_TRUE(shown_safely(out));
-            output(out);
-            check();
-            if (testing::Test::HasFailure()) return;
-        }
-        if (!done_) {
-            SCOPED_TRACE("after the last step, the next character lands at the cursor");
-            EXPECT_TRUE(lands_at_cursor());
-        }
-    }
+    explicit EditorOnScreen(const ScreenCase& c) : EditorDriver(c, Rendering::ansi) {}
 
 private:
     struct Event {
@@ -437,11 +380,16 @@ private:
         int resize = 0;
     };
 
-    static std::string above(int i) { return "line " + std::to_string(i + 1); }
-
-    void output(const std::string& out) {
-        screen_.feed(out);
-        events_.push_back({out, 0});
+    void resized() override { events_.push_back({"", cols_}); }
+    void check_output(const std::string& out) override { EXPECT_TRUE(shown_safely(out)); }
+    void show(const std::string& bytes) override {
+        screen_.feed(bytes);
+        events_.push_back({bytes, 0});
+    }
+    void shown() override { check(); }
+    void finished_editing() override {
+        SCOPED_TRACE("after the last step, the next character lands at the cursor");
+        EXPECT_TRUE(lands_at_cursor());
     }
 
     int prompt_row() const { return case_.lines_above - screen_.scrolled(); }
@@ -508,14 +456,6 @@ private:
         return replay.cell_text(at) == probe;
     }
 
-    const ScreenCase& case_;
-    History history_;
-    VtermScreen screen_;
-    LineEditor editor_;
-    int cols_;
-    int narrowest_;      // the lines above are cut to the narrowest width the terminal had
-    bool done_ = false;  // Enter or Ctrl+C ended the line
-    bool interrupted_ = false;
     std::vector<Event> events_;
 };
 
