@@ -10,15 +10,15 @@
 #include "console/text_file.hpp"
 #include "harness/check.hpp"
 #include "harness/reference_lines.hpp"
-#include "harness/scratch_folder.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
 using fuzz::require;
 
-const fuzz::ScratchFolder& folder() {
-    static fuzz::ScratchFolder scratch;
-    return scratch;
+const support::TempDir& folder() {
+    static const support::TempDir kScratch(support::TempDir::Place::memory);
+    return kScratch;
 }
 
 std::vector<std::string> read_lines(const std::string& path, std::size_t count) {
