@@ -2,7 +2,10 @@
 #include "console/text_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -195,6 +198,36 @@ TEST(WriteFile, WrittenLinesReadBack) {
     EXPECT_EQ(in.read_line().view(), "");
     in.close();
 }
+
+// Whether a name can be read, as the test file's choice asks it: from the file system alone.
+struct ReadableCase {
+    const char* name;
+    std::string path;  // in the folder below, which holds "file", "folder", "fifo" and "dangling"
+    int code;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+
+class Readable : public testing::TestWithParam<ReadableCase> {};
+
+TEST_P(Readable, SaysWhatAnOpenForReadingWouldFind) {
+    const TempDir dir;
+    dir.write("file", "x");
+    ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("nowhere", dir.file("dangling").c_str()), 0);
+    const std::string path = GetParam().path.empty() ? dir.file("missing") : dir.file(GetParam().path);
+    EXPECT_EQ(readable_or_why(path), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Readable,
+                         testing::Values(ReadableCase{"RegularFile", "file", 0}, ReadableCase{"Folder", "folder", 0},
+                                         ReadableCase{"FifoWithoutWriter", "fifo", 0},
+                                         ReadableCase{"Missing", "", ENOENT},
+                                         ReadableCase{"DanglingLink", "dangling", ENOENT},
+                                         ReadableCase{"FileAsFolder", "file/x", ENOTDIR},
+                                         ReadableCase{"NulInTheName", std::string("file\0x", 6), EINVAL}),
+                         support::CaseName());
 
 }  // namespace
 }  // namespace console
