@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "console/messages.hpp"
 #include "text/safe_text.hpp"
 
 namespace control {
@@ -44,9 +45,9 @@ std::string quoted(std::string_view bytes) {
     return out;
 }
 
-Options refused(std::string line) {
+Options refused(std::string_view line) {
     Options options;
-    options.usage_error = "zuftest: " + std::move(line);
+    options.usage_error = console::message(line);
     return options;
 }
 
