@@ -12,9 +12,9 @@
 namespace paper {
 namespace {
 
-// The orders counted of a test: with at least that many, more than half are still free for
-// each version, and a version drawn kDrawsPerVersion times misses them all with a chance
-// below 2^-100.
+// A test's orders are counted up to this many. A test with that many has more than half of
+// them still free for each version, and a version drawn kDrawsPerVersion times misses them all
+// with a chance below 2^-100.
 constexpr std::uint64_t kOrdersCounted = 60;
 constexpr int kDrawsPerVersion = 100;
 // With fewer, as few as one order may be free: drawn that often, a version misses it with a

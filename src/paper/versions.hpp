@@ -27,9 +27,10 @@ bool keeps_its_place(std::string_view answer);
 // matching sections keep their order.
 Paper make_version(const Paper& typed, char letter, Shuffle what, Random& random);
 
-// `count` versions of `typed` (at most 26), lettered from A, each drawn anew from one stream of `seed`
-// (a bounded number of times) while it repeats the typed order or an earlier version's, so
-// that versions differ wherever the test has enough items and answers. Each holds the seed.
+// `count` versions of `typed` (at most 26), lettered from A, drawn from one stream of `seed`.
+// A version that repeats the typed order or an earlier version's is drawn anew (a bounded
+// number of times) while another order is left, so that versions differ wherever the test has
+// enough items and answers. Each holds the seed.
 std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, std::uint64_t seed);
 
 // True when two papers of the same test print their items and answers in the same order.
