@@ -167,6 +167,27 @@ TEST(VersionsSeed, DrawnIsNamedAndMakesTheSameVersionsAgain) {
     EXPECT_FALSE(again.exists("biology-D.txt"));
 }
 
+// On a terminal too: the note comes after the run, when the screen is the shell's again, and
+// names the seed that the keys name.
+TEST(VersionsSeed, DrawnIsNamedOnATerminalAfterTheRun) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write("bio.ans", example(kKeyedAnswers));
+    e2e::Session s(dir, 25, 80, {"--key", "--versions", "2", "-a", "bio.ans"});
+    ASSERT_TRUE(s.wait_for("<-Press any key to quit->", 10000)) << s.screen();
+    s.send("q");
+    ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+    std::smatch seed;
+    const std::string output = s.output();
+    ASSERT_TRUE(std::regex_search(output, seed, std::regex("zuftest: the versions were shuffled with --seed ([0-9]+)")))
+        << s.screen();
+    EXPECT_GT(static_cast<std::size_t>(seed.position(0)), output.find("<-Press any key to quit->"))
+        << "the note came before the farewell";
+    for (const char* key : {"biology-key.txt", "biology-A-key.txt", "biology-B-key.txt"})
+        EXPECT_NE(dir.read(key).find("Seed: " + seed[1].str() + "\r\n"), std::string::npos) << key;
+    EXPECT_EQ(s.mode().c_lflag, s.initial_mode().c_lflag);
+}
+
 // A version asks no question: an existing file is kept as NAME~, a folder in its place is the
 // automatic stop.
 TEST(VersionsFiles, ReplaceWhatIsThereOrStop) {
