@@ -211,6 +211,20 @@ std::vector<ExportCase> cases() {
              {}});
     }
     {
+        // A blank text stays without a format mark, which needs a text behind it.
+        paper::Paper p;
+        p.true_false = {{" ", {{"  ", false}}, 0}};
+        p.completion = {{"", {{"", "cell"}}, 0}};
+        p.essay = {{"", {{"", 0, " "}}, 0}};
+        all.push_back({"blank_texts",
+                       p,
+                       {"TF|T/F 1|[moodle]|F", "Short|Completion 1|[moodle]_____ .|=cell", "Essay|Essay 1|[moodle]"},
+                       {},
+                       {"truefalse|T/F 1|  |grade=1|true:0|false:100",
+                        "shortanswer|Completion 1| ______________________.|grade=1|cell:100", "essay|Essay 1||grade=1"},
+                       {}});
+    }
+    {
         // Bytes that are no UTF-8 become U+FFFD; a line break survives as one; a control
         // character XML cannot hold becomes U+FFFD there.
         paper::Paper p;
