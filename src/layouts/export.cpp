@@ -2,33 +2,12 @@
 
 #include <algorithm>
 
+#include "text/utf8.hpp"
+
 namespace layouts {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the well-formed UTF-8 character at the start of `s`, 0 when its first byte starts
-// none (a stray continuation byte, an overlong or surrogate form, a cut-off sequence).
-std::size_t character_length(std::string_view s) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-    if (length == 0 || length > s.size()) return 0;
-    const auto second = static_cast<unsigned char>(s[1]);
-    if (second < low || second > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
-    return length;
-}
 
 std::string course_prefix(const paper::Paper& paper) {
     if (!paper.header || is_blank(paper.header->course)) return {};
@@ -40,10 +19,9 @@ std::string course_prefix(const paper::Paper& paper) {
 std::string well_formed_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const std::size_t length = character_length(bytes);
-        out.append(length == 0 ? kReplacement : bytes.substr(0, length));
-        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+    for (const std::string_view character : text::utf8::characters(bytes)) {
+        const bool malformed = character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
+        out.append(malformed ? kReplacement : character);
     }
     return out;
 }
