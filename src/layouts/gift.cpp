@@ -80,16 +80,27 @@ private:
         return "::" + escaped(question_name(paper_, kind, number)) + "::";
     }
 
-    void description(std::string_view kind, const std::string& directions) {
-        if (is_blank(directions)) return;
-        block("::" + escaped(directions_name(paper_, kind)) + "::" + question_text(directions) + "\n");
+    // A direction line as a description item; nothing when it is blank.
+    std::string description_block(std::string_view kind, const std::string& directions) const {
+        if (is_blank(directions)) return {};
+        return "::" + escaped(directions_name(paper_, kind)) + "::" + question_text(directions) + "\n";
     }
 
+    void description(std::string_view kind, const std::string& directions) {
+        if (std::string lines = description_block(kind, directions); !lines.empty()) block(lines);
+    }
+
+    // A section's direction line goes before its first question, so that a section whose
+    // items were all left out leaves no description behind.
     template <typename Item>
     bool starts(const paper::Section<Item>& section, std::string_view kind) {
-        if (section.items.empty()) return false;
-        description(kind, section.directions);
-        return true;
+        pending_directions_ = section.items.empty() ? std::string() : description_block(kind, section.directions);
+        return !section.items.empty();
+    }
+
+    void question(const std::string& lines) {
+        if (!pending_directions_.empty()) block(std::exchange(pending_directions_, {}));
+        block(lines);
     }
 
     void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
@@ -100,7 +111,7 @@ private:
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            block(named(kTrueFalseName, i + 1) + question_text(item.statement) + (*item.key ? " {T}\n" : " {F}\n"));
+            question(named(kTrueFalseName, i + 1) + question_text(item.statement) + (*item.key ? " {T}\n" : " {F}\n"));
         }
     }
 
@@ -121,7 +132,7 @@ private:
             std::string lines = named(kMultipleChoiceName, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
                 lines.append(a == *item.key ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
-            block(lines + "}\n");
+            question(lines + "}\n");
         }
     }
 
@@ -145,7 +156,7 @@ private:
             }
             for (const std::size_t a : unmatched_answers(section))
                 lines.append("= -> ").append(escaped(section.answers[a])).append("\n");
-            block(lines + "}\n");
+            question(lines + "}\n");
         }
     }
 
@@ -174,9 +185,9 @@ private:
             const auto& item = section.items[i];
             const std::string name = named(kCompletionName, i + 1);
             if (const auto key = gift_key(item.key, "completion", i + 1)) {
-                block(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
+                question(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
             } else {
-                block(name + question_text(item.statement + std::string(kCompletionBlank)) + " {}\n");
+                question(name + question_text(item.statement + std::string(kCompletionBlank)) + " {}\n");
             }
         }
     }
@@ -186,8 +197,8 @@ private:
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = gift_key(item.key, "short answer", i + 1);
-            block(named(kShortAnswerName, i + 1) + question_text(item.question) +
-                  (key ? " {=" + answer_text(*key) + "}\n" : " {}\n"));
+            question(named(kShortAnswerName, i + 1) + question_text(item.question) +
+                     (key ? " {=" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }
 
@@ -196,13 +207,14 @@ private:
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            block(named(kEssayName, i + 1) + question_text(item.question) +
-                  (key ? " {####" + answer_text(*key) + "}\n" : " {}\n"));
+            question(named(kEssayName, i + 1) + question_text(item.question) +
+                     (key ? " {####" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }
 
     const paper::Paper& paper_;
     Export export_;
+    std::string pending_directions_;  // the current section's description, until its first question
 };
 
 }  // namespace

@@ -79,21 +79,33 @@ public:
 
 private:
     // One question: its type, name and text, then what its type adds.
-    void question(std::string_view type, const std::string& name, std::string_view text, const std::string& body) {
-        export_.bytes += "  <question type=\"" + std::string(type) + "\">\n    <name>" + text_element(name) +
-                         "</name>\n" + plain("questiontext", text) + body + "  </question>\n";
+    static std::string question_element(std::string_view type, const std::string& name, std::string_view text,
+                                        const std::string& body) {
+        return "  <question type=\"" + std::string(type) + "\">\n    <name>" + text_element(name) + "</name>\n" +
+               plain("questiontext", text) + body + "  </question>\n";
+    }
+
+    // A direction line as a description item; nothing when it is blank.
+    std::string description_element(std::string_view kind, const std::string& directions) const {
+        if (is_blank(directions)) return {};
+        return question_element("description", directions_name(paper_, kind), directions, "");
     }
 
     void description(std::string_view kind, const std::string& directions) {
-        if (is_blank(directions)) return;
-        question("description", directions_name(paper_, kind), directions, "");
+        export_.bytes += description_element(kind, directions);
     }
 
+    // A section's direction line goes before its first question, so that a section whose
+    // items were all left out leaves no description behind.
     template <typename Item>
     bool starts(const paper::Section<Item>& section, std::string_view kind) {
-        if (section.items.empty()) return false;
-        description(kind, section.directions);
-        return true;
+        pending_directions_ = section.items.empty() ? std::string() : description_element(kind, section.directions);
+        return !section.items.empty();
+    }
+
+    void question(std::string_view type, const std::string& name, std::string_view text, const std::string& body) {
+        export_.bytes += std::exchange(pending_directions_, {});
+        export_.bytes += question_element(type, name, text, body);
     }
 
     static std::string grade(int points) { return simple("defaultgrade", std::to_string(points)); }
@@ -201,6 +213,7 @@ private:
 
     const paper::Paper& paper_;
     Export export_;
+    std::string pending_directions_;  // the current section's description, until its first question
 };
 
 }  // namespace

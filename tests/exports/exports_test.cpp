@@ -211,6 +211,19 @@ std::vector<ExportCase> cases() {
              {}});
     }
     {
+        // A section whose items are all left out leaves no description behind.
+        paper::Paper p;
+        p.true_false = {{"Write T or F.", {{"Cells divide", std::nullopt}}, 0}};
+        p.essay = {{"Write.", {{"Why?", 3, "Because."}}, 0}};
+        const Lines left_out{"true/false 1 left out: it has no key"};
+        all.push_back({"whole_section_left_out",
+                       p,
+                       {"Description|Essay directions|[plain]Write.", "Essay|Essay 1|[plain]Why?|####Because."},
+                       left_out,
+                       {"description|Essay directions|Write.", "essay|Essay 1|Why?|grade=1|lines=3|info=Because."},
+                       left_out});
+    }
+    {
         // A blank text stays without a format mark, which needs a text behind it.
         paper::Paper p;
         p.true_false = {{" ", {{"  ", false}}, 0}};
