@@ -22,7 +22,7 @@ std::string escaped(std::string_view text) {
             case '{':
             case '}':
             case ':':
-            case '\\': out += '\\', out += c; break;
+            case '\\': out.append({'\\', c}); break;
             case '\r':
             case '\n': out += "\\n"; break;
             default: out += c;
