@@ -115,6 +115,16 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
     }
 }
 
+TEST(Exports, TheirLinesShowTheFileNameSafely) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const std::string name = "t\x1b]0;x\x07.txt";
+    const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift"}), name + kTest.substr(kTest.find('\n')));
+    EXPECT_EQ(run.status, kLeftOutStatus);
+    EXPECT_EQ(run.err, left_out_of("t^[]0;x^G.gift"));
+    EXPECT_EQ(dir.read("t\x1b]0;x\x07.gift"), kGift);
+}
+
 TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderIsTheAutomaticStop) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
