@@ -28,10 +28,6 @@ inline constexpr std::string_view kShortAnswerName = "Short answer";
 inline constexpr std::string_view kEssayName = "Essay";
 inline constexpr std::string_view kDirectionsName = "Directions";
 
-// The test file's blank behind a completion statement, shown where a question has no key to
-// fill it with.
-inline constexpr std::string_view kCompletionBlank = " ______________________.";
-
 // Every byte that starts no well-formed UTF-8 character becomes U+FFFD, so that the file is
 // UTF-8 whatever bytes were typed.
 std::string well_formed_utf8(std::string_view bytes);

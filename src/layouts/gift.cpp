@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "layouts/test_layout.hpp"
+
 namespace layouts {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "layouts/test_layout.hpp"
+
 namespace layouts {
 namespace {
 
