@@ -1,5 +1,6 @@
 #include "control/exports.hpp"
 
+#include "console/messages.hpp"
 #include "console/replace_file.hpp"
 #include "control/output_names.hpp"
 #include "layouts/gift.hpp"
@@ -17,7 +18,7 @@ std::string write_export(const std::string& name, const layouts::Export& export_
     console::replace_file(name, export_file.bytes);
     std::string notes;
     for (const std::string& line : export_file.left_out)
-        notes += "zuftest: " + text::safe_text(name) + ": " + line + '\n';
+        notes += console::message(text::safe_text(name) + ": " + line) + '\n';
     return notes;
 }
 
