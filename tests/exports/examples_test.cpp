@@ -14,6 +14,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The first essay's key, as the example gives it.
+const std::string kPlantCellKey = std::string("Plant cells have a cell wall for support, chloroplasts to make food ") +
+                                  "and a large vacuole to store water; animal cells have none of these.";
+
 // Each line without its text (the third field): kind, name and answers.
 Lines without_texts(const Lines& questions) {
     Lines out;
@@ -47,8 +51,9 @@ TEST(BiologyExample, GiftReaderFindsEveryItemWithItsKey) {
                "MC|Biology 101 MC 1|=nucleus|~cell wall|~vacuole|~ribosome",
                "MC|Biology 101 MC 2|~osmosis|=photosynthesis|~respiration",
                "Description|Biology 101 Matching directions",
-               "Matching|Biology 101 Matching 1|chloroplast -> makes food from light|mitochondrion -> releases "
-               "energy|vacuole -> stores water| -> controls what enters the cell",
+               exports::fields({"Matching", "Biology 101 Matching 1", "chloroplast -> makes food from light",
+                                "mitochondrion -> releases energy", "vacuole -> stores water",
+                                " -> controls what enters the cell"}),
                "Description|Biology 101 Completion directions",
                "Short|Biology 101 Completion 1|=cytoplasm",
                "Short|Biology 101 Completion 2|=prokaryote",
@@ -56,8 +61,7 @@ TEST(BiologyExample, GiftReaderFindsEveryItemWithItsKey) {
                "Short|Biology 101 Short answer 1|=a cell membrane, cytoplasm and genetic material",
                "Short|Biology 101 Short answer 2|=to grow, to repair the body and to reproduce",
                "Description|Biology 101 Essay directions",
-               "Essay|Biology 101 Essay 1|####Plant cells have a cell wall for support, chloroplasts to make food "
-               "and a large vacuole to store water; animal cells have none of these.",
+               exports::fields({"Essay", "Biology 101 Essay 1", "####" + kPlantCellKey}),
                "Essay|Biology 101 Essay 2|####Water moves into the cell by osmosis until it swells and bursts."}));
 }
 
@@ -67,33 +71,34 @@ TEST(BiologyExample, XmlReaderFindsEveryItemWithItsKeyAndPoints) {
     copy_example(dir, "biology.xml");
     const exports::Reading reading = exports::read_moodle_xml(dir, "biology.xml");
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(
-        without_texts(reading.questions),
-        (Lines{"category|Biology 101/Cells and Life",
-               "description|Biology 101 Directions",
-               "description|Biology 101 T/F directions",
-               "truefalse|Biology 101 T/F 1|grade=1|true:100|false:0",
-               "truefalse|Biology 101 T/F 2|grade=1|true:0|false:100",
-               "truefalse|Biology 101 T/F 3|grade=1|true:100|false:0",
-               "description|Biology 101 MC directions",
-               "multichoice|Biology 101 MC 1|grade=2|single=true|shuffle=false|nucleus:100|cell wall:0|vacuole:0|"
-               "ribosome:0",
-               "multichoice|Biology 101 MC 2|grade=2|single=true|shuffle=false|osmosis:0|photosynthesis:100|"
-               "respiration:0",
-               "description|Biology 101 Matching directions",
-               "matching|Biology 101 Matching 1|grade=3|shuffle=false|chloroplast -> makes food from "
-               "light|mitochondrion -> releases energy|vacuole -> stores water| -> controls what enters the cell",
-               "description|Biology 101 Completion directions",
-               "shortanswer|Biology 101 Completion 1|grade=2|cytoplasm:100",
-               "shortanswer|Biology 101 Completion 2|grade=2|prokaryote:100",
-               "description|Biology 101 Short answer directions",
-               "shortanswer|Biology 101 Short answer 1|grade=3|a cell membrane, cytoplasm and genetic material:100",
-               "shortanswer|Biology 101 Short answer 2|grade=3|to grow, to repair the body and to reproduce:100",
-               "description|Biology 101 Essay directions",
-               "essay|Biology 101 Essay 1|grade=10|lines=8|info=Plant cells have a cell wall for support, "
-               "chloroplasts to make food and a large vacuole to store water; animal cells have none of these.",
-               "essay|Biology 101 Essay 2|grade=10|lines=6|info=Water moves into the cell by osmosis until it "
-               "swells and bursts."}));
+    EXPECT_EQ(without_texts(reading.questions),
+              (Lines{"category|Biology 101/Cells and Life",
+                     "description|Biology 101 Directions",
+                     "description|Biology 101 T/F directions",
+                     "truefalse|Biology 101 T/F 1|grade=1|true:100|false:0",
+                     "truefalse|Biology 101 T/F 2|grade=1|true:0|false:100",
+                     "truefalse|Biology 101 T/F 3|grade=1|true:100|false:0",
+                     "description|Biology 101 MC directions",
+                     exports::fields({"multichoice", "Biology 101 MC 1", "grade=2", "single=true", "shuffle=false",
+                                      "nucleus:100", "cell wall:0", "vacuole:0", "ribosome:0"}),
+                     exports::fields({"multichoice", "Biology 101 MC 2", "grade=2", "single=true", "shuffle=false",
+                                      "osmosis:0", "photosynthesis:100", "respiration:0"}),
+                     "description|Biology 101 Matching directions",
+                     exports::fields({"matching", "Biology 101 Matching 1", "grade=3", "shuffle=false",
+                                      "chloroplast -> makes food from light", "mitochondrion -> releases energy",
+                                      "vacuole -> stores water", " -> controls what enters the cell"}),
+                     "description|Biology 101 Completion directions",
+                     "shortanswer|Biology 101 Completion 1|grade=2|cytoplasm:100",
+                     "shortanswer|Biology 101 Completion 2|grade=2|prokaryote:100",
+                     "description|Biology 101 Short answer directions",
+                     exports::fields({"shortanswer", "Biology 101 Short answer 1", "grade=3",
+                                      "a cell membrane, cytoplasm and genetic material:100"}),
+                     exports::fields({"shortanswer", "Biology 101 Short answer 2", "grade=3",
+                                      "to grow, to repair the body and to reproduce:100"}),
+                     "description|Biology 101 Essay directions",
+                     exports::fields({"essay", "Biology 101 Essay 1", "grade=10", "lines=8", "info=" + kPlantCellKey}),
+                     exports::fields({"essay", "Biology 101 Essay 2", "grade=10", "lines=6",
+                                      "info=Water moves into the cell by osmosis until it swells and bursts."})}));
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ std::vector<ExportCase> cases() {
                         "multiple choice 4 left out: one possible answer, which GIFT reads as a short answer",
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"},
                        {kXmlCategory, "description|Biology 101 MC directions|Circle one.",
-                        "multichoice|Biology 101 MC 1|Which makes energy?|grade=3|single=true|shuffle=false|ribosome:0|"
-                        "mitochondrion:100|wall:0",
+                        exports::fields({"multichoice", "Biology 101 MC 1", "Which makes energy?", "grade=3",
+                                         "single=true", "shuffle=false", "ribosome:0", "mitochondrion:100", "wall:0"}),
                         "multichoice|Biology 101 MC 4|Which has one?|grade=3|single=true|shuffle=false|only:100"},
                        {"multiple choice 2 left out: it has no key", "multiple choice 3 left out: it has no key",
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"}});
@@ -101,14 +101,16 @@ std::vector<ExportCase> cases() {
         all.push_back({"matching",
                        p,
                        {kCategory, "Description|Biology 101 Matching directions|[plain]Match the columns.",
-                        "Matching|Biology 101 Matching 1|[plain]Match the columns.|energy -> mitochondrion|proteins -> "
-                        "ribosome|fuel -> mitochondrion| -> wall| -> vacuole",
+                        exports::fields({"Matching", "Biology 101 Matching 1", "[plain]Match the columns.",
+                                         "energy -> mitochondrion", "proteins -> ribosome", "fuel -> mitochondrion",
+                                         " -> wall", " -> vacuole"}),
                         "Matching|Biology 101 Matching 4|[plain]Match the columns.|p -> s -> t|q -> r"},
                        {"matching section 2 left out: statement 2 has no key",
                         "matching section 3 left out: \"->\" in a statement, which GIFT cannot hold"},
                        {kXmlCategory, "description|Biology 101 Matching directions|Match the columns.",
-                        "matching|Biology 101 Matching 1|Match the columns.|grade=6|shuffle=false|energy -> "
-                        "mitochondrion|proteins -> ribosome|fuel -> mitochondrion| -> wall| -> vacuole",
+                        exports::fields({"matching", "Biology 101 Matching 1", "Match the columns.", "grade=6",
+                                         "shuffle=false", "energy -> mitochondrion", "proteins -> ribosome",
+                                         "fuel -> mitochondrion", " -> wall", " -> vacuole"}),
                         "matching|Biology 101 Matching 3|Match the columns.|grade=4|shuffle=false|a->b -> x|c -> y",
                         "matching|Biology 101 Matching 4|Match the columns.|grade=4|shuffle=false|p -> s -> t|q -> r"},
                        {"matching section 2 left out: statement 2 has no key"}});
@@ -128,8 +130,8 @@ std::vector<ExportCase> cases() {
               "Essay|Biology 101 Completion 3|[plain]An arrow is ______________________."},
              {"completion 3 key left out, written as an essay question: \"->\" in its key, which GIFT cannot hold"},
              {kXmlCategory, "description|Biology 101 Completion directions|Fill in the blanks.",
-              "shortanswer|Biology 101 Completion 1|The jelly is called the ______________________.|grade=1|"
-              "cytoplasm:100",
+              exports::fields({"shortanswer", "Biology 101 Completion 1",
+                               "The jelly is called the ______________________.", "grade=1", "cytoplasm:100"}),
               "essay|Biology 101 Completion 2|Water freezes at ______________________.|grade=1",
               "shortanswer|Biology 101 Completion 3|An arrow is ______________________.|grade=1|->:100"},
              {}});

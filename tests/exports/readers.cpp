@@ -81,11 +81,11 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
     if (type == "category") return "category|" + xml.value(q + "/category/text");
     std::string line = type + "|" + xml.value(q + "/name/text") + "|" + xml.value(q + "/questiontext/text");
     if (xml.count(q + "/questiontext[@format='plain_text']") != 1) line += "|not plain";
-    const std::pair<const char*, const char*> kFields[] = {{"defaultgrade", "grade="},
-                                                           {"single", "single="},
-                                                           {"shuffleanswers", "shuffle="},
-                                                           {"responsefieldlines", "lines="},
-                                                           {"graderinfo/text", "info="}};
+    static constexpr std::pair<const char*, const char*> kFields[] = {{"defaultgrade", "grade="},
+                                                                      {"single", "single="},
+                                                                      {"shuffleanswers", "shuffle="},
+                                                                      {"responsefieldlines", "lines="},
+                                                                      {"graderinfo/text", "info="}};
     for (const auto& [element, label] : kFields)
         if (xml.count(q + "/" + element) == 1) line += std::string("|") + label + xml.value(q + "/" + element);
     for (int a = 1; a <= xml.count(q + "/answer"); ++a) {
@@ -100,6 +100,17 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
 }
 
 }  // namespace
+
+std::string fields(std::initializer_list<std::string_view> each) {
+    std::string line;
+    bool first = true;
+    for (const std::string_view field : each) {
+        if (!first) line += '|';
+        line += field;
+        first = false;
+    }
+    return line;
+}
 
 std::optional<std::string> gift_reader_missing() {
     if (!on_path("node")) return "node is not installed: scripts/ensure-test-tools.sh installs it as root";

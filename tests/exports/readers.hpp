@@ -6,6 +6,7 @@
 //   by XPath.
 // When a reader is missing, reader_missing() says which and how to get it, so that the test can
 // skip with that line.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "support/temp_dir.hpp"
 
 namespace exports {
+
+// The fields of a summary line, joined by "|".
+std::string fields(std::initializer_list<std::string_view> each);
 
 std::optional<std::string> gift_reader_missing();
 std::optional<std::string> xml_reader_missing();
