@@ -41,6 +41,7 @@ deb:
 # UndefinedBehaviorSanitizer. Warnings are errors in both.
 test:
 	@scripts/ensure-packages.sh test
+	@scripts/ensure-test-tools.sh
 	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON >/dev/null
 	cmake --build $(TEST) -j $(JOBS)
 	ctest --test-dir $(TEST) --output-on-failure -j $(JOBS)

@@ -1,13 +1,16 @@
 #include "control/outputs.hpp"
 
 #include "console/replace_file.hpp"
+#include "control/exports.hpp"
 #include "control/output_names.hpp"
 #include "control/versions_output.hpp"
 #include "layouts/render.hpp"
 
 namespace control {
 
-bool needs_paper(const Settings& settings) { return settings.key || settings.versions; }
+bool needs_paper(const Settings& settings) {
+    return settings.key || settings.versions || settings.gift || settings.moodle_xml;
+}
 
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings) {
     std::vector<std::string> names;
@@ -16,6 +19,7 @@ std::vector<std::string> output_names(std::string_view test_file_name, const Set
         std::vector<std::string> versions = version_names(test_file_name, *settings.versions, settings.key);
         names.insert(names.end(), versions.begin(), versions.end());
     }
+    for (const std::string& name : export_names(test_file_name, settings)) names.push_back(name);
     return names;
 }
 

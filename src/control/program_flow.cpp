@@ -9,6 +9,7 @@
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
+#include "control/exports.hpp"
 #include "control/file_choice.hpp"
 #include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
@@ -75,11 +76,13 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
-    // What the normal end says: the lines of the answers file no answer took, and what the
-    // outputs had to say.
+    // What the normal end says: the items an export left out, the lines of the answers file
+    // that no answer took, and the seed drawn for the versions.
     std::string closing_notes() {
-        return unused_note(answers_file_, console_.keyboard().take_unused_lines()) + output_notes_;
+        return export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines()) + output_notes_;
     }
+    // The status of a normal end: whether an export left an item out.
+    int closing_status() const { return export_notes_.empty() ? 0 : kLeftOutStatus; }
 
 private:
     // The directions file, open at its first line. A first run writes it and waits for the user
@@ -105,6 +108,7 @@ private:
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
             output_notes_ = write_outputs(*paper, test_file.name(), settings_);
+            export_notes_ = write_exports(*paper, test_file.name(), settings_);
         }
         screen_.clear();
     }
@@ -118,7 +122,8 @@ private:
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
-    std::string output_notes_;
+    std::string output_notes_;  // the outputs' lines: the seed drawn for the versions
+    std::string export_notes_;  // the exports' lines about items left out
 };
 
 }  // namespace
@@ -134,7 +139,7 @@ int run(console::Console& console, const Settings& settings) {
     } catch (const console::Stop& stop) {
         return console::end_for(console, stop);
     }
-    return console::end_normally(console, notes);
+    return console::end_normally(console, notes, program.closing_status());
 }
 
 }  // namespace control
