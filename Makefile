@@ -22,20 +22,19 @@ run: release
 	cd $(RUN_DIR) && ../$(RELEASE)/zuftest $(ARGS)
 
 # The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
-# $(RELEASE)/install_manifest.txt, which `make uninstall` goes by (give it the same DESTDIR).
+# $(RELEASE)/install_manifest.txt and the folders it created in $(RELEASE)/install_folders.txt,
+# which `make uninstall` goes by (give it the same DESTDIR).
 install: release
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" scripts/install.sh $(RELEASE) "$(PREFIX)"
 
 uninstall:
-	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)/install_manifest.txt
+	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)
 
-# The Debian package, from a release build of its own (the man page compressed, the program
-# stripped): build/deb/zuftest_<version>_<architecture>.deb
+# The Debian package of debian/, built by dpkg-buildpackage in a copy of the sources under
+# build/deb: build/deb/zuftest_<version>_<architecture>.deb
 deb:
 	@scripts/ensure-packages.sh deb
-	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_GZIP_MAN=ON >/dev/null
-	cmake --build $(DEB) -j $(JOBS)
-	cd $(DEB) && cpack -G DEB
+	scripts/build-deb.sh $(DEB) $(JOBS)
 
 # The suite twice: an optimised build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Warnings are errors in both.
