@@ -1,0 +1,23 @@
+#!/bin/sh
+# The closing line of make test: what ran and how it went, from the two suites' ctest logs and
+# the fuzz smoke run's results.
+#   scripts/test-summary.sh TEST_LOG SANITIZE_LOG FUZZ_RESULTS
+set -eu
+
+# "unit 380, end-to-end 376, package 1 tests" from ctest's label summary.
+suites() {
+  sed -n '/^Label Time Summary:/,/^$/s/^\([a-z-]*\) *=.*(\([0-9]*\) tests\{0,1\})$/\1 \2/p' "$1" |
+    sed ':a;N;$!ba;s/\n/, /g'
+}
+# "757 passed, 0 failed, 1 skipped" from ctest's closing lines.
+counts() {
+  total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$1" | tail -n 1)
+  failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of [0-9]*$/\1/p' "$1" | tail -n 1)
+  skipped=$(grep -c '(Skipped)$' "$1" || true)
+  echo "$((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+}
+
+fuzz_total=$(wc -l < "$3")
+fuzz_clean=$(grep -c ' passed$' "$3" || true)
+echo "make test: $(suites "$1") tests: $(counts "$1"); again under ASan and UBSan: $(counts "$2");" \
+  "fuzz smoke: $fuzz_clean of $fuzz_total targets without a finding"
