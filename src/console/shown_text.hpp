@@ -12,7 +12,7 @@ namespace console {
 
 class ShownText {
 public:
-    static constexpr std::size_t kMostBytes = 32 * 1024;
+    static constexpr std::size_t kMostBytes = std::size_t{32} * 1024;
 
     // The screen was cleared while `colour_code` was in force (empty for the terminal's own).
     void clear(std::string_view colour_code);
