@@ -4,7 +4,7 @@
 #   scripts/test-summary.sh TEST_LOG SANITIZE_LOG FUZZ_RESULTS
 set -eu
 
-# "unit 380, end-to-end 376, package 1 tests" from ctest's label summary.
+# "end-to-end 376, package 1, unit 380" from ctest's label summary.
 suites() {
   sed -n '/^Label Time Summary:/,/^$/s/^\([a-z-]*\) *=.*(\([0-9]*\) tests\{0,1\})$/\1 \2/p' "$1" |
     sed ':a;N;$!ba;s/\n/, /g'
@@ -19,5 +19,6 @@ counts() {
 
 fuzz_total=$(wc -l < "$3")
 fuzz_clean=$(grep -c ' passed$' "$3" || true)
-echo "make test: $(suites "$1") tests: $(counts "$1"); again under ASan and UBSan: $(counts "$2");" \
+total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$1" | tail -n 1)
+echo "make test: $total tests ($(suites "$1")): $(counts "$1"); under ASan and UBSan: $(counts "$2");" \
   "fuzz smoke: $fuzz_clean of $fuzz_total targets without a finding"
