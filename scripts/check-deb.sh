@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Debian package's test: builds it from debian/ into OUT, then checks it as a maintainer
-# would before an upload. lintian --pedantic has nothing to say (overrides excepted), the
-# program carries the distribution's hardening (stack protector, fortify, relro, bind-now) and
-# no .comment section, and the user's documents and the examples are where the man page says.
+# would before an upload. lintian --pedantic has nothing to say of the binary and the source
+# package (overrides excepted), the program carries the distribution's hardening (stack
+# protector, fortify, relro, bind-now) and no .comment section, and the user's documents and the
+# examples are where the man page says.
 # Exits 77, which the test runner counts as skipped, where the tools are not installed.
 #   scripts/check-deb.sh OUT [JOBS]
 set -eu
@@ -31,7 +32,7 @@ fail() {
 }
 
 # Every tag lintian finds, at every level; overridden ones are not shown.
-tags=$(lintian --pedantic --display-info --display-experimental "$out"/zuftest_*.changes 2>&1 |
+tags=$(lintian --pedantic --display-info --display-experimental "$out"/zuftest_*.changes "$out"/zuftest_*.dsc 2>&1 |
   grep -v '^running with root privileges' || true)
 [ -z "$tags" ] || fail "lintian --pedantic:
 $tags"
