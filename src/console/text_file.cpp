@@ -78,8 +78,7 @@ bool is_regular_file(std::string_view name) {
 
 void TextFile::create_keeping_backup() {
     const std::string name(name_.view());
-    if (is_regular_file(name) && std::rename(name.c_str(), (name + "~").c_str()) != 0)
-        throw Stop::for_io_error(io_error(errno, "cannot rename to", name + "~"));
+    if (is_regular_file(name) && std::rename(name.c_str(), (name + "~").c_str()) != 0) fail(errno, "cannot back up");
     create();
 }
 

@@ -115,7 +115,7 @@ TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
     EXPECT_EQ(run.status, EISDIR);
     EXPECT_EQ(run.err,
               "zuftest: input line 2: 'y' taken as yes to replace 'old.txt'\n"
-              "zuftest: cannot rename to 'old.txt~': " +
+              "zuftest: cannot back up 'old.txt': " +
                   std::string(std::strerror(EISDIR)) + "\n");
     EXPECT_EQ(dir.read("old.txt"), kOld);
 }
