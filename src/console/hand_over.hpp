@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    std::array<HandOver*, 4> items_{};  // the answers file, the screen, the test file
+    std::array<HandOver*, 4> items_{};  // the test file, the answers file, the screen
 };
 
 // Keeps an item on the list for as long as it lives.
