@@ -11,7 +11,7 @@ deb="binutils debhelper dpkg-dev file lintian"
 case "${1:-build}" in
   test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base $deb" ;;
   bench) need="$need pkg-config libvterm-dev" ;;
-  lint) need="$need clang-format clang-tidy" ;;
+  lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
   deb) need="$need $deb" ;;
   # The distribution's own clang and its libFuzzer runtime, whatever their version.
   fuzz) need="$need clang libclang-rt-dev pkg-config libvterm-dev" ;;
