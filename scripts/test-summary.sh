@@ -4,10 +4,15 @@
 #   scripts/test-summary.sh TEST_LOG SANITIZE_LOG FUZZ_RESULTS
 set -eu
 
-# "end-to-end 376, package 1, unit 380" from ctest's label summary.
+# "end-to-end 376, package 1, unit 380" from ctest's label summary; tests without a label, if
+# any, as "other N".
 suites() {
-  sed -n '/^Label Time Summary:/,/^$/s/^\([a-z-]*\) *=.*(\([0-9]*\) tests\{0,1\})$/\1 \2/p' "$1" |
-    sed ':a;N;$!ba;s/\n/, /g'
+  labelled=$(sed -n '/^Label Time Summary:/,/^$/s/^\([a-z-]*\) *=.*(\([0-9]*\) tests\{0,1\})$/\1 \2/p' "$1")
+  all=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$1" | tail -n 1)
+  other=$((all - $(echo "$labelled" | awk '{ n += $2 } END { print n + 0 }')))
+  [ "$other" -gt 0 ] && labelled="$labelled
+other $other"
+  echo "$labelled" | sed ':a;N;$!ba;s/\n/, /g'
 }
 # "757 passed, 0 failed, 1 skipped" from ctest's closing lines.
 counts() {
