@@ -99,7 +99,9 @@ private:
     // key part; then the files written beside the test file.
     void build_test(TextFile& directions_file) {
         TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{settings_, resuming_}));
-        handed_over_.emplace(console_.hand_overs(), test_file);
+        // Before the screen: what the screen shows as answered is in the file by then, also
+        // for a run killed at the next prompt.
+        handed_over_.emplace(console_.hand_overs(), test_file, console::HandOvers::Order::first);
         std::optional<paper::Paper> paper;
         if (needs_paper(settings_)) paper.emplace();
         offer_sections(dialogue_, directions_file, test_file, paper ? &*paper : nullptr);
