@@ -36,7 +36,7 @@ struct Session {
 };
 
 // The file's contents, or nothing when it is missing.
-std::optional<std::string> contents(const fuzz::ScratchFolder& folder, std::string_view name) {
+std::optional<std::string> contents(const support::TempDir& folder, std::string_view name) {
     if (name.empty() || !folder.exists(name)) return std::nullopt;
     return folder.read(name);
 }
@@ -62,7 +62,7 @@ std::size_t lines_in(std::string_view record) {
 // NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Session session;
-    const fuzz::ScratchFolder& folder = session.runs.folder();
+    const support::TempDir& folder = session.runs.folder();
     const std::string_view answers(reinterpret_cast<const char*>(data), size);
     const fuzz::NamesInAnswers names = fuzz::names_in(answers);
     if (names.may_leave_folder || names.directions_named || fuzz::largest_asked(answers) > fuzz::kMostAsked) return -1;

@@ -15,7 +15,7 @@
 #include "console/console.hpp"
 #include "control/program_flow.hpp"
 #include "harness/check.hpp"
-#include "harness/inside_folder.hpp"
+#include "support/inside_folder.hpp"
 
 namespace fuzz {
 namespace {
@@ -50,7 +50,7 @@ ProgramRuns::ProgramRuns() : null_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {
 ProgramRuns::~ProgramRuns() { ::close(null_); }
 
 int ProgramRuns::run_on(int input, const RunSettings& settings) {
-    const InsideFolder inside(folder_.path());
+    const support::InsideFolder inside(folder_.path());
     console::Console console(console::Streams{input, null_, errors_.fd()});
     control::Settings program_settings;
     program_settings.answers_file = settings.answers_file;

@@ -1,9 +1,8 @@
 #pragma once
 // Whole runs of the program inside a fuzz target's process: control::run on a console whose
-// output goes to /dev/null and whose standard error is kept, in a scratch folder made once per
-// process. Standard input is a memory file holding the answers, or a socket that hands them
-// over in pieces, each read on its own, so that lines are split across reads. The program names
-// its files relative to the current directory, so each run takes place inside the folder.
+// output goes to /dev/null and whose standard error is kept, in a scratch folder in memory made
+// once per process. Standard input is a memory file holding the answers, or a socket that hands
+// them over in pieces, each read on its own, so that lines are split across reads.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/memory_file.hpp"
-#include "harness/scratch_folder.hpp"
+#include "support/memory_file.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fuzz {
 
@@ -36,7 +35,7 @@ public:
     ProgramRuns(const ProgramRuns&) = delete;
     ProgramRuns& operator=(const ProgramRuns&) = delete;
 
-    const ScratchFolder& folder() const { return folder_; }
+    const support::TempDir& folder() const { return folder_; }
 
     RunResult run(std::string_view answers, const RunSettings& settings = {});
 
@@ -44,9 +43,9 @@ private:
     int run_on(int input, const RunSettings& settings);
     int run_in_pieces(std::string_view answers, const RunSettings& settings);
 
-    ScratchFolder folder_;
-    MemoryFile input_{"answers"};
-    MemoryFile errors_{"errors"};
+    support::TempDir folder_{support::TempDir::Place::memory};
+    support::MemoryFile input_{"answers"};
+    support::MemoryFile errors_{"errors"};
     int null_;  // /dev/null, for the screen's output
 };
 

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "text/safe_text.hpp"
+#include "console/messages.hpp"
 
 namespace console {
 namespace {
@@ -39,29 +38,7 @@ std::string stop_report(const Stop& stop) {
     return "Runtime error " + std::to_string(stop.error.code) + " at 0x" + first + '\n' + lines + '\n';
 }
 
-// "zuftest: cannot create 'nodir/t.txt': No such file or directory"
-std::string error_line(const IoError& error) {
-    std::string line = "zuftest: ";
-    line += error.action;
-    line += " '";
-    text::append_safe(error.name.view(), line);
-    line += "': ";
-    if (error.unwritten > 0) {
-        line += std::to_string(error.unwritten);
-        line += " bytes were left unwritten";
-    } else if (error.code != kShortWrite) {
-        line += std::strerror(error.code);
-    } else if (error.cause == 0) {
-        line += "nothing was stored";
-    } else {
-        line += "only part was stored (";
-        line += std::strerror(error.cause);
-        line += ")";
-    }
-    return line + '\n';
-}
-
-bool about_standard_output(const IoError& error) { return error.name.view() == "standard output"; }
+bool about_standard_output(const IoError& error) { return error.target == Target::standard_output; }
 
 // The status a stop gives, and the reports it owes.
 class Ending {
@@ -74,7 +51,7 @@ public:
         switch (stop.reason) {
             case Stop::Reason::io_error: report_io_error(stop); break;
             case Stop::Reason::input_ended:
-                later_ += "zuftest: the input ended before the test was finished\n";
+                later_ += message(kInputEnded) + '\n';
                 first_status(EXIT_FAILURE);
                 break;
             case Stop::Reason::signal:
@@ -92,7 +69,7 @@ public:
         });
     }
 
-    int finish() {
+    int finish(int normal_status) {
         Screen& screen = console_.screen();
         screen.restore();
         screen.hand_over(Waiting::never);
@@ -102,7 +79,7 @@ public:
             screen.hand_over(waiting_);
         }
         console_.terminal().write_error(later_, waiting_);
-        return status_.value_or(0);
+        return status_.value_or(normal_status);
     }
 
 private:
@@ -112,7 +89,7 @@ private:
 
     void report_io_error(const Stop& stop) {
         if (!about_standard_output(stop.error)) report_ += stop_report(stop);
-        later_ += error_line(stop.error);
+        later_ += io_error_message(stop.error) + '\n';
         first_status(stop.error.code);
     }
 
@@ -125,7 +102,7 @@ private:
 
 // Hands everything over (waiting as long as it takes, unless a signal ended the run), then
 // restores and reports. A signal while a slow reader is waited for ends the waiting.
-int end(Console& console, const Stop* stop, std::string_view notes) {
+int end(Console& console, const Stop* stop, std::string_view notes, int normal_status) {
     Ending ending(console, Waiting::allowed);
     ending.note(notes);
     if (stop != nullptr) ending.take(*stop);
@@ -135,14 +112,14 @@ int end(Console& console, const Stop* stop, std::string_view notes) {
         ending.take(later);
         ending.hand_over();
     }
-    return ending.finish();
+    return ending.finish(normal_status);
 }
 
 }  // namespace
 
-int end_normally(Console& console, std::string_view notes) { return end(console, nullptr, notes); }
+int end_normally(Console& console, std::string_view notes, int status) { return end(console, nullptr, notes, status); }
 
-int end_for(Console& console, const Stop& stop) { return end(console, &stop, {}); }
+int end_for(Console& console, const Stop& stop) { return end(console, &stop, {}, 0); }
 
 int end_before_start(Console& console, std::string_view line) {
     console.terminal().restore_mode();

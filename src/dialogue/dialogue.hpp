@@ -34,9 +34,17 @@ inline text::PaddedText ordinal_suffix(Count n) {
     return {{kSuffixes.data() + 2 * which, 2}};
 }
 
-// The report of an answer refused: "zuftest: bio.ans line 17: 'Plant cells' is not a yes/no
-// answer", the source and the answer shown safely, `why` as it is; no line end.
+// The report of an answer refused, or taken where that may surprise: "zuftest: bio.ans line
+// 17: 'Plant cells' is not a yes/no answer", the source and the answer shown safely, `why` as
+// it is; no line end.
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why);
+
+// How a yes/no question that asks leave to do something was answered.
+enum class Confirmation : std::uint8_t {
+    declined,
+    typed,       // yes, typed at a terminal
+    unattended,  // yes, from a file or a pipe
+};
 
 // The questions of a section are written where they are asked (the functions are inline), so
 // that the copies of their fixed texts take a few moves each.
@@ -49,17 +57,31 @@ public:
     void say(Count number) { screen_.write(number); }
     void say_line(std::string_view text = {}) { screen_.write_line(text); }
     void clear_screen() { screen_.clear(); }
+    // `before`, then a text the user gave (shown safely on a terminal), then a line end.
+    void say_user_line(std::string_view before, std::string_view text) {
+        screen_.write(before);
+        screen_.write_user_line(text);
+    }
 
     // Writes the prompt and reads one typed line.
     text::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on) {
         screen_.write(prompt);
         return keyboard_.read_line(prompt, console::LineKind::text, recording);
     }
+    // Writes the prompt and reads one short answer (a letter, a label), not kept for Up and Down.
+    text::Text ask_answer(std::string_view prompt) {
+        screen_.write(prompt);
+        return keyboard_.read_line(prompt, console::LineKind::answer, console::Recording::on);
+    }
     // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
     // Any other line gives nothing: it is reported as refused, and the caller asks again.
     std::optional<bool> ask_yes_no_once(std::string_view prompt, console::Recording recording = console::Recording::on);
     // Writes the prompt and reads answers until one is yes or no: true for yes.
     bool ask_yes_no_until_answered(std::string_view prompt, console::Recording recording = console::Recording::on);
+    // The same, for a yes that may cost something: a yes from a file or a pipe, where nobody
+    // saw the question, is reported on standard error, as "zuftest: input line 2: 'y' taken as
+    // yes to " + what (`what` as it is, e.g. "replace 'bio.txt'"), unless `what` is empty.
+    Confirmation confirm(std::string_view prompt, std::string_view what, console::Recording recording);
     // The same, writing the question line and then the prompt again every time.
     bool ask_yes_no_repeating_question(std::string_view question, std::string_view prompt) {
         for (;;) {
@@ -70,6 +92,9 @@ public:
     // After a question line: the marker, then a whole number from -32768 to 32767. Anything
     // else is refused with a message and the marker, and read again.
     std::int16_t ask_number();
+    // The same for a whole number from `least` to 32767; a number below it is refused as text
+    // that is no number is, with the range in the message.
+    std::int16_t ask_number_from(std::int16_t least);
     // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
     // "What is the 2nd" " statement?"), then the marker.
     text::Text ask_item(const ItemNumber& n, std::string_view what) {
