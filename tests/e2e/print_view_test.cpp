@@ -141,6 +141,10 @@ EveryKind every_kind(const PageOptions& options) {
         add("true/false " + std::to_string(i),
             (i == 1 ? words("dt", 8) + " " : "") + p.true_false->items.back().statement);
     }
+    // Markup prints as typed; a control character and a byte outside UTF-8 print as U+FFFD.
+    p.true_false->items[2].statement += " <b>&amp;</b> \x1b\xff";
+    t.items[3].words.push_back("<b>&amp;</b>");
+    t.items[3].words.push_back("\xEF\xBF\xBD\xEF\xBF\xBD");
     p.multiple_choice = paper::Section<paper::MultipleChoiceQuestion>{words("dm", 8), {}, 3};
     for (int i = 1; i <= 4; ++i) {
         const std::string q = "m" + std::to_string(i);
