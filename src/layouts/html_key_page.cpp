@@ -18,7 +18,7 @@ public:
         write_header(page_, paper_);
         page_ << "<p class=\"key-title\">ANSWER KEY</p>\n";
         if (paper_.seed)
-            page_ << "<p class=\"key-total\">Shuffled with seed " << std::to_string(*paper_.seed) << "</p>\n";
+            page_ << "<p class=\"key-total\">Seed: " << std::to_string(*paper_.seed) << "</p>\n";
         if (const long total = total_points(paper_); total > 0)
             page_ << "<p class=\"key-total\">Total: " << std::to_string(total) << " points</p>\n";
         if (!paper::has_items(paper_)) page_ << "<p class=\"none\">The test has no items.</p>\n";
