@@ -86,6 +86,7 @@ constexpr std::string_view kLargePrint = R"css(
 .item > .blank { display: block; height: 1.2em; margin: 0 0 0.3em; break-after: avoid; }
 .line, .pair { orphans: 2; widows: 2; }
 .pair { grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); }
+.pair > .choice { margin-top: calc(1.5em + 1px); }
 )css";
 
 constexpr std::string_view kRegularPrint = R"css(

@@ -310,6 +310,7 @@ TEST_F(PrintView, LargePrintBreaksOnlyItemsTallerThanAPage) {
     const Word& large_word = *at("t1w1").word;
     EXPECT_GT(large_word.bottom - large_word.top, 1.4 * (regular_word.bottom - regular_word.top));
     EXPECT_LT(large_word.left, regular_word.left) << "the answer blank still stands beside the statement";
+    EXPECT_NEAR(at("k2s").word->bottom, at("k2a").word->bottom, 1) << "a matching row out of line";
 
     const Placed first = at("tallqw1");
     EXPECT_GT(at(answer_words.back()).page, first.page) << "the tall question did not cross a page";
