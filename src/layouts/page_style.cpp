@@ -70,6 +70,7 @@ section { margin-top: 1.1em; }
 .key-title { font-weight: bold; font-size: 1.15em; margin: 0.4em 0 0.2em; }
 .key-total { margin-bottom: 0.4em; }
 .key-sections { columns: var(--key-columns); column-gap: 2em; }
+.key-sections section { break-inside: avoid; }
 .key-sections h2 { display: flex; flex-wrap: wrap; column-gap: 1em; font-size: 1em; margin: 0.5em 0 0.15em; break-after: avoid; }
 .key-sections h2 .points { margin-left: auto; flex: none; font-weight: normal; font-style: italic; }
 .key-row { display: flex; align-items: baseline; break-inside: avoid; }
