@@ -96,7 +96,7 @@ private:
     // Short answers three to a row, longer ones two or one, so that none wraps much.
     std::string_view choice_columns(const std::vector<std::string>& answers) const {
         std::size_t longest = 0;
-        for (const std::string& answer : answers) longest = std::max(longest, character_count(answer));
+        for (const std::string& answer : answers) longest = std::max(longest, text_width(answer));
         const std::size_t three = options_.large_print ? 9 : 16;
         const std::size_t two = options_.large_print ? 20 : 32;
         return longest <= three ? "columns-3" : longest <= two ? "columns-2" : "columns-1";

@@ -1,5 +1,6 @@
 #include "layouts/html_text.hpp"
 
+#include "text/char_width.hpp"
 #include "text/utf8.hpp"
 
 namespace layouts {
@@ -48,10 +49,11 @@ std::string html_text(std::string_view bytes) {
     return out;
 }
 
-std::size_t character_count(std::string_view bytes) {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const std::string_view ch : text::utf8::characters(bytes)) ++count;
-    return count;
+std::size_t text_width(std::string_view bytes) {
+    std::size_t width = 0;
+    for (const std::string_view ch : text::utf8::characters(bytes))
+        width += static_cast<std::size_t>(text::char_width(ch));
+    return width;
 }
 
 }  // namespace layouts

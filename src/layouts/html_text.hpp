@@ -11,8 +11,8 @@ namespace layouts {
 void append_html_text(std::string_view bytes, std::string& out);
 std::string html_text(std::string_view bytes);
 
-// Characters in the bytes, as the page shows them (each byte that starts no well-formed
-// character counts as one).
-std::size_t character_count(std::string_view bytes);
+// The width of the text in columns of an average character: a wide character (Chinese,
+// Japanese) takes two.
+std::size_t text_width(std::string_view bytes);
 
 }  // namespace layouts
