@@ -88,6 +88,10 @@ constexpr std::string_view kLargePrint = R"css(
 .line, .pair { orphans: 2; widows: 2; }
 .pair { grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); }
 .pair > .choice { margin-top: calc(1.5em + 1px); }
+.directions { display: block; }
+.name-line .score { flex-basis: 5em; }
+.directions .points { display: block; margin-top: 0.2em; }
+@page { @bottom-center { font-size: 14pt; } }
 )css";
 
 constexpr std::string_view kRegularPrint = R"css(
