@@ -17,11 +17,10 @@ public:
         open_page(page_, page_title(paper_, options_, "Answer key"), options_);
         write_header(page_, paper_);
         page_ << "<p class=\"key-title\">ANSWER KEY</p>\n";
-        if (paper_.seed)
-            page_ << "<p class=\"key-total\">Seed: " << std::to_string(*paper_.seed) << "</p>\n";
+        if (paper_.seed) page_ << "<p class=\"key-total\">Seed: " << std::to_string(*paper_.seed) << "</p>\n";
         if (const long total = total_points(paper_); total > 0)
-            page_ << "<p class=\"key-total\">Total: " << std::to_string(total) << " points</p>\n";
-        if (!paper::has_items(paper_)) page_ << "<p class=\"none\">The test has no items.</p>\n";
+            page_ << "<p class=\"key-total\">TOTAL: " << std::to_string(total) << " points</p>\n";
+        if (!paper::has_items(paper_)) page_ << "<p class=\"none\">This test has no items.</p>\n";
         page_ << "<div class=\"key-sections\">\n";
         true_false();
         multiple_choice();
@@ -58,7 +57,7 @@ private:
         page_ << "</span><span class=\"answer\">";
     }
     void close_row() { page_ << "</span></div>\n"; }
-    void no_key() { page_ << "<span class=\"none\">no key</span>"; }
+    void no_key(std::string_view why = "(no key)") { page_ << "<span class=\"none\">" << why << "</span>"; }
 
     void text_row(std::size_t number, const std::optional<std::string>& key) {
         open_row(number);
@@ -100,22 +99,30 @@ private:
                 labelled_row(number, choice_label(*item.key + 1), item.answers[*item.key]);
             } else {
                 open_row(number);
-                no_key();
+                no_key(item.answers.empty() ? "(no possible answers)" : "(no key)");
                 close_row();
             }
         }
         close_section();
     }
 
+    // All matching sections under one heading, each of several under its own "Section 2:".
     void matching() {
-        if (!paper_.matching) return;
+        if (!paper_.matching || paper_.matching->items.empty()) return;
         const auto& sections = paper_.matching->items;
+        const paper::Points points = paper_.matching->points;
+        page_ << "<section>\n";
+        heading("MATCHING", points_text(points, matching_statements(*paper_.matching)));
         for (std::size_t part = 0; part < sections.size(); ++part) {
             const paper::MatchingSection& section = sections[part];
-            page_ << "<section>\n";
-            std::string name = "MATCHING";
-            if (sections.size() > 1) name += ", Section " + std::to_string(part + 1);
-            heading(name, points_text(paper_.matching->points, section.statements.size()));
+            if (sections.size() > 1) {
+                page_ << "<h3><span>Section " << std::to_string(part + 1) << ":</span>";
+                if (points > 0)
+                    page_ << "<span class=\"points\">"
+                          << std::to_string(static_cast<long>(points) * static_cast<long>(section.statements.size()))
+                          << " points</span>";
+                page_ << "</h3>\n";
+            }
             for (std::size_t statement = 0; statement < section.statements.size(); ++statement) {
                 const auto key = statement < section.keys.size() ? section.keys[statement] : std::nullopt;
                 if (key && *key < section.answers.size()) {
@@ -126,8 +133,8 @@ private:
                     close_row();
                 }
             }
-            close_section();
         }
+        close_section();
     }
 
     void completion() {

@@ -72,7 +72,9 @@ section { margin-top: 1.1em; }
 .key-sections { columns: var(--key-columns); column-gap: 2em; }
 .key-sections section { break-inside: avoid; }
 .key-sections h2 { display: flex; flex-wrap: wrap; column-gap: 1em; font-size: 1em; margin: 0.5em 0 0.15em; break-after: avoid; }
-.key-sections h2 .points { margin-left: auto; flex: none; font-weight: normal; font-style: italic; }
+.key-sections h2 .points, .key-sections h3 .points { margin-left: auto; flex: none; font-weight: normal;
+  font-style: italic; }
+.key-sections h3 { display: flex; column-gap: 1em; font-size: 1em; margin: 0.2em 0 0.1em; break-after: avoid; }
 .key-row { display: flex; align-items: baseline; break-inside: avoid; }
 .key-row .number { flex: none; width: 2.6em; }
 .key-row .answer { flex: 1; min-width: 0; overflow-wrap: anywhere; }

@@ -136,26 +136,29 @@ TEST(HtmlKeyPage, ListsLabelsAnswersAndMissingKeys) {
         "", {{{"x", "y"}, fifteen, {7, 14}}, {{"x", "y", "z"}, {"u", "v"}, {1, std::nullopt, 0}}}, 2};
     const std::string page = render_html_key(p, PageOptions{});
     std::size_t at = 0;
-    for (const char* expected : {"TRUE/FALSE",
-                                 "1.",
-                                 "True",
-                                 "2.",
-                                 "False",
-                                 "3.",
-                                 "no key",
-                                 "MULTIPLE CHOICE",
-                                 "AB. f",
-                                 "other. l",
-                                 "no key",
-                                 "MATCHING, Section 1",
-                                 "2 points each, 4 points",
-                                 "AB. h",
-                                 "OTHER. o",
-                                 "MATCHING, Section 2",
-                                 "2 points each, 6 points",
-                                 "B. v",
-                                 "no key",
-                                 "A. u"}) {
+    const std::vector<std::string> expected_in_order = {"TRUE/FALSE",
+                                                        "1.",
+                                                        "True",
+                                                        "2.",
+                                                        "False",
+                                                        "3.",
+                                                        "(no key)",
+                                                        "MULTIPLE CHOICE",
+                                                        "AB. f",
+                                                        "other. l",
+                                                        "(no possible answers)",
+                                                        "MATCHING",
+                                                        "2 points each, 10 points",
+                                                        "Section 1:",
+                                                        "4 points",
+                                                        "AB. h",
+                                                        "OTHER. o",
+                                                        "Section 2:",
+                                                        "6 points",
+                                                        "B. v",
+                                                        "(no key)",
+                                                        "A. u"};
+    for (const std::string& expected : expected_in_order) {
         const std::size_t found = page.find(expected, at);
         ASSERT_NE(found, std::string::npos) << expected << " missing or out of order";
         at = found;
