@@ -19,7 +19,7 @@ text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     for (;;) {
         ask_for_name(dialogue);
         text::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
-        const std::optional<NameRefusal> refusal = refusal_of(name, rules.answers_file);
+        const std::optional<NameRefusal> refusal = refusal_of(name, rules.settings);
         if (!refusal) return name;
         dialogue.report_refusal(name, refusal->why);
         dialogue.say_line(refusal->screen_line);

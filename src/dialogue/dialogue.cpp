@@ -63,6 +63,19 @@ std::int16_t Dialogue::ask_number() {
     }
 }
 
+std::int16_t Dialogue::ask_number_from(std::int16_t least) {
+    const std::string range = "from " + std::to_string(least) + " to 32767";
+    screen_.write(kMarker);
+    for (;;) {
+        const console::NumberAnswer answer = keyboard_.read_integer(kMarker);
+        if (answer.number && fits_a_counter(*answer.number) && *answer.number >= least)
+            return static_cast<std::int16_t>(*answer.number);
+        report_refusal(answer.token, "is not a whole number " + range);
+        screen_.write_line("That answer is an invalid answer, try a number ", range, ".");
+        screen_.write(kMarker);
+    }
+}
+
 bool Dialogue::offer_section(std::string_view name) {
     screen_.write("Would you like a");
     screen_.write(name);
