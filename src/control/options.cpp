@@ -4,18 +4,26 @@
 
 #include <string_view>
 
+#include "control/paper_size.hpp"
 #include "text/safe_text.hpp"
 
 namespace control {
 namespace {
 
 constexpr int kColourOption = 256;  // --color and --colour: no short form
+// The print view's options: no short forms.
+constexpr int kHtmlOption = 257;
+constexpr int kPaperOption = 258;
+constexpr int kLargePrintOption = 259;
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
     {"color", required_argument, nullptr, kColourOption},
     {"colour", required_argument, nullptr, kColourOption},
     {"help", no_argument, nullptr, 'h'},
+    {"html", no_argument, nullptr, kHtmlOption},
+    {"large-print", no_argument, nullptr, kLargePrintOption},
+    {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -60,6 +68,8 @@ Options refused_option(char* const argv[]) {
         case 0: return refused("unknown option " + quoted(given_long_option(argv)));
         case 'h':
         case 'k':
+        case kHtmlOption:
+        case kLargePrintOption:
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
         default: return refused("unknown option " + quoted(short_option(optopt)));
     }
@@ -105,6 +115,14 @@ Options parse_options(int argc, char* argv[]) {
                 options.settings.colour = *choice;
                 break;
             }
+            case kHtmlOption: options.settings.html = true; break;
+            case kLargePrintOption: options.settings.large_print = true; break;
+            case kPaperOption:
+                options.settings.paper_size = paper_size_named(optarg);
+                if (!options.settings.paper_size)
+                    return refused("invalid argument " + quoted(optarg) + " for '" + read_option(index, got) +
+                                   "' (a4 or letter)");
+                break;
             case ':': return refused_missing_argument(argv);
             default: return refused_option(argv);
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "layouts/page_options.hpp"
 
 namespace control {
 
@@ -16,6 +17,12 @@ struct Settings {
     std::optional<std::string> answers_file;
     // --key: the key part after the last offer, and the key file beside the test file.
     bool key = false;
+
+    // --html: a print view page beside each text file the run writes, laid out for the paper
+    // of --paper (none: the system's) and, with --large-print, in large type.
+    bool html = false;
+    std::optional<layouts::PaperSize> paper_size;
+    bool large_print = false;
 };
 
 }  // namespace control
