@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "flow.hpp"
+#include "harness/harness.hpp"
 #include "harness/printer.hpp"
 #include "layouts/html_page.hpp"
 #include "support/case_name.hpp"
@@ -377,6 +382,124 @@ TEST_F(PrintView, KeyOfFortyItemsFitsOnePageAndVersionsSayWhichTheyAre) {
 
     const Printed& test = print(layouts::render_html(p, options));
     EXPECT_NE(test.pages.front().text.find("Version B"), std::string::npos);
+}
+
+std::string example(const std::string& name) {
+    std::ifstream file(std::string(ZUFTEST_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The printed words in reading order, joined by spaces: page by page, column by column (the
+// page's halves, when there are two), line by line from the top, each line from the left.
+std::string reading_text(const Printed& printed, int columns = 1) {
+    std::string text;
+    for (const PrintedPage& page : printed.pages) {
+        for (int column = 0; column < columns; ++column) {
+            std::vector<const Word*> words;
+            for (const Word& word : page.words)
+                if ((columns == 1 || (word.left >= page.width / 2) == (column == 1))) words.push_back(&word);
+            std::sort(words.begin(), words.end(), [](const Word* a, const Word* b) { return a->bottom < b->bottom; });
+            // Words whose bottoms lie within 3 points of the line's first are on that line.
+            for (std::size_t first = 0; first < words.size();) {
+                std::size_t end = first;
+                while (end < words.size() && words[end]->bottom - words[first]->bottom < 3) ++end;
+                std::sort(words.begin() + static_cast<std::ptrdiff_t>(first),
+                          words.begin() + static_cast<std::ptrdiff_t>(end),
+                          [](const Word* a, const Word* b) { return a->left < b->left; });
+                for (std::size_t i = first; i < end; ++i) text += words[i]->text + " ";
+                first = end;
+            }
+        }
+    }
+    return text;
+}
+
+void expect_in_order(const std::string& text, const std::vector<std::string>& phrases) {
+    std::size_t at = 0;
+    for (const std::string& phrase : phrases) {
+        const std::size_t found = text.find(phrase, at);
+        ASSERT_NE(found, std::string::npos) << phrase << " not printed, or out of order, in: " << text;
+        at = found + phrase.size();
+    }
+}
+
+// The program itself: with --html, a page beside the test file and one beside the key file, for
+// the system's paper unless --paper names one; the text files stay as they were.
+TEST_F(PrintView, TheProgramWritesAPageBesideEachTextFile) {
+    put_default_directions(dir_);
+    const Finished run =
+        run_command(dir_, {"env", "PAPERSIZE=letter", binary(), "--key", "--html"}, example("biology-with-key.ans"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir_.read("biology.txt"), example("biology.txt"));
+    EXPECT_EQ(dir_.read("biology-key.txt"), example("biology-key.txt"));
+
+    const Printed& test = print(dir_.read("biology.html"));
+    EXPECT_EQ(test.title, "Biology 101 - Cells and Life");
+    EXPECT_NEAR(test.pages.front().width, 612, 1);
+    expect_in_order(reading_text(test), {"Biology 101",
+                                         "October 14",
+                                         "Cells and Life",
+                                         "Name:",
+                                         "Score: / 40",
+                                         "General Directions:",
+                                         "1 point each, 3 points",
+                                         "1. Every living thing",
+                                         "2. Animal cells",
+                                         "3. Mitochondria",
+                                         "2 points each, 4 points",
+                                         "1. Which part of the cell",
+                                         "A. nucleus",
+                                         "B. cell wall",
+                                         "2. Which process",
+                                         "1. chloroplast",
+                                         "A. releases energy",
+                                         "D. controls what enters",
+                                         "1. The jelly-like fluid",
+                                         "2. A cell that has",
+                                         "1. Name two things",
+                                         "2. Why do cells divide?",
+                                         "10 points each, 20 points",
+                                         "1. Explain how a plant cell",
+                                         "2. Describe what happens"});
+
+    const Printed& key = print(dir_.read("biology-key.html"));
+    EXPECT_EQ(key.pages.size(), 1u);
+    expect_in_order(reading_text(key, 2), {"ANSWER KEY", "TOTAL: 40 points", "TRUE/FALSE", "1. True", "2. False",
+                                           "1. A. nucleus", "2. B. photosynthesis", "1. B. makes food from light",
+                                           "1. cytoplasm", "2. prokaryote", "1. a cell membrane", "2. Water moves"});
+
+    // Again without the key part, on the paper and in the type the options ask for: the
+    // earlier page is kept as biology.html~, and no key page is written.
+    const std::string first_page = dir_.read("biology.html");
+    const std::string key_page = dir_.read("biology-key.html");
+    const std::size_t regular_pages = test.pages.size();
+    std::filesystem::remove(dir_.file("biology.txt"));
+    const Finished again = run_command(
+        dir_, {"env", "PAPERSIZE=letter", binary(), "--html", "--paper=a4", "--large-print"}, example("biology.ans"));
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(dir_.read("biology.html~"), first_page);
+    EXPECT_EQ(dir_.read("biology-key.html"), key_page);
+    const Printed& large = print(dir_.read("biology.html"));
+    EXPECT_NEAR(large.pages.front().width, 595.3, 1);
+    EXPECT_GT(large.pages.size(), regular_pages);
+    EXPECT_EQ(reading_text(large).find("points"), std::string::npos) << "points without a key part";
+    expect_in_order(reading_text(large), {"1. Every living thing", "1. Which part of the cell", "1. chloroplast",
+                                          "1. The jelly-like fluid", "1. Name two things", "2. Describe what happens"});
+}
+
+// A test file whose page would be the test file itself is refused, and asked for again.
+TEST(PrintViewFile, ThatWouldBeTheTestFileItselfIsRefused) {
+    TempDir dir;
+    put_default_directions(dir);
+    const Finished run = run_command(dir, {binary(), "--html"}, "quiz.html\nquiz.txt\n" + flow::decline_from(0));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zuftest: input line 1: 'quiz.html' would have a file of its own name written beside it; "
+              "asked again\n");
+    EXPECT_NE(run.out.find("A file written beside that test file would be the test file itself."), std::string::npos);
+    EXPECT_FALSE(dir.exists("quiz.html~"));
+    EXPECT_EQ(dir.read("quiz.txt"), "");
+    EXPECT_TRUE(dir.read("quiz.html").starts_with("<!DOCTYPE html>"));
 }
 
 }  // namespace
