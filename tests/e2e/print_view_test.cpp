@@ -487,6 +487,16 @@ TEST_F(PrintView, TheProgramWritesAPageBesideEachTextFile) {
                                           "1. The jelly-like fluid", "1. Name two things", "2. Describe what happens"});
 }
 
+// The example: the biology quiz with its key part, and its two pages on A4.
+TEST(PrintViewExample, GivesItsPages) {
+    TempDir dir;
+    put_default_directions(dir);
+    const Finished run = run_command(dir, {binary(), "--key", "--html", "--paper=a4"}, example("biology-with-key.ans"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("biology.html"), example("biology.html"));
+    EXPECT_EQ(dir.read("biology-key.html"), example("biology-key.html"));
+}
+
 // A test file whose page would be the test file itself is refused, and asked for again.
 TEST(PrintViewFile, ThatWouldBeTheTestFileItselfIsRefused) {
     TempDir dir;
