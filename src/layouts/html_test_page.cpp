@@ -55,12 +55,14 @@ private:
         page_ << "</div>\n";
     }
 
+    // A section's start, up to its first item; false when it has no items to show. Its items
+    // go unnumbered when `numbered` says so.
     template <typename Item>
-    bool open_section(const std::optional<paper::Section<Item>>& section, std::string_view kind) {
+    bool open_section(const std::optional<paper::Section<Item>>& section, std::string_view kind, bool numbered = true) {
         if (!section || section->items.empty()) return false;
         page_ << "<section class=\"" << kind << "\">\n";
         directions(section->directions, points_text(section->points, section->items.size()));
-        page_ << "<ol class=\"items " << digits_class(section->items.size()) << "\">\n";
+        page_ << "<ol class=\"items " << (numbered ? digits_class(section->items.size()) : "digits-0") << "\">\n";
         return true;
     }
 
@@ -183,14 +185,11 @@ private:
     }
 
     void essay() {
-        const auto& section = paper_.essay;
-        if (!section || section->items.empty()) return;
-        const bool numbered = section->items.size() > 1;
-        page_ << "<section class=\"essay\">\n";
-        directions(section->directions, points_text(section->points, section->items.size()));
-        page_ << "<ol class=\"items " << (numbered ? digits_class(section->items.size()) : "digits-0") << "\">\n";
+        // The questions are numbered only when there are two or more, as in the test file.
+        const bool numbered = paper_.essay && paper_.essay->items.size() > 1;
+        if (!open_section(paper_.essay, "essay", numbered)) return;
         std::size_t number = 0;
-        for (const paper::EssayQuestion& item : section->items) {
+        for (const paper::EssayQuestion& item : paper_.essay->items) {
             ++number;
             open_item("li", false, numbered ? number : 0);
             paragraph(item.question, "text question");
