@@ -35,14 +35,14 @@ struct Group {
 };
 
 const std::vector<Group>& groups() {
-    static const std::vector<Group> all = {
+    static const std::vector<Group> kAll = {
         {"piped", "runs through pipes", bench::add_piped_figures},
         {"startup", "start-up", bench::add_startup_figure},
         {"latency", "key-to-echo latency", bench::add_latency_figure},
         {"keys", "bytes and writes per key", bench::add_key_figures},
         {"page", "the print view's page", bench::add_page_figure},
     };
-    return all;
+    return kAll;
 }
 
 bool chosen(const Group& group, int argc, char** argv) {

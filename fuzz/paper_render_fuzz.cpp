@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "harness/check.hpp"
-#include "harness/scratch_folder.hpp"
 #include "layouts/render.hpp"
 #include "support/in_process.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -155,10 +155,10 @@ private:
 
 // NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::ScratchFolder folder;
+    static const support::TempDir kFolder(support::TempDir::Place::memory);
     Choices choices(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string answers = Answers(choices).all();
-    const support::CollectedTest collected = support::collect_test(folder.path(), answers);
+    const support::CollectedTest collected = support::collect_test(kFolder.path(), answers);
     require(!collected.input_ended && collected.errors.empty(), "an answer of the stream was not taken as meant");
     require(layouts::render_test(collected.paper) == collected.test_file,
             "the paper does not render to the test file the writers wrote");

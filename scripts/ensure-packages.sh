@@ -14,7 +14,7 @@ case "${1:-build}" in
     want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
-  lint) need="$need clang-format clang-tidy" ;;
+  lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
   deb) need="$need dpkg-dev gzip" ;;
   fuzz) need="$need clang libclang-rt-14-dev pkg-config libvterm-dev" ;;
 esac

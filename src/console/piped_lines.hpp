@@ -31,7 +31,7 @@ public:
         const std::string_view pending = input_.pending();
         if (const std::size_t end = find_line_end(pending); end != std::string_view::npos && end <= text::kTypedMax &&
                                                             (end == 0 || pending[end - 1] != '\r')) [[likely]] {
-            const text::PaddedText line = InputBytes::padded(pending.substr(0, end));
+            const text::PaddedText line = input_.padded(pending.substr(0, end));
             screen_.write_user_line(line);
             input_.consume(end + 1);
             return text::Text(line);

@@ -82,7 +82,7 @@ void Screen::flush() {
 std::optional<IoError> Screen::hand_over(Waiting waiting) {
     if (buffer_.empty()) return std::nullopt;
     const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
-    return failure_of(outcome, "cannot write to", "standard output");
+    return failure_of_standard_output(outcome);
 }
 
 void Screen::restore() {

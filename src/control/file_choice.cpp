@@ -41,12 +41,7 @@ text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules)
 
 }  // namespace
 
-bool file_exists(std::string_view name) {
-    console::TextFile file(name);
-    if (file.try_open_for_reading() != 0) return false;
-    file.close();
-    return true;
-}
+bool file_exists(std::string_view name) { return console::readable_or_why(name) == 0; }
 
 console::TextFile choose_test_file(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     if (rules.resuming) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "console/messages.hpp"
 #include "control/paper_size.hpp"
 #include "text/safe_text.hpp"
 
@@ -39,9 +40,9 @@ std::string quoted(std::string_view bytes) {
     return out;
 }
 
-Options refused(std::string line) {
+Options refused(std::string_view line) {
     Options options;
-    options.usage_error = "zuftest: " + std::move(line);
+    options.usage_error = console::message(line);
     return options;
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "console/messages.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
 #include "control/file_choice.hpp"
+#include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
 #include "control/outputs.hpp"
 #include "control/title_screen.hpp"
@@ -26,7 +28,7 @@ using console::TextFile;
 // "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
 std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
     if (unused.count == 0) return {};
-    std::string note = "zuftest: " + text::safe_text(answers_file) + ": ";
+    std::string note = console::message(text::safe_text(answers_file) + ": ");
     if (unused.count == 1)
         note += "line " + std::to_string(unused.first) + " was not used";
     else
@@ -59,7 +61,7 @@ public:
         console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
-        TextFile& directions_file = directions_file_.emplace(directions::open_directions(screen_, console_.keyboard()));
+        TextFile& directions_file = open_directions();
         if (directions::header_intact(directions_file)) {
             build_test(directions_file);
         } else {
@@ -77,6 +79,16 @@ public:
     std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
 
 private:
+    // The directions file, open at its first line. A first run writes it and waits for the user
+    // to change it before it is opened.
+    TextFile& open_directions() {
+        const bool written = directions::write_defaults_if_missing();
+        if (written) show_first_run_notice(screen_, console_.keyboard());
+        TextFile& directions_file = directions_file_.emplace(directions::open_directions(console_.hand_overs()));
+        if (written) screen_.show_cursor();
+        return directions_file;
+    }
+
     // A test: its file chosen, its sections offered, both files closed; then, with --key, the
     // key part; then the files written beside the test file.
     void build_test(TextFile& directions_file) {

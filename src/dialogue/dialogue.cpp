@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "console/messages.hpp"
 #include "text/safe_text.hpp"
 
 namespace dialogue {
@@ -18,7 +19,7 @@ bool fits_a_counter(std::int32_t number) {
 }  // namespace
 
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
-    std::string line = "zuftest: ";
+    std::string line = console::message({});
     text::append_safe(origin.source, line);
     line += " line ";
     line += std::to_string(origin.line);

@@ -3,6 +3,7 @@
 // section of any length numbers its items in prompts and in the test file without a division.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,7 +17,10 @@ public:
     std::int64_t value() const { return value_; }
     // The digits lie in a padded buffer, so they are copied as one block. (The bound tells the
     // compiler what copying them can take; first_ never passes it.)
-    text::PaddedText digits() const { return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}}; }
+    text::PaddedText digits() const {
+        assert(first_ < kDigits);
+        return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}};
+    }
 
     // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
     ItemNumber& operator++() {

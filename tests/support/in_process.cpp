@@ -1,19 +1,20 @@
 #include "support/in_process.hpp"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "console/console.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
+#include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"
+#include "support/inside_folder.hpp"
+#include "support/memory_file.hpp"
 
 namespace support {
 namespace {
@@ -22,68 +23,50 @@ void require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-// A descriptor that lives as long as this does.
-class Descriptor {
+std::string contents_of(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    require(fd >= 0, "cannot open the test file");
+    std::string bytes;
+    std::array<char, 4096> block{};
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n <= 0) {
+            ::close(fd);
+            require(n == 0, "cannot read the test file");
+            return bytes;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(n));
+    }
+}
+
+// /dev/null, open for as long as this lives: the screen's output goes there.
+class NullOutput {
 public:
-    explicit Descriptor(int fd) : fd_(fd) { require(fd_ >= 0, "cannot open a descriptor"); }
-    ~Descriptor() { ::close(fd_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    NullOutput() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) { require(fd_ >= 0, "cannot open /dev/null"); }
+    ~NullOutput() { ::close(fd_); }
+    NullOutput(const NullOutput&) = delete;
+    NullOutput& operator=(const NullOutput&) = delete;
     int fd() const { return fd_; }
 
 private:
     int fd_;
 };
 
-// A file in memory holding `bytes`, read from its start.
-int memory_file(std::string_view bytes) {
-    const int fd = ::memfd_create("answers", MFD_CLOEXEC);
-    require(fd >= 0, "memfd_create failed");
-    require(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "cannot fill a memory file");
-    require(::lseek(fd, 0, SEEK_SET) == 0, "cannot rewind a memory file");
-    return fd;
-}
-
-std::string contents(int fd) {
-    std::string bytes;
-    std::array<char, 4096> block{};
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, block.data(), block.size(), at);
-        require(n >= 0, "cannot read a file");
-        if (n == 0) return bytes;
-        bytes.append(block.data(), static_cast<std::size_t>(n));
-        at += n;
-    }
-}
-
-// The current directory set to a folder while this lives.
-class Inside {
-public:
-    explicit Inside(const std::string& folder) : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        require(previous_.fd() >= 0 && ::chdir(folder.c_str()) == 0, "cannot enter the folder");
-    }
-    ~Inside() {
-        if (::fchdir(previous_.fd()) != 0) std::abort();
-    }
-    Inside(const Inside&) = delete;
-    Inside& operator=(const Inside&) = delete;
-
-private:
-    Descriptor previous_;
-};
-
 }  // namespace
 
 CollectedTest collect_test(const std::string& folder, std::string_view answers) {
     CollectedTest collected;
-    const Descriptor input(memory_file(answers));
-    const Descriptor errors(memory_file({}));
-    const Descriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    MemoryFile input("answers");
+    input.reset(answers);
+    const MemoryFile errors("errors");
+    const NullOutput null;
     {
-        const Inside inside(folder);
+        const InsideFolder inside(folder);
         console::Console console(console::Streams{input.fd(), null.fd(), errors.fd()});
         dialogue::Dialogue dialogue(console.screen(), console.keyboard(), console.error_output());
-        console::TextFile directions_file = directions::open_directions(console.screen(), console.keyboard());
+        if (directions::write_defaults_if_missing())
+            control::show_first_run_notice(console.screen(), console.keyboard());
+        console::TextFile directions_file = directions::open_directions(console.hand_overs());
         require(directions::header_intact(directions_file), "the directions file was changed");
         // Named by its whole path, which is no constant: GCC would otherwise see the fixed-size
         // copies of a short name through and warn about the longer ones it cannot take.
@@ -97,10 +80,9 @@ CollectedTest collect_test(const std::string& folder, std::string_view answers) 
             collected.input_ended = true;
         }
         test_file.close();
-        const Descriptor written(::open(test_file_name.c_str(), O_RDONLY | O_CLOEXEC));
-        collected.test_file = contents(written.fd());
+        collected.test_file = contents_of(test_file_name);
     }
-    collected.errors = contents(errors.fd());
+    collected.errors = errors.contents();
     return collected;
 }
 
