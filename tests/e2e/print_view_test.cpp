@@ -89,8 +89,8 @@ protected:
         const auto found = placed_.find(word);
         if (found == placed_.end() || found->second.size() != 1) {
             ADD_FAILURE() << word << " printed " << (found == placed_.end() ? 0 : found->second.size()) << " times";
-            static const Word nowhere{"", 0, 0, 0, 0};
-            return {0, &nowhere};
+            static const Word kNowhere{"", 0, 0, 0, 0};
+            return {0, &kNowhere};
         }
         return found->second.front();
     }
