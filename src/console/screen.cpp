@@ -49,12 +49,15 @@ void Screen::put_sequence(std::string_view sequence) {
 void Screen::clear() {
     put_sequence("\x1b[H\x1b[2J");
     at_line_start_ = true;
+    if (escapes_) shown_.clear(colour_ && colour_codes_ ? colour_code(*colour_) : std::string_view());
 }
 
 void Screen::set_colour(Colour colour) {
     if (colour_ == colour) return;
     colour_ = colour;
-    if (colour_codes_) buffer_.put(colour_code(colour), [this] { flush(); });
+    if (!colour_codes_) return;
+    buffer_.put(colour_code(colour), [this] { flush(); });
+    shown_.add(colour_code(colour));
 }
 
 void Screen::hide_cursor() {
@@ -73,7 +76,18 @@ void Screen::write_safely(std::string_view text) {
     put(shown);
 }
 
-void Screen::write_control(std::string_view bytes) { put(bytes); }
+void Screen::write_control(std::string_view bytes) {
+    if (bytes.empty()) return;
+    buffer_.put(bytes, [this] { flush(); });
+    at_line_start_ = bytes.back() == '\n';
+}
+
+void Screen::redraw_shown() {
+    if (!escapes_) return;
+    std::string drawing;
+    shown_.redraw(drawing);
+    buffer_.put(drawing, [this] { flush(); });
+}
 
 void Screen::flush() {
     if (const std::optional<IoError> error = hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);

@@ -3,6 +3,8 @@
 // waits for input or leaves. On a terminal, colour and cursor changes are ANSI/VT sequences, a
 // colour code only when the colour changes; when the output is no terminal, or a terminal that
 // understands none (TERM=dumb), no sequence is written, and with colour off no colour code.
+// Where sequences are written, a copy of what the screen shows since it was last cleared is kept
+// (ShownText), so that it can be drawn afresh when the terminal's width changes.
 //
 // Sequences: ESC[H ESC[2J (clear), ESC[30m..ESC[37m, ESC[90m..ESC[97m (the 16 colours),
 // ESC[39m (default colour), ESC[?25l / ESC[?25h (hide / show the cursor), ESC[0 q (the
@@ -16,6 +18,7 @@
 
 #include "console/hand_over.hpp"
 #include "console/output_buffer.hpp"
+#include "console/shown_text.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -67,16 +70,24 @@ public:
     requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces...);
         note_line_start({std::string_view(pieces)...});
+        if (escapes_) [[unlikely]]
+            (shown_.add(std::string_view(pieces)), ...);
     }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
         at_line_start_ = false;
+        if (escapes_) [[unlikely]]
+            shown_.add(std::to_string(number));
     }
     // The pieces, then a line end.
     template <TextPiece... Pieces>
     void write_line(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
+        if (escapes_) [[unlikely]] {
+            (shown_.add(std::string_view(pieces)), ...);
+            shown_.add("\n");
+        }
     }
 
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
@@ -100,6 +111,14 @@ public:
     // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
     // shaped as a bar (insert mode).
     void write_control(std::string_view bytes);
+    // What the editor left on the screen when an answer ended (the line as drawn after its
+    // prompt, and the line end), for the copy of the screen; nothing is written.
+    void note_shown(std::string_view bytes) {
+        if (escapes_) shown_.add(bytes);
+    }
+    // On a terminal that understands escape sequences: clears the screen and draws again what
+    // it showed since it was last cleared, up to the cursor (see ShownText). Nothing otherwise.
+    void redraw_shown();
     void note_cursor_shape(bool bar) { bar_cursor_ = bar; }
 
     // Hands what is buffered to the terminal, waiting as long as it takes.
@@ -117,6 +136,8 @@ private:
         if (bytes.empty()) return;
         buffer_.put(bytes, [this] { flush(); });
         at_line_start_ = bytes.back() == '\n';
+        if (escapes_) [[unlikely]]
+            shown_.add(bytes);
     }
     // Whether the last of these pieces that holds anything ends a line.
     void note_line_start(std::initializer_list<std::string_view> pieces) {
@@ -139,6 +160,7 @@ private:
     bool cursor_hidden_ = false;
     bool bar_cursor_ = false;
     bool at_line_start_ = true;
+    ShownText shown_;  // kept only where escapes are written
 };
 
 }  // namespace console

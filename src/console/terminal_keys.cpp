@@ -18,8 +18,6 @@ using Clock = std::chrono::steady_clock;
 // How long to wait for the next byte of a key begun (after an Esc: is it alone, or does an
 // escape sequence follow?).
 constexpr int kKeyWaitMs = 100;
-// How long to wait for the terminal to say where its cursor is.
-constexpr int kCursorReportWaitMs = 300;
 
 [[noreturn]] void interrupted() { throw Stop::for_signal(SIGINT); }
 
@@ -48,9 +46,7 @@ TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& 
 void TerminalKeys::queue_key(std::optional<editor::Key> key) {
     if (!key) return;
     switch (key->kind) {
-        case editor::Key::Kind::cursor_report:
-            if (!cursor_asked_) return;
-            break;
+        case editor::Key::Kind::cursor_report: return;  // never asked for
         case editor::Key::Kind::background_report:
         case editor::Key::Kind::device_attributes:
             if (!background_asked_) return;
@@ -141,18 +137,6 @@ std::optional<editor::Rgb> TerminalKeys::ask_background(int wait_ms) {
     return colour;
 }
 
-// Asks the terminal where its cursor is (0-based column). Keys typed meanwhile stay queued in
-// order; a terminal that does not answer in time gives nullopt.
-std::optional<int> TerminalKeys::cursor_column() {
-    screen_.write_control("\x1b[6n");
-    screen_.flush();
-    cursor_asked_ = true;
-    const bool answered = await_report(editor::Key::Kind::cursor_report, kCursorReportWaitMs);
-    cursor_asked_ = false;
-    if (!answered) return std::nullopt;
-    return static_cast<int>(decoder_.reported_column()) - 1;
-}
-
 // Back from a stop: the shell had the terminal meanwhile, in its own mode and colours.
 void TerminalKeys::resume() {
     terminal_.reenter_program_mode();
@@ -196,10 +180,17 @@ text::Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
         for (;;) {
             switch (decode_key(true)) {
                 case Got::resized:
-                    // Asking where the cursor went takes a moment, in which the size may change again.
-                    for (int width;
-                         (width = std::max(terminal_.columns(), editor::LineEditor::kMinWidth)) != editor.width();)
-                        editor.resize(width, out, plain_ ? std::nullopt : cursor_column());
+                    if (const int width = std::max(terminal_.columns(), editor::LineEditor::kMinWidth);
+                        width != editor.width()) {
+                        if (plain_) {
+                            editor.resize(width, out);
+                        } else {
+                            // Whatever the terminal did with the rows of the line, a fresh
+                            // drawing at the new width is right.
+                            screen_.redraw_shown();
+                            editor.redraw_after_prompt(width, out);
+                        }
+                    }
                     break;
                 case Got::continued:
                     // Back from a stop: the shell has written on the screen meanwhile.
@@ -214,6 +205,7 @@ text::Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
                         screen_.write_control(out);
                         screen_.note_cursor_shape(false);
                         if (step == editor::LineEditor::Step::interrupted) interrupted();
+                        screen_.note_shown(editor.drawn_line() + "\n");
                         if (kind == LineKind::text) history_.add(editor.line());
                         return text::Text(editor.line());
                     }

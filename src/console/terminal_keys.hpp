@@ -46,7 +46,6 @@ private:
     Got decode_key(bool block);
     // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
     bool await_report(editor::Key::Kind kind, int wait_ms);
-    std::optional<int> cursor_column();
     void resume();
     void leave_if_interrupted();
 
@@ -59,7 +58,6 @@ private:
     // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
     editor::History history_;  // the text answers of this run, for Up and Down
-    bool cursor_asked_ = false;
     bool background_asked_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "control/outputs.hpp"
 
 #include "console/replace_file.hpp"
+#include "control/exports.hpp"
 #include "control/output_names.hpp"
 #include "control/paper_size.hpp"
 #include "layouts/html_page.hpp"
@@ -14,7 +15,9 @@ std::string page_name(std::string_view text_file_name) { return name_with_extens
 
 }  // namespace
 
-bool needs_paper(const Settings& settings) { return settings.key || settings.html; }
+bool needs_paper(const Settings& settings) {
+    return settings.key || settings.html || settings.gift || settings.moodle_xml;
+}
 
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings) {
     std::vector<std::string> names;
@@ -23,6 +26,7 @@ std::vector<std::string> output_names(std::string_view test_file_name, const Set
         names.push_back(page_name(test_file_name));
         if (settings.key) names.push_back(page_name(name_beside(test_file_name, "key")));
     }
+    for (const std::string& name : export_names(test_file_name, settings)) names.push_back(name);
     return names;
 }
 
