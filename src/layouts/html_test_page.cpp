@@ -74,14 +74,14 @@ private:
         if (blank) page_ << "<span class=\"blank\"></span>";
         page_ << "<div class=\"line\"><span class=\"number\">";
         if (number > 0) page_.number(number) << ".";
-        page_ << "</span><div class=\"body\">";
+        page_ << "</span><div class=\"body\">\n";
     }
 
     void close_item(std::string_view element) { page_ << "</div></div></" << element << ">\n"; }
 
     void paragraph(std::string_view text, std::string_view classes = "text") {
         page_ << "<p class=\"" << classes << "\">";
-        page_.text(text) << "</p>";
+        page_.text(text) << "</p>\n";
     }
 
     void true_false() {
@@ -112,12 +112,12 @@ private:
             paragraph(item.question, "text question");
             if (!item.answers.empty()) {
                 page_ << "<ol class=\"choices " << choice_columns(item.answers) << " "
-                      << (item.answers.size() > 10 ? "labels-long" : "labels-short") << "\">";
+                      << (item.answers.size() > 10 ? "labels-long" : "labels-short") << "\">\n";
                 std::size_t label = 0;
                 for (const std::string& answer : item.answers) {
                     page_ << "<li class=\"choice\"><span class=\"label\">" << choice_label(++label)
                           << ".</span><span class=\"text\">";
-                    page_.text(answer) << "</span></li>";
+                    page_.text(answer) << "</span></li>\n";
                 }
                 page_ << "</ol>";
             }
@@ -135,18 +135,18 @@ private:
               << (section.answers.size() > 13 ? "labels-long" : "labels-short") << "\">\n";
         const std::size_t rows = std::max(section.statements.size(), section.answers.size());
         for (std::size_t row = 0; row < rows; ++row) {
-            page_ << "<div class=\"pair\">";
+            page_ << "<div class=\"pair\">\n";
             if (row < section.statements.size()) {
                 open_item("div", true, row + 1);
                 paragraph(section.statements[row]);
                 close_item("div");
             } else {
-                page_ << "<div></div>";
+                page_ << "<div></div>\n";
             }
             if (row < section.answers.size()) {
                 page_ << "<div class=\"choice\"><span class=\"label\">" << matching_label(row + 1)
                       << ".</span><span class=\"text\">";
-                page_.text(section.answers[row]) << "</span></div>";
+                page_.text(section.answers[row]) << "</span></div>\n";
             }
             page_ << "</div>\n";
         }
@@ -166,7 +166,7 @@ private:
         for (const paper::CompletionStatement& item : paper_.completion->items) {
             open_item("li", false, ++number);
             page_ << "<p class=\"text\">";
-            page_.text(item.statement) << " <span class=\"fill\"></span>.</p>";
+            page_.text(item.statement) << " <span class=\"fill\"></span>.</p>\n";
             close_item("li");
         }
         close_section();
@@ -178,7 +178,7 @@ private:
         for (const paper::ShortAnswerQuestion& item : paper_.short_answer->items) {
             open_item("li", false, ++number);
             paragraph(item.question, "text question");
-            page_ << "<div class=\"answer-space\"></div>";
+            page_ << "<div class=\"answer-space\"></div>\n";
             close_item("li");
         }
         close_section();
@@ -193,7 +193,7 @@ private:
             ++number;
             open_item("li", false, numbered ? number : 0);
             paragraph(item.question, "text question");
-            for (int line = 0; line < item.lines; ++line) page_ << "<div class=\"rule\"></div>";
+            for (int line = 0; line < item.lines; ++line) page_ << "<div class=\"rule\"></div>\n";
             close_item("li");
         }
         close_section();
