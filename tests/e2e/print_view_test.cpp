@@ -487,6 +487,30 @@ TEST_F(PrintView, TheProgramWritesAPageBesideEachTextFile) {
                                           "1. The jelly-like fluid", "1. Name two things", "2. Describe what happens"});
 }
 
+// With --versions, each version and its key get pages of their own, in the version's order.
+TEST_F(PrintView, EachVersionAndItsKeyGetAPage) {
+    put_default_directions(dir_);
+    const Finished run = run_command(dir_, {binary(), "--key", "--html", "--versions=2", "--seed=7", "--paper=letter"},
+                                     example("biology-with-key.ans"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string letter : {"A", "B"}) {
+        const std::string name = "biology-" + letter;
+        // The version's first true/false statement, as its text file numbers it.
+        const std::string text = dir_.read(name + ".txt");
+        const std::size_t first = text.find(" _____________ 1. ");
+        ASSERT_NE(first, std::string::npos) << text;
+        const std::size_t from = first + 18;
+        const std::string statement = text.substr(from, text.find('\r', from) - from);
+
+        const Printed& page = print(dir_.read(name + ".html"));
+        EXPECT_EQ(page.title, "Biology 101 - Cells and Life - Version " + letter);
+        expect_in_order(reading_text(page), {"Version " + letter, "Biology 101", "1. " + statement});
+        const Printed& key = print(dir_.read(name + "-key.html"));
+        EXPECT_EQ(key.pages.size(), 1u);
+        expect_in_order(reading_text(key, 2), {"Version " + letter, "ANSWER KEY", "Seed: 7", "TOTAL: 40 points"});
+    }
+}
+
 // The example: the biology quiz with its key part, and its two pages on A4.
 TEST(PrintViewExample, GivesItsPages) {
     TempDir dir;
