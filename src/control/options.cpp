@@ -177,8 +177,9 @@ private:
 Options parse_options(int argc, char* argv[]) {
     Options options;
     VersionsOptions versions;
-    opterr = 0;  // the errors are reported here, in the program's own words
-    optind = 0;  // a scan from the start, however often this is called
+    std::string page_option;  // the first of --paper and --large-print, as named: both need --html
+    opterr = 0;               // the errors are reported here, in the program's own words
+    optind = 0;               // a scan from the start, however often this is called
     for (;;) {
         int index = -1;
         const int got = getopt_long(argc, argv, kShortOptions, kLongOptions, &index);
@@ -202,8 +203,12 @@ Options parse_options(int argc, char* argv[]) {
                 break;
             }
             case kHtmlOption: options.settings.html = true; break;
-            case kLargePrintOption: options.settings.large_print = true; break;
+            case kLargePrintOption:
+                options.settings.large_print = true;
+                if (page_option.empty()) page_option = read_option(index, got);
+                break;
             case kPaperOption:
+                if (page_option.empty()) page_option = read_option(index, got);
                 options.settings.paper_size = paper_size_named(optarg);
                 if (!options.settings.paper_size)
                     return refused("invalid argument " + quoted(optarg) + " for '" + read_option(index, got) +
@@ -222,6 +227,8 @@ Options parse_options(int argc, char* argv[]) {
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
     if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
     options.settings.versions = versions.versions();
+    if (!options.settings.html && !page_option.empty())
+        return refused("option '" + page_option + "' works only with '--html'");
     return options;
 }
 

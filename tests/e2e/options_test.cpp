@@ -79,6 +79,12 @@ const AnsweredCase kAnswered[] = {
      "",
      "zuftest: invalid argument 'legal' for '--paper' (a4 or letter)\n" + kHint},
     {"PaperMissing", {"--html", "--paper"}, 2, "", "zuftest: option '--paper' needs an argument\n" + kHint},
+    {"PaperWithoutHtml", {"--paper=a4"}, 2, "", "zuftest: option '--paper' works only with '--html'\n" + kHint},
+    {"LargePrintWithoutHtml",
+     {"--large-print", "--paper", "letter"},
+     2,
+     "",
+     "zuftest: option '--large-print' works only with '--html'\n" + kHint},
     // Bytes that could act on a terminal are shown safely.
     {"EscapeInAnOption", {"--b\x1b[2Jogus"}, 2, "", "zuftest: unknown option '--b^[[2Jogus'\n" + kHint},
     {"LoneByteAsAnOption", {"-\xE9"}, 2, "", "zuftest: unknown option '-\\xE9'\n" + kHint},
