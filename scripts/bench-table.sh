@@ -1,0 +1,30 @@
+#!/bin/sh
+# scripts/bench-table.sh TABLE README: puts the benchmark table in the file TABLE into README,
+# in place of the code block between the lines "<!-- bench table -->" and
+# "<!-- end of bench table -->". README is left as it was when TABLE is empty or a marker is
+# missing.
+set -eu
+table=$1
+readme=$2
+if [ ! -s "$table" ]; then
+    echo "bench-table.sh: $table is empty" >&2
+    exit 1
+fi
+if ! grep -qx '<!-- bench table -->' "$readme" || ! grep -qx '<!-- end of bench table -->' "$readme"; then
+    echo "bench-table.sh: $readme has no bench table markers" >&2
+    exit 1
+fi
+new=$(mktemp "$readme.XXXXXX")
+awk -v table="$table" '
+    $0 == "<!-- bench table -->" {
+        print
+        print "```"
+        while ((getline line < table) > 0) print line
+        print "```"
+        skipping = 1
+        next
+    }
+    $0 == "<!-- end of bench table -->" { skipping = 0 }
+    !skipping { print }
+' "$readme" >"$new"
+mv "$new" "$readme"
