@@ -2,8 +2,14 @@
 // Bytes read from the input and not used yet. They are read only when needed, so the kernel
 // keeps the rest of any type-ahead. Before the program would block waiting for them, every
 // output the run holds is handed to the operating system.
+//
+// Keys at a terminal hand the outputs over before every wait: the user waits for each key's
+// echo, so one write, one wait and one read per key is all a key costs. Pipes and files look
+// first whether bytes can be read at once, and hand over only when they cannot, so that a run
+// through pipes writes its output in large pieces.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/hand_over.hpp"
@@ -14,7 +20,10 @@ namespace console {
 
 class InputBytes {
 public:
-    InputBytes(Terminal& terminal, const HandOvers& hand_overs) : terminal_(terminal), hand_overs_(hand_overs) {}
+    enum class HandOverWhen : std::uint8_t { before_each_wait, before_blocking };
+
+    InputBytes(Terminal& terminal, const HandOvers& hand_overs, HandOverWhen when)
+        : terminal_(terminal), hand_overs_(hand_overs), when_(when) {}
 
     bool empty() const { return begin_ == end_; }
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
@@ -32,6 +41,7 @@ public:
 private:
     Terminal& terminal_;
     const HandOvers& hand_overs_;
+    HandOverWhen when_;
     static constexpr std::size_t kSize = std::size_t{128} * 1024;
     std::array<char, kSize + kPadding> bytes_{};  // what is read goes into the first kSize
     std::size_t begin_ = 0;

@@ -17,7 +17,9 @@ namespace console {
 class PipedLines final : public LineSource {
 public:
     PipedLines(Terminal& terminal, Screen& screen, const HandOvers& hand_overs)
-        : terminal_(terminal), screen_(screen), input_(terminal, hand_overs) {}
+        : terminal_(terminal),
+          screen_(screen),
+          input_(terminal, hand_overs, InputBytes::HandOverWhen::before_blocking) {}
 
     bool key_pressed() override;
     void wait_for_key() override;

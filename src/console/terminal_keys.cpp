@@ -35,7 +35,7 @@ EditChars edit_chars_of(const Terminal& terminal) {
 TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain)
     : terminal_(terminal),
       screen_(screen),
-      input_(terminal, hand_overs),
+      input_(terminal, hand_overs, InputBytes::HandOverWhen::before_each_wait),
       decoder_(edit_chars_of(terminal)),
       plain_(plain) {
     terminal_.enter_program_mode();
