@@ -3,8 +3,10 @@
 // the run reads (keys edited on a terminal when both ends are one, plain lines otherwise), with
 // an answers file replayed before it and recording the lines given after it, when the run has
 // one. A key the key-pressed test has seen stays pending: it is the first key of the next read.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -65,9 +67,10 @@ public:
     // Takes the answers file's lines that are left; none without an answers file.
     UnusedLines take_unused_lines();
 
-    // The terminal's background colour, when the keys come from a terminal that says it within
-    // wait_ms (see TerminalKeys::ask_background).
-    std::optional<Rgb> ask_background(int wait_ms);
+    // Asks a terminal the keys come from for its background colour, which `answered` gets if
+    // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
+    // terminal.
+    void ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
     Text take_line(std::string_view prompt, LineKind kind, Recording recording) {

@@ -20,6 +20,22 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 
+std::string_view code_in(Palette palette, Colour colour) {
+    if (palette == Palette::light_background) {
+        if (colour == Colour::white) return kDefaultColour;
+        if (colour == Colour::yellow) return kColourCodes[static_cast<std::size_t>(Colour::brown)];
+    }
+    return kColourCodes[static_cast<std::size_t>(colour)];
+}
+
+// The colour whose code in `palette` starts `bytes`, if any.
+std::optional<Colour> colour_coded_at(Palette palette, std::string_view bytes) {
+    if (bytes.empty() || bytes.front() != '\x1b') return std::nullopt;
+    for (std::size_t c = 0; c < kColourCodes.size(); ++c)
+        if (bytes.starts_with(code_in(palette, static_cast<Colour>(c)))) return static_cast<Colour>(c);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Screen::Screen(Terminal& terminal, Look look)
@@ -34,13 +50,7 @@ Screen::Screen(Terminal& terminal, Look look)
     terminal_.set_restore_sequence(restore);
 }
 
-std::string_view Screen::colour_code(Colour colour) const {
-    if (palette_ == Palette::light_background) {
-        if (colour == Colour::white) return kDefaultColour;
-        if (colour == Colour::yellow) return kColourCodes[static_cast<std::size_t>(Colour::brown)];
-    }
-    return kColourCodes[static_cast<std::size_t>(colour)];
-}
+std::string_view Screen::colour_code(Colour colour) const { return code_in(palette_, colour); }
 
 void Screen::put_sequence(std::string_view sequence) {
     if (escapes_) buffer_.put(sequence, [this] { flush(); });
@@ -81,8 +91,41 @@ void Screen::flush() {
 
 std::optional<IoError> Screen::hand_over(Waiting waiting) {
     if (buffer_.empty()) return std::nullopt;
+    if (shown_) [[unlikely]] {
+        if (shown_->size() + buffer_.pending().size() <= kMaxShown)
+            shown_->append(buffer_.pending());
+        else
+            shown_.reset();
+    }
     const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
     return failure_of(outcome, "cannot write to", "standard output");
+}
+
+void Screen::keep_shown() {
+    flush();  // what came before is not drawn again
+    shown_.emplace();
+}
+
+void Screen::redraw_in(Palette palette) {
+    flush();  // all that was written is kept now
+    const Palette before = palette_;
+    palette_ = palette;
+    if (!shown_ || !colour_codes_) return;
+    const std::string shown = std::move(*shown_);
+    shown_.reset();
+    // The same bytes, every colour code in the new palette's.
+    std::string again;
+    again.reserve(shown.size());
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::optional<Colour> colour = colour_coded_at(before, std::string_view(shown).substr(at));
+        if (!colour) {
+            again += shown[at++];
+            continue;
+        }
+        again += colour_code(*colour);
+        at += code_in(before, *colour).size();
+    }
+    put(again);
 }
 
 void Screen::restore() {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/hand_over.hpp"
@@ -54,7 +55,14 @@ public:
     Screen(Terminal& terminal, Look look);
 
     bool colours() const { return colour_codes_; }
-    void set_palette(Palette palette) { palette_ = palette; }
+
+    // From now on what is written is kept as well, until forget_shown(), so that the screen
+    // can be drawn again in other colours. Past kMaxShown bytes nothing is kept.
+    void keep_shown();
+    void forget_shown() { shown_.reset(); }
+    // Draws again what was written since keep_shown() in the colours of `palette`, which
+    // every colour after takes too; when nothing was kept, only those after do.
+    void redraw_in(Palette palette);
 
     void clear();
     void set_colour(Colour colour);  // the background is left alone
@@ -130,6 +138,8 @@ private:
     std::string_view colour_code(Colour colour) const;
     void write_safely(std::string_view text);
 
+    static constexpr std::size_t kMaxShown = std::size_t{64} * 1024;
+
     Terminal& terminal_;
     bool escapes_;
     bool colour_codes_;
@@ -139,6 +149,7 @@ private:
     bool cursor_hidden_ = false;
     bool bar_cursor_ = false;
     bool at_line_start_ = true;
+    std::optional<std::string> shown_;  // what was written since keep_shown(), while kept
 };
 
 }  // namespace console

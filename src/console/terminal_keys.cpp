@@ -47,13 +47,29 @@ void TerminalKeys::queue_key(std::optional<Key> key) {
         case Key::Kind::cursor_report:
             if (!cursor_asked_) return;
             break;
-        case Key::Kind::background_report:
-        case Key::Kind::device_attributes:
-            if (!background_asked_) return;
+        case Key::Kind::background_report: {
+            // A report is never a key: taken while the question is open, dropped after.
+            if (background_until_ && Clock::now() <= *background_until_)
+                background_answered_(decoder_.reported_background());
+            stop_asking_background();
+            return;
+        }
+        case Key::Kind::device_attributes:  // the terminal answers these last: no colour comes now
+            stop_asking_background();
+            return;
+        default:
+            stop_asking_background();  // the user's first key
             break;
-        default: break;
     }
     keys_[key_count_++] = *key;
+}
+
+void TerminalKeys::stop_asking_background() {
+    if (!background_until_) [[likely]]
+        return;
+    background_until_.reset();
+    background_answered_ = nullptr;
+    screen_.forget_shown();
 }
 
 Key TerminalKeys::take_key(std::size_t at) {
@@ -114,27 +130,11 @@ bool TerminalKeys::await_report(Key::Kind kind, int wait_ms) {
     }
 }
 
-std::optional<Rgb> TerminalKeys::ask_background(int wait_ms) {
+void TerminalKeys::ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait) {
     screen_.write_control("\x1b]11;?\x07\x1b[c");
-    screen_.flush();
-    background_asked_ = true;
-    std::optional<Rgb> colour;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
-    while (!colour) {
-        if (find_key(Key::Kind::device_attributes)) break;  // it answers last: no colour comes
-        if (const std::optional<std::size_t> at = find_key(Key::Kind::background_report)) {
-            take_key(*at);
-            colour = decoder_.reported_background();
-            break;
-        }
-        const int left = ms_left(deadline);
-        if (left == 0) break;
-        const Got got = decode_step(left);
-        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) break;
-    }
-    if (const std::optional<std::size_t> at = find_key(Key::Kind::device_attributes)) take_key(*at);
-    background_asked_ = false;
-    return colour;
+    screen_.keep_shown();
+    background_answered_ = std::move(answered);
+    background_until_ = Clock::now() + wait;
 }
 
 // Asks the terminal where its cursor is (0-based column). Keys typed meanwhile stay queued in

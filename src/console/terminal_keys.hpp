@@ -5,7 +5,9 @@
 // terminal's answers to the program's questions are taken out of that stream wherever they
 // come, and a late or unasked one is dropped.
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "console/history.hpp"
@@ -32,14 +34,18 @@ public:
     std::optional<LineOrigin> last_origin() const override { return std::nullopt; }
 
     // Asks the terminal for its background colour (OSC 11), then for its device attributes,
-    // which nearly every terminal answers: that answer, or `wait_ms`, ends the wait. Keys typed
-    // meanwhile stay queued.
-    std::optional<Rgb> ask_background(int wait_ms);
+    // which nearly every terminal answers after it, and returns at once. The colour is given to
+    // `answered`, wherever keys are read, when it comes before the user's first key and within
+    // `wait` of the question; the device attributes, the first key or a colour after that
+    // settle the question. Until then the screen keeps what it shows, to draw it again.
+    void ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
     enum class Got { key, nothing, resized, continued };
 
     void queue_key(std::optional<Key> key);
+    // The background question is settled: no answer to it is taken any more.
+    void stop_asking_background();
     Key take_key(std::size_t at);
     std::optional<std::size_t> find_key(Key::Kind kind) const;
     Got decode_step(int wait_ms);
@@ -60,7 +66,9 @@ private:
     bool plain_;
     History history_;  // the text answers of this run, for Up and Down
     bool cursor_asked_ = false;
-    bool background_asked_ = false;
+    // Until when an answer to the background question is taken, while it is open.
+    std::optional<std::chrono::steady_clock::time_point> background_until_;
+    std::function<void(Rgb)> background_answered_;
 };
 
 }  // namespace console
