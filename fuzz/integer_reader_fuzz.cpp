@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "console/integer_scan.hpp"
 #include "harness/check.hpp"
+#include "text/integer_scan.hpp"
 
 namespace {
 
-using console::IntegerScan;
 using fuzz::require;
+using text::IntegerScan;
 
 // An optional sign, an optional base mark, then digits of that base, within the 32-bit range.
 std::optional<std::int32_t> reference_parse(std::string_view token) {
@@ -39,22 +39,23 @@ std::optional<std::int32_t> reference_parse(std::string_view token) {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // What a scan from `pos` must give: blanks skipped, then the item up to the next blank.
-IntegerScan reference_scan(std::string_view line, std::size_t pos) {
+text::IntegerScan reference_scan(std::string_view line, std::size_t pos) {
     std::size_t start = pos;
     while (start < line.size() && blank(line[start])) ++start;
-    if (start >= line.size()) return {IntegerScan::Result::need_line, 0, line.size()};
+    if (start >= line.size()) return {text::IntegerScan::Result::need_line, 0, line.size()};
     std::size_t end = start;
     while (end < line.size() && !blank(line[end])) ++end;
     if (const auto value = reference_parse(line.substr(start, end - start)))
-        return {IntegerScan::Result::number, *value, line.size()};
-    return {IntegerScan::Result::rejected, 0, end};
+        return {text::IntegerScan::Result::number, *value, line.size()};
+    return {text::IntegerScan::Result::rejected, 0, end};
 }
 
-void require_same(const IntegerScan& got, const IntegerScan& want) {
+void require_same(const text::IntegerScan& got, const text::IntegerScan& want) {
     require(got.result == want.result, "scan_integer gives another outcome than the reference");
-    if (want.result == IntegerScan::Result::number)
+    if (want.result == text::IntegerScan::Result::number)
         require(got.value == want.value, "scan_integer reads another value");
-    if (want.result == IntegerScan::Result::rejected) require(got.next == want.next, "a rejection goes on elsewhere");
+    if (want.result == text::IntegerScan::Result::rejected)
+        require(got.next == want.next, "a rejection goes on elsewhere");
 }
 
 }  // namespace
@@ -62,18 +63,18 @@ void require_same(const IntegerScan& got, const IntegerScan& want) {
 // NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    require(console::parse_integer(line) == reference_parse(line), "parse_integer differs from the reference");
+    require(text::parse_integer(line) == reference_parse(line), "parse_integer differs from the reference");
 
     // Item by item, as a number prompt reads the line, then once from a place the input picks.
     std::size_t pos = 0;
     for (;;) {
-        const IntegerScan got = console::scan_integer(line, pos);
+        const text::IntegerScan got = text::scan_integer(line, pos);
         require_same(got, reference_scan(line, pos));
-        if (got.result != IntegerScan::Result::rejected) break;
+        if (got.result != text::IntegerScan::Result::rejected) break;
         require(got.next > pos, "a rejected item is not passed over");
         pos = got.next;
     }
     const std::size_t start = size == 0 ? 0 : data[0] % (size + 2);
-    require_same(console::scan_integer(line, start), reference_scan(line, start));
+    require_same(text::scan_integer(line, start), reference_scan(line, start));
     return 0;
 }

@@ -14,17 +14,17 @@
 #include <string>
 #include <string_view>
 
-#include "console/char_width.hpp"
-#include "console/history.hpp"
-#include "console/key_decoder.hpp"
-#include "console/line_editor.hpp"
+#include "editor/history.hpp"
+#include "editor/key_decoder.hpp"
+#include "editor/line_editor.hpp"
 #include "harness/check.hpp"
 #include "support/vterm_screen.hpp"
+#include "text/char_width.hpp"
 
 namespace {
 
-using console::Key;
-using console::LineEditor;
+using editor::Key;
+using editor::LineEditor;
 using fuzz::require;
 using support::ScreenPos;
 using support::VtermScreen;
@@ -35,7 +35,7 @@ constexpr int kRows = 70;  // room for 254 two-column characters drawn as ^X at 
 int width_of(std::uint8_t byte) { return 8 + byte % 73; }  // 8 to 80 columns
 
 // Whether `at` is where one of the line's characters starts, or its end.
-bool at_a_boundary(const console::LineBuffer& line, std::size_t at) {
+bool at_a_boundary(const editor::LineBuffer& line, std::size_t at) {
     return at == 0 || at == line.size() || (at < line.size() && line.next(line.previous(at)) == at);
 }
 
@@ -54,10 +54,10 @@ bool model_agrees(std::string_view ch) {
     if (const auto found = known.find(ch); found != known.end()) return found->second;
     static VtermScreen probe(1, 16);
     std::string drawn = "a";  // a zero-width character joins the cell before it
-    console::draw_char(ch, drawn);
+    text::draw_char(ch, drawn);
     probe.clear();
     probe.feed(drawn);
-    const bool agrees = probe.cursor().col - 1 == console::char_width(ch);
+    const bool agrees = probe.cursor().col - 1 == text::char_width(ch);
     known.emplace(std::string(ch), agrees);
     return agrees;
 }
@@ -72,16 +72,16 @@ bool same_cursor(ScreenPos a, ScreenPos b, int cols) {
 
 class EditorOnScreen {
 public:
-    EditorOnScreen(int width, console::Rendering rendering, const console::History* history)
+    EditorOnScreen(int width, editor::Rendering rendering, const editor::History* history)
         : width_(width), screen_(kRows, width), fresh_(kRows, width), editor_(kPrompt, width, {rendering, history}) {
         screen_.feed(kPrompt);
     }
 
     bool done() const { return done_; }
 
-    void key(const Key& key) {
+    void key(const editor::Key& key) {
         std::string out;
-        done_ = editor_.feed(key, out) != LineEditor::Step::editing;
+        done_ = editor_.feed(key, out) != editor::LineEditor::Step::editing;
         screen_.feed(out);
         if (!done_) check();
     }
@@ -99,11 +99,11 @@ public:
 private:
     void check() {
         const std::string_view line = editor_.line();
-        require(line.size() <= console::kTypedMax, "the line passed its limit");
+        require(line.size() <= text::kTypedMax, "the line passed its limit");
         require(editor_.cursor() <= line.size(), "the cursor left the line");
         require(at_a_boundary(editor_.characters(), editor_.cursor()), "the cursor stands inside a character");
         // The same editor drawn afresh on a clean terminal of the same width.
-        LineEditor copy = editor_;
+        editor::LineEditor copy = editor_;
         std::string redraw;
         copy.repaint(redraw);
         fresh_.clear();
@@ -117,12 +117,12 @@ private:
     int width_;
     VtermScreen screen_;
     VtermScreen fresh_;  // where the full redraw is shown
-    LineEditor editor_;
+    editor::LineEditor editor_;
     bool done_ = false;
 };
 
-console::History some_history() {
-    console::History history;
+editor::History some_history() {
+    editor::History history;
     for (std::string_view line : {"Plant cells", "\xE4\xB8\xAD\xE6\x96\x87 and \xF0\x9F\x9A\x80", "x"})
         history.add(line);
     return history;
@@ -132,14 +132,14 @@ console::History some_history() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    static const console::History history = some_history();
-    const console::Rendering rendering = (data[1] & 1) != 0 ? console::Rendering::plain : console::Rendering::ansi;
+    static const editor::History history = some_history();
+    const editor::Rendering rendering = (data[1] & 1) != 0 ? editor::Rendering::plain : editor::Rendering::ansi;
     EditorOnScreen editor(width_of(data[0]), rendering, (data[1] & 2) != 0 ? &history : nullptr);
-    console::KeyDecoder decoder;
+    editor::KeyDecoder decoder;
     bool judged = true;
-    const auto take = [&](std::optional<Key> key) {
+    const auto take = [&](std::optional<editor::Key> key) {
         if (!key || editor.done() || !judged) return;
-        if (key->kind == Key::Kind::character && !model_agrees(key->text())) {
+        if (key->kind == editor::Key::Kind::character && !model_agrees(key->text())) {
             judged = false;
             return;
         }

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/text.hpp"
 #include "directions/directions_file.hpp"
 #include "harness/check.hpp"
 #include "harness/program_runs.hpp"
+#include "text/text.hpp"
 
 namespace {
 
@@ -37,8 +37,8 @@ struct Session {
 // A line as the program opens it when it is a file name: cut to a typed line, without the CR
 // before its LF, and up to a NUL, where the system stops reading a name.
 std::string_view name_in(std::string_view line) {
-    const bool cut = line.size() > console::kTypedMax;
-    if (cut) line = line.substr(0, console::kTypedMax);
+    const bool cut = line.size() > text::kTypedMax;
+    if (cut) line = line.substr(0, text::kTypedMax);
     if (!cut && line.ends_with('\r')) line.remove_suffix(1);
     return line.substr(0, line.find('\0'));
 }

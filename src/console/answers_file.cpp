@@ -44,13 +44,13 @@ bool AnswersFile::more() {
     return !at_end_;
 }
 
-std::optional<Text> AnswersFile::peek() {
+std::optional<text::Text> AnswersFile::peek() {
     if (!ahead_) ahead_ = cut_piped_line(unread_, [this] { return more(); });
     if (!ahead_) return std::nullopt;
     return ahead_->text;
 }
 
-std::optional<Text> AnswersFile::take() {
+std::optional<text::Text> AnswersFile::take() {
     if (!peek()) return std::nullopt;
     const PipedLine line = *ahead_;
     ahead_.reset();

@@ -14,7 +14,7 @@
 #include "console/hand_over.hpp"
 #include "console/output_buffer.hpp"
 #include "console/piped_line.hpp"
-#include "console/text.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
@@ -39,8 +39,8 @@ public:
     std::optional<std::string> open();
 
     // The next line, left for take(); nothing once every line has been taken.
-    std::optional<Text> peek();
-    std::optional<Text> take();
+    std::optional<text::Text> peek();
+    std::optional<text::Text> take();
     // The number of the line taken last (0 before the first).
     std::uint64_t taken() const { return taken_; }
     // Takes the lines left and says how many they were.

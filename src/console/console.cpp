@@ -18,7 +18,7 @@ Palette palette_for(const ConsoleSettings& settings) {
         case ColourChoice::automatic: break;
     }
     if (settings.no_color) return Palette::none;
-    return settings.background == Background::light ? Palette::light_background : Palette::standard;
+    return settings.background == editor::Background::light ? Palette::light_background : Palette::standard;
 }
 
 Look look_for(const ConsoleSettings& settings) { return Look{!settings.dumb, palette_for(settings)}; }
@@ -50,11 +50,12 @@ std::optional<std::string> Console::use_answers_file(std::string_view name) {
 
 void Console::start() {
     const bool ask = settings_.colour == ColourChoice::automatic && !settings_.no_color && !settings_.dumb &&
-                     settings_.background == Background::unknown && screen_.colours() && terminal_.input_is_terminal();
+                     settings_.background == editor::Background::unknown && screen_.colours() &&
+                     terminal_.input_is_terminal();
     if (!ask) return;
     keyboard_.ask_background(
-        [this](Rgb colour) {
-            if (is_light(colour)) screen_.redraw_in(Palette::light_background);
+        [this](editor::Rgb colour) {
+            if (editor::is_light(colour)) screen_.redraw_in(Palette::light_background);
         },
         kBackgroundAnswerTime);
 }

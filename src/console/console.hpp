@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "console/answers_file.hpp"
-#include "console/background.hpp"
 #include "console/error_output.hpp"
 #include "console/hand_over.hpp"
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "editor/background.hpp"
 
 namespace console {
 
@@ -27,9 +27,9 @@ enum class ColourChoice : std::uint8_t {
 // What the user's environment says about the terminal (the caller reads it).
 struct ConsoleSettings {
     ColourChoice colour = ColourChoice::automatic;
-    bool no_color = false;                        // NO_COLOR is set and not empty
-    bool dumb = false;                            // TERM is dumb or unset: the terminal understands no escape sequence
-    Background background = Background::unknown;  // as COLORFGBG says, when it does
+    bool no_color = false;  // NO_COLOR is set and not empty
+    bool dumb = false;      // TERM is dumb or unset: the terminal understands no escape sequence
+    editor::Background background = editor::Background::unknown;  // as COLORFGBG says, when it does
 };
 
 class Console {

@@ -100,7 +100,7 @@ std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view 
         error.unwritten = outcome.unwritten;
         return error;
     }
-    if (outcome.partly) return IoError{kShortWrite, action, Text(name), outcome.error, 0};
+    if (outcome.partly) return IoError{kShortWrite, action, text::Text(name), outcome.error, 0};
     if (outcome.error != 0) return io_error(outcome.error, action, name);
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/text.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
@@ -13,14 +13,14 @@ inline constexpr int kShortWrite = 101;  // a write stored fewer bytes than aske
 struct IoError {
     int code = 0;               // the system's error number, or kShortWrite
     std::string_view action;    // "cannot create", "cannot write to"
-    Text name;                  // the file, or "standard output"
+    text::Text name;            // the file, or "standard output"
     int cause = 0;              // the system's error number behind a short write
     std::size_t unwritten = 0;  // bytes a way out taken on a signal could not hand over
 };
 
 // The error of a call that failed with the system's error number `code`.
 inline IoError io_error(int code, std::string_view action, std::string_view name) {
-    return IoError{code, action, Text(name), code};
+    return IoError{code, action, text::Text(name), code};
 }
 
 }  // namespace console

@@ -1,7 +1,7 @@
 #include "console/keyboard.hpp"
 
-#include "console/integer_scan.hpp"
 #include "console/piped_lines.hpp"
+#include "text/integer_scan.hpp"
 
 namespace console {
 namespace {
@@ -9,11 +9,11 @@ namespace {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // The item that starts at `pos` or after the blanks there, up to the next blank.
-Text item_at(std::string_view line, std::size_t pos) {
+text::Text item_at(std::string_view line, std::size_t pos) {
     while (pos < line.size() && blank(line[pos])) ++pos;
     std::size_t end = pos;
     while (end < line.size() && !blank(line[end])) ++end;
-    return Text(line.substr(pos, end - pos));
+    return text::Text(line.substr(pos, end - pos));
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_ove
     }
 }
 
-void Keyboard::ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait) {
+void Keyboard::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
     if (terminal_keys_ != nullptr) terminal_keys_->ask_background(std::move(answered), wait);
 }
 
@@ -48,7 +48,7 @@ void Keyboard::record(std::string_view line) {
     if (recording_ != nullptr) recording_->record(line);
 }
 
-std::optional<Text> Keyboard::next_replayed_line() {
+std::optional<text::Text> Keyboard::next_replayed_line() {
     if (recording_ == nullptr) return std::nullopt;
     return recording_->next_replayed();
 }
@@ -58,9 +58,9 @@ UnusedLines Keyboard::take_unused_lines() {
     return recording_->take_the_rest();
 }
 
-Text Keyboard::take_rest() {
+text::Text Keyboard::take_rest() {
     rest_waiting_ = false;
-    return Text(rest_.view().substr(rest_pos_));
+    return text::Text(rest_.view().substr(rest_pos_));
 }
 
 NumberAnswer Keyboard::read_integer(std::string_view prompt) {
@@ -71,13 +71,13 @@ NumberAnswer Keyboard::read_integer(std::string_view prompt) {
             rest_waiting_ = true;
             prompt = {};  // a further line starts on a row of its own
         }
-        const IntegerScan scan = scan_integer(rest_.view(), rest_pos_);
+        const text::IntegerScan scan = text::scan_integer(rest_.view(), rest_pos_);
         switch (scan.result) {
-            case IntegerScan::Result::need_line: rest_waiting_ = false; continue;
-            case IntegerScan::Result::number:
+            case text::IntegerScan::Result::need_line: rest_waiting_ = false; continue;
+            case text::IntegerScan::Result::number:
                 rest_waiting_ = false;
                 return NumberAnswer{scan.value, item_at(rest_.view(), rest_pos_)};
-            case IntegerScan::Result::rejected: {
+            case text::IntegerScan::Result::rejected: {
                 NumberAnswer refused{std::nullopt, item_at(rest_.view(), rest_pos_)};
                 rest_pos_ = scan.next;
                 return refused;

@@ -16,11 +16,11 @@
 #include "console/line_source.hpp"
 #include "console/piped_lines.hpp"
 #include "console/recording_lines.hpp"
-#include "console/rgb.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 #include "console/terminal_keys.hpp"
-#include "console/text.hpp"
+#include "editor/rgb.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
@@ -31,7 +31,7 @@ enum class Recording : std::uint8_t { on, off };
 // A whole number read, and the item it was read from ("4.5" when that was refused).
 struct NumberAnswer {
     std::optional<std::int32_t> number;
-    Text token;
+    text::Text token;
 };
 
 class Keyboard {
@@ -45,7 +45,7 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on) {
+    text::Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on) {
         if (rest_waiting_) [[unlikely]]
             return take_rest();
         return take_line(prompt, kind, recording);
@@ -63,24 +63,24 @@ public:
     // came from there.
     void record(std::string_view line);
     // The line the next read replays from the answers file, if any.
-    std::optional<Text> next_replayed_line();
+    std::optional<text::Text> next_replayed_line();
     // Takes the answers file's lines that are left; none without an answers file.
     UnusedLines take_unused_lines();
 
     // Asks a terminal the keys come from for its background colour, which `answered` gets if
     // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
     // terminal.
-    void ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait);
+    void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
-    Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
-        Text line = piped_ != nullptr ? piped_->next_line() : source_->read_line(prompt, kind);
+    text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
+        text::Text line = piped_ != nullptr ? piped_->next_line() : source_->read_line(prompt, kind);
         if (recording == Recording::on && recording_ != nullptr) [[unlikely]]
             record(line);
         return line;
     }
     // What a rejected number left of its line.
-    Text take_rest();
+    text::Text take_rest();
 
     Screen& screen_;
     std::unique_ptr<LineSource> source_;
@@ -88,7 +88,7 @@ private:
     PipedLines* piped_ = nullptr;            // the source, when it is a pipe or a file and nothing replays before it
     RecordingLines* recording_ = nullptr;    // the source, when the run has an answers file
     // What a rejected number left of its line, for the next read.
-    Text rest_;
+    text::Text rest_;
     std::size_t rest_pos_ = 0;
     bool rest_waiting_ = false;
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/text.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
@@ -34,7 +34,7 @@ public:
     virtual void drop_key() = 0;
     // One answer line of at most 254 bytes. `prompt` is what stands on the cursor's row before
     // the answer (the caller has written it). Input that ends where a line is needed ends the run.
-    virtual Text read_line(std::string_view prompt, LineKind kind) = 0;
+    virtual text::Text read_line(std::string_view prompt, LineKind kind) = 0;
     // Where the line read last came from; nothing for a line typed at a terminal.
     virtual std::optional<LineOrigin> last_origin() const = 0;
 };

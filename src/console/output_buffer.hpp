@@ -11,12 +11,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "console/short_copy.hpp"
-#include "console/text.hpp"
+#include "text/short_copy.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
-// Anything that reads as text: a literal, a string, a string view, a console::Text.
+// Anything that reads as text: a literal, a string, a string view, a text::Text.
 template <class T>
 concept TextPiece = std::is_convertible_v<const T&, std::string_view>;
 
@@ -39,7 +39,7 @@ public:
     template <class Flush>
     void put(std::string_view bytes, Flush&& flush) {
         if (bytes.size() <= kCapacity - end_) {  // nearly always: a copy and nothing else
-            copy_short(bytes_.data() + end_, bytes.data(), bytes.size());
+            text::copy_short(bytes_.data() + end_, bytes.data(), bytes.size());
             end_ += bytes.size();
             return;
         }
@@ -106,10 +106,10 @@ private:
     template <TextPiece Piece>
     static char* copy_to(char* at, const Piece& piece) {
         const std::string_view text(piece);
-        if constexpr (std::is_same_v<Piece, PaddedText> || std::is_same_v<Piece, Text>)
-            copy_padded(at, text.data(), text.size());
+        if constexpr (std::is_same_v<Piece, text::PaddedText> || std::is_same_v<Piece, text::Text>)
+            text::copy_padded(at, text.data(), text.size());
         else
-            copy_short(at, text.data(), text.size());
+            text::copy_short(at, text.data(), text.size());
         return at + text.size();
     }
 
@@ -126,7 +126,7 @@ private:
 
     // Only [begin_, end_) is ever read; the padding behind takes what a padded copy moves past
     // the end.
-    std::array<char, kCapacity + kPadding> bytes_;
+    std::array<char, kCapacity + text::kPadding> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

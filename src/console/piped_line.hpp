@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "console/text.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
 struct PipedLine {
-    Text text;
+    text::Text text;
     bool ended = false;  // it ended at its LF; the last line of an input may not
 };
 
@@ -32,7 +32,7 @@ std::optional<PipedLine> cut_piped_line(Bytes& bytes, More&& more) {
         const std::size_t end = pending.find('\n');
         const std::string_view piece = pending.substr(0, end);
         any = true;
-        const std::size_t room = kTypedMax - line.text.size();
+        const std::size_t room = text::kTypedMax - line.text.size();
         line.text.append(piece.substr(0, room));
         cut = cut || piece.size() > room;
         if (end == std::string_view::npos) {
@@ -43,7 +43,7 @@ std::optional<PipedLine> cut_piped_line(Bytes& bytes, More&& more) {
         line.ended = true;
         break;
     }
-    Text& text = line.text;
+    text::Text& text = line.text;
     if (!cut && !text.empty() && text[text.size() - 1] == '\r') text.assign(text.view().substr(0, text.size() - 1));
     return line;
 }

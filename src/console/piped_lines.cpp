@@ -23,7 +23,7 @@ void PipedLines::wait_for_key() {
     if (input_.empty()) fill();  // what was read stays for the next line
 }
 
-Text PipedLines::take_cut_line() {
+text::Text PipedLines::take_cut_line() {
     std::optional<PipedLine> cut = cut_piped_line(input_, [this] { return fill(); });
     if (!cut) throw Stop::for_input_end();
     screen_.write_user_line(cut->text.view());

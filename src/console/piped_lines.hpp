@@ -24,19 +24,19 @@ public:
     bool key_pressed() override;
     void wait_for_key() override;
     void drop_key() override {}
-    Text read_line(std::string_view /*prompt*/, LineKind /*kind*/) override { return next_line(); }
+    text::Text read_line(std::string_view /*prompt*/, LineKind /*kind*/) override { return next_line(); }
     // The same without the virtual call: the keyboard reads a pipe through it, inline.
-    [[gnu::always_inline]] Text next_line() {
+    [[gnu::always_inline]] text::Text next_line() {
         ++lines_;
         // Nearly always the whole line is read already, ends in LF alone and fits. It is shown
         // as a terminal would have shown it while typed, copied from where it was read.
         const std::string_view pending = input_.pending();
-        if (const std::size_t end = find_line_end(pending);
-            end != std::string_view::npos && end <= kTypedMax && (end == 0 || pending[end - 1] != '\r')) [[likely]] {
-            const PaddedText line = InputBytes::padded(pending.substr(0, end));
+        if (const std::size_t end = find_line_end(pending); end != std::string_view::npos && end <= text::kTypedMax &&
+                                                            (end == 0 || pending[end - 1] != '\r')) [[likely]] {
+            const text::PaddedText line = InputBytes::padded(pending.substr(0, end));
             screen_.write_user_line(line);
             input_.consume(end + 1);
-            return Text(line);
+            return text::Text(line);
         }
         return take_cut_line();
     }
@@ -55,7 +55,7 @@ private:
     // Waits for input; false when it has ended.
     bool fill();
     // The next line, however it ends or however long it is.
-    Text take_cut_line();
+    text::Text take_cut_line();
 
     Terminal& terminal_;
     Screen& screen_;

@@ -7,8 +7,8 @@ void RecordingLines::wait_for_key() {
     if (file_.peek()) inner_->drop_key();
 }
 
-Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
-    if (const std::optional<Text> line = file_.take()) {
+text::Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
+    if (const std::optional<text::Text> line = file_.take()) {
         replayed_ = true;
         screen_.write_user_line(line->view());
         return *line;

@@ -20,13 +20,13 @@ public:
     bool key_pressed() override { return inner_->key_pressed(); }
     void wait_for_key() override;
     void drop_key() override { inner_->drop_key(); }
-    Text read_line(std::string_view prompt, LineKind kind) override;
+    text::Text read_line(std::string_view prompt, LineKind kind) override;
     std::optional<LineOrigin> last_origin() const override;
 
     // Adds `line` to the file, unless the line read last came from there.
     void record(std::string_view line);
     // The line the next read replays, if any.
-    std::optional<Text> next_replayed() { return file_.peek(); }
+    std::optional<text::Text> next_replayed() { return file_.peek(); }
     UnusedLines take_the_rest() { return file_.take_the_rest(); }
 
 private:

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "console/safe_text.hpp"
 #include "console/stop.hpp"
+#include "text/safe_text.hpp"
 
 namespace console {
 namespace {
@@ -79,7 +79,7 @@ void Screen::show_cursor() {
 
 void Screen::write_safely(std::string_view text) {
     std::string shown;
-    append_safe(text, shown);
+    text::append_safe(text, shown);
     put(shown);
 }
 

@@ -1,12 +1,14 @@
 #include "console/terminal_keys.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <string>
 
-#include "console/line_editor.hpp"
 #include "console/stop.hpp"
+#include "editor/line_editor.hpp"
 
 namespace console {
 namespace {
@@ -26,8 +28,10 @@ int ms_left(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-EditChars edit_chars_of(const Terminal& terminal) {
-    return EditChars{terminal.erase_character(), terminal.kill_character()};
+static_assert(_POSIX_VDISABLE == editor::kSwitchedOff, "the key decoder must know a switched-off edit character");
+
+editor::EditChars edit_chars_of(const Terminal& terminal) {
+    return editor::EditChars{terminal.erase_character(), terminal.kill_character()};
 }
 
 }  // namespace
@@ -41,20 +45,20 @@ TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& 
     terminal_.enter_program_mode();
 }
 
-void TerminalKeys::queue_key(std::optional<Key> key) {
+void TerminalKeys::queue_key(std::optional<editor::Key> key) {
     if (!key) return;
     switch (key->kind) {
-        case Key::Kind::cursor_report:
+        case editor::Key::Kind::cursor_report:
             if (!cursor_asked_) return;
             break;
-        case Key::Kind::background_report: {
+        case editor::Key::Kind::background_report: {
             // A report is never a key: taken while the question is open, dropped after.
             if (background_until_ && Clock::now() <= *background_until_)
                 background_answered_(decoder_.reported_background());
             stop_asking_background();
             return;
         }
-        case Key::Kind::device_attributes:  // the terminal answers these last: no colour comes now
+        case editor::Key::Kind::device_attributes:  // the terminal answers these last: no colour comes now
             stop_asking_background();
             return;
         default:
@@ -72,15 +76,15 @@ void TerminalKeys::stop_asking_background() {
     screen_.forget_shown();
 }
 
-Key TerminalKeys::take_key(std::size_t at) {
-    const Key key = keys_[at];
+editor::Key TerminalKeys::take_key(std::size_t at) {
+    const editor::Key key = keys_[at];
     std::copy(keys_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
               keys_.begin() + static_cast<std::ptrdiff_t>(key_count_), keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --key_count_;
     return key;
 }
 
-std::optional<std::size_t> TerminalKeys::find_key(Key::Kind kind) const {
+std::optional<std::size_t> TerminalKeys::find_key(editor::Key::Kind kind) const {
     for (std::size_t i = 0; i < key_count_; ++i)
         if (keys_[i].kind == kind) return i;
     return std::nullopt;
@@ -115,7 +119,7 @@ TerminalKeys::Got TerminalKeys::decode_key(bool block) {
     return Got::key;
 }
 
-bool TerminalKeys::await_report(Key::Kind kind, int wait_ms) {
+bool TerminalKeys::await_report(editor::Key::Kind kind, int wait_ms) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
         if (const std::optional<std::size_t> at = find_key(kind)) {
@@ -130,7 +134,7 @@ bool TerminalKeys::await_report(Key::Kind kind, int wait_ms) {
     }
 }
 
-void TerminalKeys::ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait) {
+void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
     screen_.write_control("\x1b]11;?\x07\x1b[c");
     screen_.keep_shown();
     background_answered_ = std::move(answered);
@@ -143,7 +147,7 @@ std::optional<int> TerminalKeys::cursor_column() {
     screen_.write_control("\x1b[6n");
     screen_.flush();
     cursor_asked_ = true;
-    const bool answered = await_report(Key::Kind::cursor_report, kCursorReportWaitMs);
+    const bool answered = await_report(editor::Key::Kind::cursor_report, kCursorReportWaitMs);
     cursor_asked_ = false;
     if (!answered) return std::nullopt;
     return static_cast<int>(decoder_.reported_column()) - 1;
@@ -156,7 +160,7 @@ void TerminalKeys::resume() {
 }
 
 void TerminalKeys::leave_if_interrupted() {
-    if (key_count_ > 0 && keys_[0].kind == Key::Kind::interrupt) interrupted();
+    if (key_count_ > 0 && keys_[0].kind == editor::Key::Kind::interrupt) interrupted();
 }
 
 bool TerminalKeys::key_pressed() {
@@ -175,23 +179,26 @@ void TerminalKeys::wait_for_key() {
     leave_if_interrupted();
     // The key stays pending as the first of the next line; Insert, which would change how that
     // line is edited, leaves no trace there.
-    if (key_count_ > 0 && keys_[0].kind == Key::Kind::insert) keys_[0] = Key::named(Key::Kind::ignored);
+    if (key_count_ > 0 && keys_[0].kind == editor::Key::Kind::insert)
+        keys_[0] = editor::Key::named(editor::Key::Kind::ignored);
 }
 
 void TerminalKeys::drop_key() {
     if (key_count_ > 0) take_key(0);
 }
 
-Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
-    LineEditor editor(prompt, terminal_.columns(),
-                      EditorSettings{plain_ ? Rendering::plain : Rendering::ansi, &history_});
+text::Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
+    editor::LineEditor editor(
+        prompt, terminal_.columns(),
+        editor::EditorSettings{plain_ ? editor::Rendering::plain : editor::Rendering::ansi, &history_});
     std::string out;
     try {
         for (;;) {
             switch (decode_key(true)) {
                 case Got::resized:
                     // Asking where the cursor went takes a moment, in which the size may change again.
-                    for (int width; (width = std::max(terminal_.columns(), LineEditor::kMinWidth)) != editor.width();)
+                    for (int width;
+                         (width = std::max(terminal_.columns(), editor::LineEditor::kMinWidth)) != editor.width();)
                         editor.resize(width, out, plain_ ? std::nullopt : cursor_column());
                     break;
                 case Got::continued:
@@ -202,13 +209,13 @@ Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
                     break;
                 case Got::nothing: throw Stop::for_input_end();
                 case Got::key:
-                    if (const LineEditor::Step step = editor.feed(take_key(0), out);
-                        step != LineEditor::Step::editing) {
+                    if (const editor::LineEditor::Step step = editor.feed(take_key(0), out);
+                        step != editor::LineEditor::Step::editing) {
                         screen_.write_control(out);
                         screen_.note_cursor_shape(false);
-                        if (step == LineEditor::Step::interrupted) interrupted();
+                        if (step == editor::LineEditor::Step::interrupted) interrupted();
                         if (kind == LineKind::text) history_.add(editor.line());
-                        return Text(editor.line());
+                        return text::Text(editor.line());
                     }
                     break;
             }
@@ -219,7 +226,7 @@ Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
     } catch (const Stop& stop) {
         // The interrupt key signals: the line stays shown as it was, and ^C says why it ended.
         if (stop.reason == Stop::Reason::signal && stop.signal == SIGINT && out.empty()) {
-            editor.feed(Key::named(Key::Kind::interrupt), out);
+            editor.feed(editor::Key::named(editor::Key::Kind::interrupt), out);
             screen_.write_control(out);
             screen_.note_cursor_shape(false);
         }

@@ -10,14 +10,14 @@
 #include <functional>
 #include <optional>
 
-#include "console/history.hpp"
 #include "console/input_bytes.hpp"
-#include "console/key.hpp"
-#include "console/key_decoder.hpp"
 #include "console/line_source.hpp"
-#include "console/rgb.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "editor/history.hpp"
+#include "editor/key.hpp"
+#include "editor/key_decoder.hpp"
+#include "editor/rgb.hpp"
 
 namespace console {
 
@@ -30,7 +30,7 @@ public:
     bool key_pressed() override;
     void wait_for_key() override;
     void drop_key() override;
-    Text read_line(std::string_view prompt, LineKind kind) override;
+    text::Text read_line(std::string_view prompt, LineKind kind) override;
     std::optional<LineOrigin> last_origin() const override { return std::nullopt; }
 
     // Asks the terminal for its background colour (OSC 11), then for its device attributes,
@@ -38,20 +38,20 @@ public:
     // `answered`, wherever keys are read, when it comes before the user's first key and within
     // `wait` of the question; the device attributes, the first key or a colour after that
     // settle the question. Until then the screen keeps what it shows, to draw it again.
-    void ask_background(std::function<void(Rgb)> answered, std::chrono::milliseconds wait);
+    void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
     enum class Got { key, nothing, resized, continued };
 
-    void queue_key(std::optional<Key> key);
+    void queue_key(std::optional<editor::Key> key);
     // The background question is settled: no answer to it is taken any more.
     void stop_asking_background();
-    Key take_key(std::size_t at);
-    std::optional<std::size_t> find_key(Key::Kind kind) const;
+    editor::Key take_key(std::size_t at);
+    std::optional<std::size_t> find_key(editor::Key::Kind kind) const;
     Got decode_step(int wait_ms);
     Got decode_key(bool block);
     // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
-    bool await_report(Key::Kind kind, int wait_ms);
+    bool await_report(editor::Key::Kind kind, int wait_ms);
     std::optional<int> cursor_column();
     void resume();
     void leave_if_interrupted();
@@ -59,16 +59,16 @@ private:
     Terminal& terminal_;
     Screen& screen_;
     InputBytes input_;
-    KeyDecoder decoder_;
-    std::array<Key, 64> keys_{};  // decoded keys not yet used, oldest first
+    editor::KeyDecoder decoder_;
+    std::array<editor::Key, 64> keys_{};  // decoded keys not yet used, oldest first
     std::size_t key_count_ = 0;
     // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
-    History history_;  // the text answers of this run, for Up and Down
+    editor::History history_;  // the text answers of this run, for Up and Down
     bool cursor_asked_ = false;
     // Until when an answer to the background question is taken, while it is open.
     std::optional<std::chrono::steady_clock::time_point> background_until_;
-    std::function<void(Rgb)> background_answered_;
+    std::function<void(editor::Rgb)> background_answered_;
 };
 
 }  // namespace console

@@ -43,7 +43,7 @@ int TextFile::open(int flags) {
     if (name_.view().find('\0') != std::string_view::npos) return EINVAL;
     // Non-blocking, so that a FIFO hangs the program neither here nor in a read or write, which
     // wait for it in a way that a signal ends.
-    std::array<char, kTextMax + 1> path{};
+    std::array<char, text::kTextMax + 1> path{};
     std::copy(name_.view().begin(), name_.view().end(), path.begin());
     const int fd = ::open(path.data(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno;
@@ -92,8 +92,8 @@ bool TextFile::fill() {
     return !at_end_;
 }
 
-Text TextFile::read_line() {
-    Text line;
+text::Text TextFile::read_line() {
+    text::Text line;
     if (mode_ != Mode::reading) return line;
     for (;;) {
         if (in_begin_ == in_end_ && !fill()) return line;

@@ -12,7 +12,7 @@
 
 #include "console/hand_over.hpp"
 #include "console/output_buffer.hpp"
-#include "console/text.hpp"
+#include "text/text.hpp"
 
 namespace console {
 
@@ -34,7 +34,7 @@ public:
     void create_new();  // creates the file where nothing of that name exists, not even a link
     void close();
 
-    Text read_line();
+    text::Text read_line();
 
     void write(std::string_view text) {
         if (mode_ == Mode::writing) out_.put(text, [this] { flush(); });
@@ -66,7 +66,7 @@ private:
     [[noreturn]] void fail(int code, std::string_view action) const;
     bool fill();  // reads the next block; false at the end of the file
 
-    Text name_;
+    text::Text name_;
     int fd_ = -1;
     Mode mode_ = Mode::closed;
     OutputBuffer out_;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/safe_text.hpp"
+#include "text/safe_text.hpp"
 
 namespace console {
 namespace {
@@ -44,7 +44,7 @@ std::string error_line(const IoError& error) {
     std::string line = "zuftest: ";
     line += error.action;
     line += " '";
-    append_safe(error.name.view(), line);
+    text::append_safe(error.name.view(), line);
     line += "': ";
     if (error.unwritten > 0) {
         line += std::to_string(error.unwritten);

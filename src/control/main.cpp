@@ -19,7 +19,7 @@ console::ConsoleSettings console_settings(const control::Settings& settings) {
     console.no_color = no_color != nullptr && *no_color != '\0';
     const char* term = std::getenv("TERM");
     console.dumb = term == nullptr || std::string_view(term) == "dumb";
-    if (const char* colours = std::getenv("COLORFGBG")) console.background = console::colorfgbg_background(colours);
+    if (const char* colours = std::getenv("COLORFGBG")) console.background = editor::colorfgbg_background(colours);
     return console;
 }
 

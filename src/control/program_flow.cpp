@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "console/safe_text.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
-#include "control/test_file_choice.hpp"
+#include "control/file_choice.hpp"
 #include "control/title_screen.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"
 #include "sections/sections.hpp"
+#include "text/safe_text.hpp"
 
 namespace control {
 namespace {
@@ -57,7 +57,7 @@ void offer_sections(dialogue::Dialogue& dialogue, TextFile& directions_file, Tex
 // "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
 std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
     if (unused.count == 0) return {};
-    std::string note = "zuftest: " + console::safe_text(answers_file) + ": ";
+    std::string note = "zuftest: " + text::safe_text(answers_file) + ": ";
     if (unused.count == 1)
         note += "line " + std::to_string(unused.first) + " was not used";
     else

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "console/safe_text.hpp"
+#include "text/safe_text.hpp"
 
 namespace dialogue {
 namespace {
@@ -19,11 +19,11 @@ bool fits_a_counter(std::int32_t number) {
 
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
     std::string line = "zuftest: ";
-    console::append_safe(origin.source, line);
+    text::append_safe(origin.source, line);
     line += " line ";
     line += std::to_string(origin.line);
     line += ": '";
-    console::append_safe(answer, line);
+    text::append_safe(answer, line);
     line += "' ";
     line += why;
     return line;
@@ -34,22 +34,22 @@ void Dialogue::report_refusal(std::string_view answer, std::string_view why) {
         errors_.write_line(refusal_line(*origin, answer, why) + "; asked again");
 }
 
-std::optional<bool> Dialogue::answer_yes_no(std::string_view prompt, console::Recording recording) {
+std::optional<bool> Dialogue::ask_yes_no_once(std::string_view prompt, console::Recording recording) {
     screen_.write(prompt);
     return read_yes_no(prompt, recording);
 }
 
 std::optional<bool> Dialogue::read_yes_no(std::string_view prompt, console::Recording recording) {
-    const console::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
+    const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
     const char first = answer.empty() ? '\r' : answer[0];
     if (is_yes(first) || is_no(first)) return is_yes(first);
     report_refusal(answer, kNotYesNo);
     return std::nullopt;
 }
 
-bool Dialogue::ask_yes_no(std::string_view prompt, console::Recording recording) {
+bool Dialogue::ask_yes_no_until_answered(std::string_view prompt, console::Recording recording) {
     for (;;)
-        if (const std::optional<bool> yes = answer_yes_no(prompt, recording)) return *yes;
+        if (const std::optional<bool> yes = ask_yes_no_once(prompt, recording)) return *yes;
 }
 
 std::int16_t Dialogue::ask_number() {
@@ -67,7 +67,7 @@ bool Dialogue::offer_section(std::string_view name) {
     screen_.write("Would you like a");
     screen_.write(name);
     screen_.write_line("section on this test?  Yes or no?");
-    return ask_yes_no(kMarker);
+    return ask_yes_no_until_answered(kMarker);
 }
 
 }  // namespace dialogue

@@ -14,8 +14,8 @@
 #include "console/keyboard.hpp"
 #include "console/line_source.hpp"
 #include "console/screen.hpp"
-#include "console/text.hpp"
 #include "dialogue/item_number.hpp"
+#include "text/text.hpp"
 
 namespace dialogue {
 
@@ -28,8 +28,8 @@ inline bool is_no(char c) { return c == 'N' || c == 'n'; }
 
 // "st", "nd", "rd" for 1, 2, 3 and "th" for every other number; a padded text, so that it is
 // copied as one block.
-inline console::PaddedText ordinal_suffix(Count n) {
-    static constexpr std::array<char, 8 + console::kPadding> kSuffixes{'t', 'h', 's', 't', 'n', 'd', 'r', 'd'};
+inline text::PaddedText ordinal_suffix(Count n) {
+    static constexpr std::array<char, 8 + text::kPadding> kSuffixes{'t', 'h', 's', 't', 'n', 'd', 'r', 'd'};
     const std::size_t which = n >= 1 && n <= 3 ? static_cast<std::size_t>(n) : 0;
     return {{kSuffixes.data() + 2 * which, 2}};
 }
@@ -51,17 +51,17 @@ public:
     void clear_screen() { screen_.clear(); }
 
     // Writes the prompt and reads one typed line.
-    console::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on) {
+    text::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on) {
         screen_.write(prompt);
         return keyboard_.read_line(prompt, console::LineKind::text, recording);
     }
     // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
     // Any other line gives nothing: it is reported as refused, and the caller asks again.
-    std::optional<bool> answer_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
+    std::optional<bool> ask_yes_no_once(std::string_view prompt, console::Recording recording = console::Recording::on);
     // Writes the prompt and reads answers until one is yes or no: true for yes.
-    bool ask_yes_no(std::string_view prompt, console::Recording recording = console::Recording::on);
+    bool ask_yes_no_until_answered(std::string_view prompt, console::Recording recording = console::Recording::on);
     // The same, writing the question line and then the prompt again every time.
-    bool ask_yes_no(std::string_view question, std::string_view prompt) {
+    bool ask_yes_no_repeating_question(std::string_view question, std::string_view prompt) {
         for (;;) {
             screen_.write(question, "\n", prompt);
             if (const std::optional<bool> yes = read_yes_no(prompt, console::Recording::on)) return *yes;
@@ -72,7 +72,7 @@ public:
     std::int16_t ask_number();
     // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
     // "What is the 2nd" " statement?"), then the marker.
-    console::Text ask_item(const ItemNumber& n, std::string_view what) {
+    text::Text ask_item(const ItemNumber& n, std::string_view what) {
         screen_.write("What is the ", n.digits(), ordinal_suffix(n.value()), what, "\n", kMarker);
         return keyboard_.read_line(kMarker, console::LineKind::text, console::Recording::on);
     }
@@ -89,7 +89,7 @@ public:
     void record(std::string_view line) { keyboard_.record(line); }
 
 private:
-    // Reads the answer to a yes/no question whose prompt is on the screen (see answer_yes_no).
+    // Reads the answer to a yes/no question whose prompt is on the screen (see ask_yes_no_once).
     std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording);
 
     console::Screen& screen_;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/short_copy.hpp"
+#include "text/short_copy.hpp"
 
 namespace dialogue {
 
@@ -16,7 +16,7 @@ public:
     std::int64_t value() const { return value_; }
     // The digits lie in a padded buffer, so they are copied as one block. (The bound tells the
     // compiler what copying them can take; first_ never passes it.)
-    console::PaddedText digits() const { return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}}; }
+    text::PaddedText digits() const { return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}}; }
 
     // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
     ItemNumber& operator++() {
@@ -38,8 +38,8 @@ public:
 private:
     static constexpr std::size_t kDigits = 20;  // enough for any std::int64_t
     // The digits end at kDigits; the padding behind lets them be read as a padded text.
-    std::array<char, kDigits + console::kPadding> digits_ = [] {
-        std::array<char, kDigits + console::kPadding> zeros{};
+    std::array<char, kDigits + text::kPadding> digits_ = [] {
+        std::array<char, kDigits + text::kPadding> zeros{};
         std::fill_n(zeros.begin(), kDigits, '0');
         return zeros;
     }();

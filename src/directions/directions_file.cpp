@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 7> kDefaultDirections{
     "Essay: In paragraph form, in the lines below, answer the following essay question.",
 };
 
-console::Text framed(std::string_view inner) {
-    console::Text line("0");
+text::Text framed(std::string_view inner) {
+    text::Text line("0");
     line.append(inner);
     line.append("0");
     return line;
@@ -55,13 +55,13 @@ void first_run_notice(console::Screen& screen) {
 
 }  // namespace
 
-console::Text header_line(std::size_t k) {
-    if (k == 0) return console::Text(kFirstLine);
+text::Text header_line(std::size_t k) {
+    if (k == 0) return text::Text(kFirstLine);
     if (k == 1) return framed(std::string(39, ' ') + std::string(kCredit) + std::string(7, ' '));
     if (k >= 2 && k <= 6) return framed(kArtTop[k - 2]);
     if (k == 7 || k == 8) return framed(std::string(73, ' '));
     if (k >= 9 && k <= 14) return framed(kArtBottom[k - 9]);
-    return console::Text(kLastLine);
+    return text::Text(kLastLine);
 }
 
 console::TextFile open_directions(console::Screen& screen, console::Keyboard& keyboard) {

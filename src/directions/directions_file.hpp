@@ -6,8 +6,8 @@
 
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
-#include "console/text.hpp"
 #include "console/text_file.hpp"
+#include "text/text.hpp"
 
 namespace directions {
 
@@ -15,7 +15,7 @@ inline constexpr std::string_view kFileName = "change_directions.txt";
 inline constexpr std::size_t kHeaderLines = 16;
 
 // Line k (0-based) of the protected header, exactly as the file must hold it.
-console::Text header_line(std::size_t k);
+text::Text header_line(std::size_t k);
 
 // The directions file, open for reading at its first line. An existing file is used as it is;
 // otherwise it is written with its defaults, the user is told about it, and the program waits

@@ -1,6 +1,6 @@
 // Completion statements, numbered, each ending in a blank to fill in.
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
@@ -13,13 +13,13 @@ void write_completion(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
 
         test_file.write_line("  ");  // the gap line
         write_item_number(test_file, number);
         test_file.write(statement);
         test_file.write_line(" ______________________.");  // the completion blank
-    } while (dialogue.ask_yes_no("Would you like to have another statement?", "Yes or No?  > "));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to have another statement?", "Yes or No?  > "));
 }
 
 }  // namespace sections

@@ -2,8 +2,8 @@
 // the user types (streamed to the file, never held whole), then its ruled answer lines.
 #include <string>
 
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -12,7 +12,8 @@ const std::string kRuledLine(69, '_');
 
 // Glues each addition to the open question line until the user needs no more space.
 void write_additions(Dialogue& dialogue, TextFile& test_file) {
-    while (dialogue.ask_yes_no("Do you need more space to write your essay question? Yes or No?", dialogue::kMarker)) {
+    while (dialogue.ask_yes_no_repeating_question("Do you need more space to write your essay question? Yes or No?",
+                                                  dialogue::kMarker)) {
         dialogue.say_line("What would you like to add?");
         test_file.write(dialogue.ask_text(dialogue::kMarker));
     }
@@ -35,7 +36,7 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
             dialogue.say_line(":");
         }
         dialogue.say_line("Please write in your essay question below. More space will be provided later if needed.");
-        const console::Text question = dialogue.ask_text(dialogue::kMarker);
+        const text::Text question = dialogue.ask_text(dialogue::kMarker);
 
         test_file.write_line();
         if (count > 1) write_item_number(test_file, number);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -59,8 +59,8 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
     }
     dialogue::ItemNumber statements;
     dialogue::ItemNumber answers;
-    console::Text statement = dialogue.ask_item(++statements, " statement?");
-    console::Text answer = dialogue.ask_item(++answers, " answer?");
+    text::Text statement = dialogue.ask_item(++statements, " statement?");
+    text::Text answer = dialogue.ask_item(++answers, " answer?");
     write_statement(test_file, statements, statement);
     test_file.write(kBetweenColumns);
     write_answer(test_file, answers, answer);
@@ -78,9 +78,11 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
             answer = dialogue.ask_item(++answers, " answer?");
         }
         if (more_statements)
-            more_statements = dialogue.ask_yes_no("Would you like another statement?", "Yes or No?  > ");
+            more_statements =
+                dialogue.ask_yes_no_repeating_question("Would you like another statement?", "Yes or No?  > ");
         if (more_answers)
-            more_answers = dialogue.ask_yes_no("Would you like another possible answer", "Yes or No?   > ");
+            more_answers =
+                dialogue.ask_yes_no_repeating_question("Would you like another possible answer", "Yes or No?   > ");
 
         if (statement_read && answer_read) {
             write_statement(test_file, statements, statement);

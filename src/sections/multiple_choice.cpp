@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 namespace {
@@ -20,7 +20,7 @@ void write_answers(Dialogue& dialogue, TextFile& test_file, int count) {
     dialogue::ItemNumber number;
     while (number.value() < count) {
         ++number;
-        const console::Text answer = dialogue.ask_item(number, " answer?");
+        const text::Text answer = dialogue.ask_item(number, " answer?");
         test_file.write(answer_label(number.value()));
         test_file.write(". ");
         test_file.write_padded(answer, 5);
@@ -35,7 +35,7 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
     for (;;) {
         test_file.write_line(kSpacerLine);
         dialogue.say_line("Would you like another multiple choice question?");
-        if (const std::optional<bool> yes = dialogue.answer_yes_no(dialogue::kMarker)) return *yes;
+        if (const std::optional<bool> yes = dialogue.ask_yes_no_once(dialogue::kMarker)) return *yes;
     }
 }
 
@@ -47,7 +47,7 @@ void write_multiple_choice(Dialogue& dialogue, std::string_view directions, Text
     do {
         ++number;
         dialogue.say_line();
-        const console::Text question = dialogue.ask_item(number, " question?");
+        const text::Text question = dialogue.ask_item(number, " question?");
         dialogue.say_line();
 
         test_file.write_line("   ");  // the gap line

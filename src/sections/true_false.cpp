@@ -1,6 +1,6 @@
 // True/false statements, numbered, each behind an answer blank.
+#include "sections/file_lines.hpp"
 #include "sections/sections.hpp"
-#include "sections/test_file_lines.hpp"
 
 namespace sections {
 
@@ -10,13 +10,14 @@ void write_true_false(Dialogue& dialogue, std::string_view directions, TextFile&
     do {
         ++number;
         dialogue.say_line();
-        const console::Text statement = dialogue.ask_item(number, " statement?");
+        const text::Text statement = dialogue.ask_item(number, " statement?");
         dialogue.say_line();
 
         // The answer blank, the number and the statement.
         test_file.write_line(" _____________ ", number.digits(), ". ", statement);
         test_file.write_line(kSpacerLine);
-    } while (dialogue.ask_yes_no("Would you like to add another true/false statement?", dialogue::kMarker));
+    } while (dialogue.ask_yes_no_repeating_question("Would you like to add another true/false statement?",
+                                                    dialogue::kMarker));
 }
 
 }  // namespace sections

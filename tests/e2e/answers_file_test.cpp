@@ -167,12 +167,12 @@ TEST(TestFileName, TypedThatCannotBeUsedIsAskedAgain) {
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
     s.send("./" + kAnswers + "\r");
     ASSERT_TRUE(s.wait_for("The test file cannot be the answers file.")) << s.screen();
-    s.send(flow::DIRECTIONS + "\r");
+    s.send(flow::kDirections + "\r");
     ASSERT_TRUE(s.wait_for("The test file cannot be the directions file.")) << s.screen();
     s.send("t.txt\r");
     flow::decline_from(s, 0);
     EXPECT_EQ(dir.read(kAnswers), "t.txt\n" + flow::decline_from(0));
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
     EXPECT_EQ(dir.read("t.txt"), "");
     EXPECT_THAT(s.output(), Not(HasSubstr("asked again")));
 }
@@ -276,9 +276,9 @@ const std::size_t kHalf = joined({kRefusing.begin(), kRefusing.begin() + 12}).si
 const RefusalCase kRefusals[] = {
     {"FromTheAnswersFile", kRefusingLines, "", reports(kAnswers)},
     // Names are refused too when typed or piped, not only answers.
-    {"FromAPipe", "", "\n" + flow::DIRECTIONS + "\n" + kRefusingLines,
+    {"FromAPipe", "", "\n" + flow::kDirections + "\n" + kRefusingLines,
      refused("input", 1, "", "is not a file name") +
-         refused("input", 2, flow::DIRECTIONS, "is the directions file, not a test file") + reports("input", 2)},
+         refused("input", 2, flow::kDirections, "is the directions file, not a test file") + reports("input", 2)},
     // Each source counts its own lines.
     {"FromTheFileThenFromAPipe", kRefusingLines.substr(0, kHalf), kRefusingLines.substr(kHalf),
      reports(kAnswers, 0, 1, 12) + reports("input", -12, 13)},
@@ -407,9 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedName{"ItsOwnName", kAnswers, true, "is the answers file, not a test file"},
                     RefusedName{"ItsOwnNameAnotherWay", "./" + kAnswers, true, "is the answers file, not a test file"},
                     // Before a first run has made it, it would be made and then emptied.
-                    RefusedName{"TheDirectionsFileStillToBeMade", flow::DIRECTIONS, false,
+                    RefusedName{"TheDirectionsFileStillToBeMade", flow::kDirections, false,
                                 "is the directions file, not a test file"},
-                    RefusedName{"TheDirectionsFileAnotherWay", "./" + flow::DIRECTIONS, true,
+                    RefusedName{"TheDirectionsFileAnotherWay", "./" + flow::kDirections, true,
                                 "is the directions file, not a test file"},
                     RefusedName{"Nothing", "", true, "is not a file name"}),
     support::CaseName());

@@ -27,14 +27,14 @@ TEST(Transcript, HoldsNoEscapeByteOnAnyPath) {
         const auto run = e2e::run_piped(
             dir, "\nt.txt\ny\nA\nB\nC\n" + std::string("n\nn\nn\nn\nn\nn\n") + "y\nsome\n1\nq\nn\n1\n\n");
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_THAT(run.out, HasSubstr(flow::INVALID_NUMBER));
+        EXPECT_THAT(run.out, HasSubstr(flow::kInvalidNumber));
         EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
         EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
     }
     {
         SCOPED_TRACE("a changed header");
         e2e::TempDir dir;
-        dir.write(flow::DIRECTIONS, "changed\r\n");
+        dir.write(flow::kDirections, "changed\r\n");
         const auto run = e2e::run_piped(dir, "\n");
         EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     }
@@ -102,7 +102,7 @@ TEST_P(NumberAnswer, GivesItsValueOrIsAskedForAgain) {
     const size_t at = run.out.find(question);
     ASSERT_NE(at, std::string::npos) << run.out;
     const std::string dialogue = run.out.substr(at);
-    EXPECT_EQ(count(dialogue, flow::INVALID_NUMBER + "\n > "), static_cast<size_t>(c.rejections)) << dialogue;
+    EXPECT_EQ(count(dialogue, flow::kInvalidNumber + "\n > "), static_cast<size_t>(c.rejections)) << dialogue;
     EXPECT_EQ(count(dialogue, "How many lines"), 1u) << "the question is not repeated";
 }
 
@@ -132,7 +132,7 @@ TEST(NumberAnswer, SecondWordIsTheNextAttemptWithoutNewInput) {
     EXPECT_THAT(run.out,
                 HasSubstr("How many lines do you want to be available in which to write the answer?\n"
                           " > abc def\n" +
-                          flow::INVALID_NUMBER + "\n > " + flow::INVALID_NUMBER + "\n > \n1\n" + flow::FAREWELL));
+                          flow::kInvalidNumber + "\n > " + flow::kInvalidNumber + "\n > \n1\n" + flow::kFarewell));
 }
 
 }  // namespace

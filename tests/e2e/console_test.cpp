@@ -17,11 +17,11 @@
 
 namespace {
 
-const std::string PROMPT = "Title of course   > ";  // 20 columns
-constexpr int PROMPT_COLS = 20;
+const std::string kPrompt = "Title of course   > ";  // 20 columns
+constexpr int kPromptCols = 20;
 constexpr int kScreenCols = 80;
 
-const std::string LEFT = "\x1b[D", RIGHT = "\x1b[C", HOME = "\x1b[H", END = "\x1b[F";
+const std::string kLeft = "\x1b[D", kRight = "\x1b[C", kHome = "\x1b[H", kEnd = "\x1b[F";
 
 // Characters that tell their own index apart: 'a'..'z', 'A'..'Z', '0'..'9' over and over.
 std::string pattern(size_t n) {
@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(s_->wait_for(flow::offer(0))) << s_->screen();
         ASSERT_TRUE(s_->wait_for(" > ")) << s_->screen();
         s_->send("y\r");
-        ASSERT_TRUE(s_->wait_for(PROMPT)) << s_->screen();
-        row_ = flow::row_of(*s_, trim_right(PROMPT));
+        ASSERT_TRUE(s_->wait_for(kPrompt)) << s_->screen();
+        row_ = flow::row_of(*s_, trim_right(kPrompt));
         ASSERT_GE(row_, 0);
     }
 
@@ -114,11 +114,11 @@ TEST_P(LineEditing, ShowsAndStoresTheEditedLine) {
     ASSERT_NO_FATAL_FAILURE(start());
     for (const auto& [keys, shown] : c.before) {
         s().send(keys);
-        ASSERT_TRUE(shows({PROMPT + shown})) << rows_text();
+        ASSERT_TRUE(shows({kPrompt + shown})) << rows_text();
     }
     s().send(c.keys);
-    const std::vector<std::string> rows = wrapped(PROMPT + c.line, kScreenCols);
-    const int cursor = PROMPT_COLS + c.cursor;
+    const std::vector<std::string> rows = wrapped(kPrompt + c.line, kScreenCols);
+    const int cursor = kPromptCols + c.cursor;
     ASSERT_TRUE(shows(rows, cursor / kScreenCols, cursor % kScreenCols)) << rows_text();
     // Nothing else follows (a key's bytes echoed as text, or a refused character, say).
     s().settle();
@@ -128,58 +128,58 @@ TEST_P(LineEditing, ShowsAndStoresTheEditedLine) {
     EXPECT_EQ(title, c.line);
 }
 
-const std::string IGNORED_KEYS =
+const std::string kIgnoredKeys =
     std::string("\x1b[5~") + "\x1b[6~" + "\x1bOP" + "\x1bOS" + "\x1b[15~" + "\x1b[24~" + "\x1b[5;5~" + "\x1a";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditing,
-    testing::Values(EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
-                    EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
-                    EditCase{"BackspaceOnEmptyLine",
-                             "\x7f\x13"
-                             "a",
-                             "a", 1},
-                    EditCase{"BackspaceInsideRemovesTheCharacterBefore",
-                             "abc" + LEFT +
-                                 "\x7f"
-                                 "Z",
-                             "aZ", 2},
-                    EditCase{"CtrlYClears",
-                             "abc\x19"
-                             "de",
-                             "de", 2},
-                    EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
-                    EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + HOME + "X" + END + "g", "Xbcdefg", 7},
-                    EditCase{"HomeEndOtherForms", "abcdef\x1b[1~X\x1b[4~g\x1bOHY\x1bOFh\x1b[7~Z\x1b[8~i", "Zbcdefghi",
-                             9},
-                    EditCase{"LeftOverwrites", "abcdef" + LEFT + LEFT + "Y", "abcdYf", 5},
-                    EditCase{"RightOverwrites", "abcdef" + HOME + RIGHT + "Z" + "\x1bOD\x1bOC", "aZcdef", 2},
-                    EditCase{"RightStopsAtTheEnd", "ab" + RIGHT + RIGHT + "c", "abc", 3},
-                    EditCase{"LeftStopsAtTheStart", "ab" + HOME + LEFT + "X", "Xb", 1},
-                    EditCase{"IgnoredKeys", "ab" + IGNORED_KEYS + "c", "abc", 3},
-                    EditCase{"DeleteRemovesTheCharacterUnderTheCursor", "abc" + LEFT + LEFT + "\x1b[3~Z", "aZ", 2},
-                    EditCase{"InsertModePutsCharactersBefore", "abc" + HOME + "\x1b[2~XY", "XYabc", 2},
-                    // Ctrl+A, Ctrl+F twice, Ctrl+K, Ctrl+E, " four", Ctrl+W, Ctrl+B, Ctrl+D
-                    EditCase{"ReadlineKeys", "one two three\x01\x06\x06\x0b\x05 four\x17\x02\x04", "on", 2},
-                    // Ctrl+U keeps what stands from the cursor on
-                    EditCase{"KillToTheStart", "Plant cells" + LEFT + LEFT + LEFT + LEFT + LEFT + "\x15", "cells", 0},
-                    EditCase{"WordKeys",
-                             "one two" +
-                                 std::string("\x1b"
-                                             "b") +
-                                 "X\x1b[1;5D" + "Y" +
-                                 std::string("\x1b"
-                                             "f") +
-                                 "Z",
-                             "one YwoZ", 8},
-                    EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + HOME, "abc", 0},
-                    // 20 + 254 = 274 = 3 * 80 + 34
-                    EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
-                    // € (3 bytes) does not fit after 252 bytes of é, a does; é (2 bytes) then does not, b
-                    // does; c finds the line full. 20 + 128 characters = 80 + 68.
-                    EditCase{"RefusesACharacterThatWouldNotFitWholeIn254Bytes",
-                             support::repeat("\xc3\xa9", 126) + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c",
-                             support::repeat("\xc3\xa9", 126) + "ab", 128}),
+    testing::Values(
+        EditCase{"PlainTyping", "Physics 1", "Physics 1", 9},
+        EditCase{"BackspaceAndCtrlS", "abcde\x7f\x08\x13X", "abX", 3},
+        EditCase{"BackspaceOnEmptyLine",
+                 "\x7f\x13"
+                 "a",
+                 "a", 1},
+        EditCase{"BackspaceInsideRemovesTheCharacterBefore",
+                 "abc" + kLeft +
+                     "\x7f"
+                     "Z",
+                 "aZ", 2},
+        EditCase{"CtrlYClears",
+                 "abc\x19"
+                 "de",
+                 "de", 2},
+        EditCase{"EscClears", "de", "de", 2, {{"abc", "abc"}, {"\x1b", ""}}},
+        EditCase{"HomeAndEndOverwriteAndAppend", "abcdef" + kHome + "X" + kEnd + "g", "Xbcdefg", 7},
+        EditCase{"HomeEndOtherForms", "abcdef\x1b[1~X\x1b[4~g\x1bOHY\x1bOFh\x1b[7~Z\x1b[8~i", "Zbcdefghi", 9},
+        EditCase{"LeftOverwrites", "abcdef" + kLeft + kLeft + "Y", "abcdYf", 5},
+        EditCase{"RightOverwrites", "abcdef" + kHome + kRight + "Z" + "\x1bOD\x1bOC", "aZcdef", 2},
+        EditCase{"RightStopsAtTheEnd", "ab" + kRight + kRight + "c", "abc", 3},
+        EditCase{"LeftStopsAtTheStart", "ab" + kHome + kLeft + "X", "Xb", 1},
+        EditCase{"IgnoredKeys", "ab" + kIgnoredKeys + "c", "abc", 3},
+        EditCase{"DeleteRemovesTheCharacterUnderTheCursor", "abc" + kLeft + kLeft + "\x1b[3~Z", "aZ", 2},
+        EditCase{"InsertModePutsCharactersBefore", "abc" + kHome + "\x1b[2~XY", "XYabc", 2},
+        // Ctrl+A, Ctrl+F twice, Ctrl+K, Ctrl+E, " four", Ctrl+W, Ctrl+B, Ctrl+D
+        EditCase{"ReadlineKeys", "one two three\x01\x06\x06\x0b\x05 four\x17\x02\x04", "on", 2},
+        // Ctrl+U keeps what stands from the cursor on
+        EditCase{"KillToTheStart", "Plant cells" + kLeft + kLeft + kLeft + kLeft + kLeft + "\x15", "cells", 0},
+        EditCase{"WordKeys",
+                 "one two" +
+                     std::string("\x1b"
+                                 "b") +
+                     "X\x1b[1;5D" + "Y" +
+                     std::string("\x1b"
+                                 "f") +
+                     "Z",
+                 "one YwoZ", 8},
+        EditCase{"EnterInsideTheLineKeepsItWhole", "abc" + kHome, "abc", 0},
+        // 20 + 254 = 274 = 3 * 80 + 34
+        EditCase{"HoldsAtMost254CharactersAcrossWrappedRows", pattern(300), pattern(254), 254},
+        // € (3 bytes) does not fit after 252 bytes of é, a does; é (2 bytes) then does not, b
+        // does; c finds the line full. 20 + 128 characters = 80 + 68.
+        EditCase{"RefusesACharacterThatWouldNotFitWholeIn254Bytes",
+                 support::repeat("\xc3\xa9", 126) + "\xe2\x82\xac" + "a" + "\xc3\xa9" + "b" + "c",
+                 support::repeat("\xc3\xa9", 126) + "ab", 128}),
     support::CaseName());
 
 TEST_F(TitleLine, TabAndControlCharactersAreTakenAsTyped) {
@@ -201,32 +201,32 @@ TEST_F(TitleLine, EditsAWrappedLineAcrossItsRows) {
     std::string line = pattern(60);
     // 20 + 60 fills the row: the cursor waits at the start of the next one.
     s().send(line);
-    ASSERT_TRUE(shows({PROMPT + line}, 1, 0)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + line}, 1, 0)) << rows_text();
     // Backspace goes back over the row boundary.
     s().send("\x7f");
     line.pop_back();
-    ASSERT_TRUE(shows({PROMPT + line}, 0, 79)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + line}, 0, 79)) << rows_text();
 
     // The full 254 characters, then edits in its second row and at a row's last column.
     line = pattern(254);
     s().send("\x19" + line);
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80))) << rows_text();
-    s().send(HOME);
-    for (int i = 0; i < 100; ++i) s().send(RIGHT);
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 80))) << rows_text();
+    s().send(kHome);
+    for (int i = 0; i < 100; ++i) s().send(kRight);
     s().send("X");
     line[100] = 'X';
     // The cursor behind it: index 101 at column 20 + 101 - 80.
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 1, 41)) << rows_text();
-    for (int i = 0; i < 42; ++i) s().send(LEFT);
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 80), 1, 41)) << rows_text();
+    for (int i = 0; i < 42; ++i) s().send(kLeft);
     s().send("Y");
     line[59] = 'Y';
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 1, 0)) << rows_text();
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 80), 1, 0)) << rows_text();
     EXPECT_EQ(s().cell(row_, 79).ch, "Y");
     // The line is full: a character at the end is refused, Backspace then makes room.
-    s().send(END + "!" + "\x7f\x7f\x7f" + "Z");
+    s().send(kEnd + "!" + "\x7f\x7f\x7f" + "Z");
     line.resize(251);
     line += "Z";
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80), 3, 32)) << rows_text();
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 80), 3, 32)) << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, line);
@@ -236,21 +236,21 @@ TEST_F(TitleLine, AResizedWindowRedrawsTheLineForItsNewWidth) {
     ASSERT_NO_FATAL_FAILURE(start());
     std::string line = pattern(110);
     s().send(line);
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 80))) << rows_text();
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 80))) << rows_text();
 
     s().resize(25, 60);
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 60), 2, 10)) << rows_text();  // 20 + 110 = 2 * 60 + 10
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 60), 2, 10)) << rows_text();  // 20 + 110 = 2 * 60 + 10
     // Editing goes on at the new width.
-    s().send(HOME + "H" + END + "E");
+    s().send(kHome + "H" + kEnd + "E");
     line[0] = 'H';
     line += "E";
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 60), 2, 11)) << rows_text();
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 60), 2, 11)) << rows_text();
 
     s().resize(25, 100);
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 100), 1, 31)) << rows_text();
-    s().send(LEFT + "e");
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 100), 1, 31)) << rows_text();
+    s().send(kLeft + "e");
     line.back() = 'e';
-    ASSERT_TRUE(shows(wrapped(PROMPT + line, 100))) << rows_text();
+    ASSERT_TRUE(shows(wrapped(kPrompt + line, 100))) << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, line);
@@ -262,23 +262,23 @@ TEST_F(TitleLine, EditsUtf8CharactersAsWholeCharacters) {
         "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2"
         "b");  // a é € 漢 b
     // 漢 takes two columns.
-    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2"
-                                "b"},
-                      0, PROMPT_COLS + 6))
+    ASSERT_TRUE(shows({kPrompt + "a\xc3\xa9\xe2\x82\xac\xe6\xbc\xa2"
+                                 "b"},
+                      0, kPromptCols + 6))
         << rows_text();
-    EXPECT_EQ(s().cell(row_, PROMPT_COLS + 3).ch, "\xe6\xbc\xa2");
+    EXPECT_EQ(s().cell(row_, kPromptCols + 3).ch, "\xe6\xbc\xa2");
 
     // Backspace takes whole characters: b, then 漢.
     s().send("\x7f\x7f");
-    ASSERT_TRUE(shows({PROMPT + "a\xc3\xa9\xe2\x82\xac"}, 0, PROMPT_COLS + 3)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + "a\xc3\xa9\xe2\x82\xac"}, 0, kPromptCols + 3)) << rows_text();
     // Left steps over whole characters; typing replaces the whole character under the cursor,
     // in both directions of size.
-    s().send(LEFT + LEFT + "x" + "\xc3\xbc");  // é becomes x, € becomes ü
-    ASSERT_TRUE(shows({PROMPT + "ax\xc3\xbc"}, 0, PROMPT_COLS + 3)) << rows_text();
-    s().send(HOME + RIGHT + RIGHT + "\xe2\x82\xac" + END + "z");
-    ASSERT_TRUE(shows({PROMPT + "ax\xe2\x82\xac"
-                                "z"},
-                      0, PROMPT_COLS + 4))
+    s().send(kLeft + kLeft + "x" + "\xc3\xbc");  // é becomes x, € becomes ü
+    ASSERT_TRUE(shows({kPrompt + "ax\xc3\xbc"}, 0, kPromptCols + 3)) << rows_text();
+    s().send(kHome + kRight + kRight + "\xe2\x82\xac" + kEnd + "z");
+    ASSERT_TRUE(shows({kPrompt + "ax\xe2\x82\xac"
+                                 "z"},
+                      0, kPromptCols + 4))
         << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
@@ -291,11 +291,11 @@ TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {
     ASSERT_NO_FATAL_FAILURE(start());
     const std::string line = pattern(59);  // up to column 79, one column left
     s().send(line + "\xe6\xbc\xa2");
-    ASSERT_TRUE(shows({PROMPT + line, "\xe6\xbc\xa2"}, 1, 2)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + line, "\xe6\xbc\xa2"}, 1, 2)) << rows_text();
     s().send("\x7f");
-    ASSERT_TRUE(shows({PROMPT + line}, 0, 79)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + line}, 0, 79)) << rows_text();
     s().send("b");
-    ASSERT_TRUE(shows({PROMPT + line + "b"}, 1, 0)) << rows_text();
+    ASSERT_TRUE(shows({kPrompt + line + "b"}, 1, 0)) << rows_text();
     std::string title;
     ASSERT_NO_FATAL_FAILURE(finish(title));
     EXPECT_EQ(title, line + "b");

@@ -24,13 +24,13 @@ std::vector<std::string> entries(const e2e::TempDir& dir) {
 // A run on a changed header: the message, the farewell, nothing asked, nothing created.
 void expect_refused(const std::string& content) {
     e2e::TempDir dir;
-    dir.write(flow::DIRECTIONS, content);
+    dir.write(flow::kDirections, content);
     const auto run = e2e::run_piped(dir, "t.txt\nn\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, flow::banner_transcript() + flow::CHANGED + flow::FAREWELL);
+    EXPECT_EQ(run.out, flow::banner_transcript() + flow::kChanged + flow::kFarewell);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), content);
-    EXPECT_EQ(entries(dir), std::vector<std::string>{flow::DIRECTIONS});
+    EXPECT_EQ(dir.read(flow::kDirections), content);
+    EXPECT_EQ(entries(dir), std::vector<std::string>{flow::kDirections});
 }
 
 // One protected line changed in one way.
@@ -105,11 +105,11 @@ struct Reading {
 
 Reading directions_and_essay(const std::string& content) {
     e2e::TempDir dir;
-    dir.write(flow::DIRECTIONS, content);
+    dir.write(flow::kDirections, content);
     // name, header no, test directions yes, five no, essay yes: 1 question "q", no more space, 0 lines.
     const auto run = e2e::run_piped(dir, "t.txt\nn\ny\nn\nn\nn\nn\nn\ny\n1\nq\nn\n0\n\n");
     EXPECT_EQ(run.out.find("sensative"), std::string::npos) << "the header was taken as changed";
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), content);
+    EXPECT_EQ(dir.read(flow::kDirections), content);
     return {dir.exists("t.txt") ? dir.read("t.txt") : "<no test file>", run.status};
 }
 

@@ -13,19 +13,19 @@
 
 namespace flow {
 
-inline const std::string DIRECTIONS = "change_directions.txt";
-inline const std::string NAME_QUESTION =
+inline const std::string kDirections = "change_directions.txt";
+inline const std::string kNameQuestion =
     "What would you like to name the file where your test will be saved?\n"
     "(For ease, you may want to save it in the format name.txt or name.doc)\n"
     " > ";
-inline const std::string NEEDS_A_NAME = "The test file needs a name.";
-inline const std::string EXISTS = "The file that you specified already exists, do you want to overwrite?";
-inline const std::string CONFIRM = "Are you sure you want to overwrite? Yes or No  > ";
-inline const std::string CHANGED =
+inline const std::string kNeedsAName = "The test file needs a name.";
+inline const std::string kExists = "The file that you specified already exists, do you want to overwrite?";
+inline const std::string kConfirm = "Are you sure you want to overwrite? Yes or No  > ";
+inline const std::string kChanged =
     "File, change_directions.txt was changed in a sensative area,\n"
     "please repair or erase!\n";
-inline const std::string FAREWELL = "Thank you for using the Zuf's Test Duvudeved.\n<-Press any key to quit->\n";
-inline const std::string INVALID_NUMBER = "That answer is an invalid answer, try a number.";
+inline const std::string kFarewell = "Thank you for using the Zuf's Test Duvudeved.\n<-Press any key to quit->\n";
+inline const std::string kInvalidNumber = "That answer is an invalid answer, try a number.";
 
 // The eight section offers, in the order they come.
 inline std::string offer(int i) {

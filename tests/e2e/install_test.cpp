@@ -41,7 +41,7 @@ TEST(Install, PutsTheProgramManPageAndReadmeUnderThePrefixAndTheProgramRuns) {
     const e2e::Finished run = e2e::run_command(elsewhere, {program}, "t.txt\ny\nA\nB\nC\n" + flow::decline_from(1));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(elsewhere.read("t.txt"), "A" + std::string(68, ' ') + "C\r\nB\r\n \r\n \r\n");
-    EXPECT_EQ(elsewhere.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(elsewhere.read(flow::kDirections), e2e::default_directions());
 }
 
 TEST(ManPage, FormatsWithoutAWarningAndNamesTheVersion) {

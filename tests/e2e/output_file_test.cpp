@@ -18,7 +18,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const std::string OLD = "an older test\r\n";
+const std::string kOld = "an older test\r\n";
 
 // What a run writes between the banner and the first offer.
 std::string selection_part(const std::string& out) {
@@ -33,7 +33,7 @@ TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
     e2e::put_default_directions(dir);
     const auto run = e2e::run_piped(dir, "new.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(selection_part(run.out), flow::NAME_QUESTION + "new.txt\n");
+    EXPECT_EQ(selection_part(run.out), flow::kNameQuestion + "new.txt\n");
     EXPECT_EQ(dir.read("new.txt"), "");
 }
 
@@ -67,18 +67,18 @@ TEST_P(OverwriteConfirmation, RepeatsItsPromptUntilYesOrNo) {
     const auto& c = GetParam();
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
-    dir.write("old.txt", OLD);
+    dir.write("old.txt", kOld);
     std::string input = "old.txt\n";
     for (const auto& a : c.answers) input += a + "\n";
     if (!c.overwrite) input += "fresh.txt\n";
     const auto run = e2e::run_piped(dir, input + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    std::string want = flow::NAME_QUESTION + "old.txt\n" + flow::EXISTS + "\n";
-    for (const auto& a : c.answers) want += flow::CONFIRM + a + "\n";
-    if (!c.overwrite) want += "\n" + flow::NAME_QUESTION + "fresh.txt\n";
+    std::string want = flow::kNameQuestion + "old.txt\n" + flow::kExists + "\n";
+    for (const auto& a : c.answers) want += flow::kConfirm + a + "\n";
+    if (!c.overwrite) want += "\n" + flow::kNameQuestion + "fresh.txt\n";
     EXPECT_EQ(selection_part(run.out), want);
-    EXPECT_EQ(dir.read("old.txt"), c.overwrite ? "" : OLD);
+    EXPECT_EQ(dir.read("old.txt"), c.overwrite ? "" : kOld);
     EXPECT_EQ(dir.exists("fresh.txt"), !c.overwrite);
 }
 
@@ -92,16 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, OverwriteConfirmation,
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
-    dir.write("a.txt", OLD);
-    dir.write("b.txt", OLD);
+    dir.write("a.txt", kOld);
+    dir.write("b.txt", kOld);
     const auto run = e2e::run_piped(dir, "a.txt\nn\nb.txt\nn\na.txt\ny\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string asked = flow::EXISTS + "\n" + flow::CONFIRM;
-    EXPECT_EQ(selection_part(run.out), flow::NAME_QUESTION + "a.txt\n" + asked + "n\n\n" + flow::NAME_QUESTION +
-                                           "b.txt\n" + asked + "n\n\n" + flow::NAME_QUESTION + "a.txt\n" + asked +
+    const std::string asked = flow::kExists + "\n" + flow::kConfirm;
+    EXPECT_EQ(selection_part(run.out), flow::kNameQuestion + "a.txt\n" + asked + "n\n\n" + flow::kNameQuestion +
+                                           "b.txt\n" + asked + "n\n\n" + flow::kNameQuestion + "a.txt\n" + asked +
                                            "y\n");
     EXPECT_EQ(dir.read("a.txt"), "");
-    EXPECT_EQ(dir.read("b.txt"), OLD);
+    EXPECT_EQ(dir.read("b.txt"), kOld);
 }
 
 // The file is emptied on the "y", before any section is offered: a run cut off at the first offer
@@ -109,7 +109,7 @@ TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
 TEST(OutputFile, AConfirmedOverwriteEmptiesTheFileAtOnce) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
-    dir.write("old.txt", OLD);
+    dir.write("old.txt", kOld);
     const auto run = e2e::run_piped(dir, "old.txt\ny\n");
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.out, HasSubstr(flow::offer(0)));
@@ -121,11 +121,11 @@ TEST(OutputFile, AnEmptyNameIsAskedForAgain) {
     e2e::put_default_directions(dir);
     const auto run = e2e::run_piped(dir, "\n\nt.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string refused = flow::NAME_QUESTION + "\n" + flow::NEEDS_A_NAME + "\n";
-    EXPECT_EQ(selection_part(run.out), refused + refused + flow::NAME_QUESTION + "t.txt\n");
+    const std::string refused = flow::kNameQuestion + "\n" + flow::kNeedsAName + "\n";
+    EXPECT_EQ(selection_part(run.out), refused + refused + flow::kNameQuestion + "t.txt\n");
     EXPECT_EQ(dir.read("t.txt"), "");
     // The test went to the file, not to the transcript.
-    EXPECT_EQ(run.out.substr(run.out.size() - flow::FAREWELL.size()), flow::FAREWELL);
+    EXPECT_EQ(run.out.substr(run.out.size() - flow::kFarewell.size()), flow::kFarewell);
 }
 
 // Names that cannot be created stop the run with the stop report on standard output, one plain
@@ -150,11 +150,11 @@ TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     const auto run = e2e::run_piped(dir, std::string(c.typed) + "\ny\n" + flow::decline_from(0) + "\n");
     EXPECT_EQ(run.status, c.code);
 
-    const std::string after_name = flow::NAME_QUESTION + c.typed + "\n";
+    const std::string after_name = flow::kNameQuestion + c.typed + "\n";
     const size_t at = run.out.find(after_name);
     ASSERT_NE(at, std::string::npos) << run.out;
     std::string rest = run.out.substr(at + after_name.size());
-    const std::string confirmation = flow::EXISTS + "\n" + flow::CONFIRM + "y\n";
+    const std::string confirmation = flow::kExists + "\n" + flow::kConfirm + "y\n";
     if (rest.compare(0, confirmation.size(), confirmation) == 0) rest.erase(0, confirmation.size());
 
     // "Runtime error N at 0xXXXXXXXX", then the same location and the calls that led there, each

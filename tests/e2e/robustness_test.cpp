@@ -156,8 +156,8 @@ TEST(BlockedOnTheDirectionsFile, EndsOnCtrlCOrASignal) {
     for (const int sig : {0, SIGTERM, SIGQUIT}) {
         SCOPED_TRACE(sig == 0 ? "Ctrl+C" : strsignal(sig));
         e2e::TempDir dir;
-        ASSERT_EQ(mkfifo(dir.file(flow::DIRECTIONS).c_str(), 0644), 0);
-        const int writer = open(dir.file(flow::DIRECTIONS).c_str(), O_RDWR);  // holds it open, never writes
+        ASSERT_EQ(mkfifo(dir.file(flow::kDirections).c_str(), 0644), 0);
+        const int writer = open(dir.file(flow::kDirections).c_str(), O_RDWR);  // holds it open, never writes
         ASSERT_GE(writer, 0);
         e2e::Session s(dir);
         ASSERT_TRUE(s.wait_for("Created by Quorvent")) << s.screen();
@@ -268,7 +268,7 @@ TEST(NonBlockingOutput, IsWaitedFor) {
     for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) transcript.append(buf, static_cast<std::size_t>(n));
     close(pipe_fds[0]);
     EXPECT_EQ(child.wait(), 0) << child.err();
-    EXPECT_THAT(transcript, HasSubstr(flow::FAREWELL));
+    EXPECT_THAT(transcript, HasSubstr(flow::kFarewell));
 }
 
 // A read error on standard input is the automatic stop with the system's reason, not an end of
@@ -289,7 +289,7 @@ TEST(ReadError, OnStandardInputIsReported) {
 TEST(DirectionsFileSafety, IsNeverCreatedThroughALink) {
     e2e::TempDir dir;
     e2e::TempDir elsewhere;
-    ASSERT_EQ(symlink(elsewhere.file("target.txt").c_str(), dir.file(flow::DIRECTIONS).c_str()), 0);
+    ASSERT_EQ(symlink(elsewhere.file("target.txt").c_str(), dir.file(flow::kDirections).c_str()), 0);
     const auto run = e2e::run_piped(dir, "t.txt\n");
     EXPECT_EQ(run.status, EEXIST);
     EXPECT_EQ(run.err, "zuftest: cannot create 'change_directions.txt': " + std::string(std::strerror(EEXIST)) + "\n");
@@ -298,7 +298,7 @@ TEST(DirectionsFileSafety, IsNeverCreatedThroughALink) {
 
 TEST(DirectionsFileSafety, ThatCannotBeReadIsReportedNotReplaced) {
     e2e::TempDir dir;
-    ASSERT_EQ(mkdir(dir.file(flow::DIRECTIONS).c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(dir.file(flow::kDirections).c_str(), 0755), 0);
     const auto run = e2e::run_piped(dir, "t.txt\n");
     EXPECT_EQ(run.status, EISDIR);
     EXPECT_EQ(run.err, "zuftest: cannot read 'change_directions.txt': " + std::string(std::strerror(EISDIR)) + "\n");

@@ -39,18 +39,18 @@ std::string nth(int n) {
 }
 
 // The direction lines of the default directions file.
-const std::string GEN = flow::directions_line(18), TF = flow::directions_line(19), MC = flow::directions_line(20),
-                  MATCH = flow::directions_line(21), COMP = flow::directions_line(22), SA = flow::directions_line(23),
-                  ESSAY = flow::directions_line(24);
+const std::string kGen = flow::directions_line(18), kTf = flow::directions_line(19), kMc = flow::directions_line(20),
+                  kMatch = flow::directions_line(21), kComp = flow::directions_line(22),
+                  kSa = flow::directions_line(23), kEssay = flow::directions_line(24);
 
 // The true/false answer blank (space, 13 underscores, space), the completion blank (space,
 // 22 underscores, full stop) and the essay's ruled line (69 underscores).
 constexpr std::string_view kAnswerBlank = " _____________ ";
 constexpr std::string_view kCompletionBlank = " ______________________.";
 static_assert(kAnswerBlank.size() == 15 && kCompletionBlank.size() == 24);
-const std::string BLANK(kAnswerBlank), CBLANK(kCompletionBlank), RULE = text_of('_', 69);
+const std::string kBlank(kAnswerBlank), kCompBlank(kCompletionBlank), kRule = text_of('_', 69);
 
-const std::string kInvalid = flow::INVALID_NUMBER + "\n > ";
+const std::string kInvalid = flow::kInvalidNumber + "\n > ";
 
 // ---------------------------------------------------------------------------------------------
 // Driving a run
@@ -97,7 +97,7 @@ std::string dialogue_of(const std::string& out, Section s) {
     const std::string start = offer_of(s) + "\n > y\n";
     const std::size_t from = out.find(start);
     if (from == std::string::npos) return "<the accepted offer is missing from the transcript>";
-    const std::string farewell_first_line = flow::FAREWELL.substr(0, flow::FAREWELL.find('\n') + 1);
+    const std::string farewell_first_line = flow::kFarewell.substr(0, flow::kFarewell.find('\n') + 1);
     const std::string next = s == Section::Essay ? farewell_first_line : flow::offer(static_cast<int>(s) + 1) + "\n";
     const std::size_t begin = from + start.size();
     const std::size_t end = out.find(next, begin);
@@ -179,7 +179,7 @@ Case header_example() {
 Case directions_example() {
     return {"GeneralDirectionsAloneStartTheFile",
             {{Section::Directions, {}}},
-            join_crlf({GEN, "  "}),
+            join_crlf({kGen, "  "}),
             std::string()};  // no console output at all
 }
 
@@ -190,7 +190,7 @@ std::vector<Case> header_cases() {
         directions_example(),
         {"HeaderThenGeneralDirections",
          {{Section::Header, {"Biology 101", "Cell structure", "March 3, 2024"}}, {Section::Directions, {}}},
-         join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", GEN, "  "}),
+         join_crlf({"Biology 101" + sp(68) + "March 3, 2024", "Cell structure", " ", " ", kGen, "  "}),
          std::nullopt},
         {"EmptyAnswersGiveSixtyEightSpacesAndAnEmptyLine",
          {{Section::Header, {"", "", ""}}},
@@ -218,7 +218,7 @@ const std::string kTfMore = "Would you like to add another true/false statement?
 Case true_false_example() {
     return {"WorkedExample",
             {{Section::TrueFalse, {"The sun is a star.", "y", "Water boils at 50 degrees.", "n"}}},
-            join_crlf({TF, " ", " _____________ 1. The sun is a star.", " ",
+            join_crlf({kTf, " ", " _____________ 1. The sun is a star.", " ",
                        " _____________ 2. Water boils at 50 degrees.", " "}),
             "\nWhat is the 1st statement?\n > The sun is a star.\n\n" + kTfMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water boils at 50 degrees.\n\n" + kTfMore + "n\n"};
@@ -229,28 +229,28 @@ std::vector<Case> true_false_cases() {
         true_false_example(),
         {"EmptyStatementIsStillNumbered",
          {{Section::TrueFalse, {"", "n"}}},
-         join_crlf({TF, " ", BLANK + "1. ", " "}),
+         join_crlf({kTf, " ", kBlank + "1. ", " "}),
          "\nWhat is the 1st statement?\n > \n\n" + kTfMore + "n\n"},
         // Only the first character counts; anything but Y, y, N, n asks again and adds nothing.
         {"UnexpectedContinuationAnswersAskAgain",
          {{Section::TrueFalse, {"One", " y", "", "maybe", "Yes", "Two", "no"}}},
-         join_crlf({TF, " ", BLANK + "1. One", " ", BLANK + "2. Two", " "}),
+         join_crlf({kTf, " ", kBlank + "1. One", " ", kBlank + "2. Two", " "}),
          "\nWhat is the 1st statement?\n > One\n\n" + kTfMore + " y\n" + kTfMore + "\n" + kTfMore + "maybe\n" +
              kTfMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n\n" + kTfMore + "no\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::TrueFalse, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         join_crlf({TF, " ", BLANK + "1.   spaced  ", " ", BLANK + "2. " + text_of('L', 254), " ",
-                    BLANK + "3. " + text_of('C', 254), " "}),
+         join_crlf({kTf, " ", kBlank + "1.   spaced  ", " ", kBlank + "2. " + text_of('L', 254), " ",
+                    kBlank + "3. " + text_of('C', 254), " "}),
          std::nullopt},
     };
 
     // 23 statements: two-digit numbers and the suffixes of 11, 12, 13, 21, 22, 23.
     Case many{"NumbersPastNineAndTwentyOne", {{Section::TrueFalse, {}}}, "", std::string()};
-    Lines file = {TF, " "};
+    Lines file = {kTf, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
         many.run[0].answers.insert(many.run[0].answers.end(), {s, more});
-        file.insert(file.end(), {BLANK + num(k) + ". " + s, " "});
+        file.insert(file.end(), {kBlank + num(k) + ". " + s, " "});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n\n" + kTfMore + more + "\n";
     }
     many.file = join_crlf(file);
@@ -258,10 +258,10 @@ std::vector<Case> true_false_cases() {
 
     // The numbering goes on past 32767.
     Case past{"NumberingPast32767", {{Section::TrueFalse, {}}}, "", std::nullopt};
-    file = {TF, " "};
+    file = {kTf, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
-        file.insert(file.end(), {BLANK + num(k) + ". s", " "});
+        file.insert(file.end(), {kBlank + num(k) + ". s", " "});
     }
     past.file = join_crlf(file);
     cases.push_back(past);
@@ -280,7 +280,7 @@ Case multiple_choice_example() {
     return {"WorkedExample",
             {{Section::MultipleChoice,
               {"Which planet is the largest?", "four", "4", "Mars", "Jupiter", "Venus", "Earth", "n"}}},
-            join_crlf({MC, " ", "   ", "1. Which planet is the largest?", " ",
+            join_crlf({kMc, " ", "   ", "1. Which planet is the largest?", " ",
                        "A.  Mars   B. Jupiter   C. Venus       ", "D. Earth    "}),
             "\nWhat is the 1st question?\n > Which planet is the largest?\n\n" + kMcCount + "four\n" + kInvalid +
                 "4\n" + kMcEnter + "What is the 1st answer?\n > Mars\n" +
@@ -293,26 +293,26 @@ std::vector<Case> multiple_choice_cases() {
         multiple_choice_example(),
         {"OneShortAnswerGivesATwelveCharacterRow",
          {{Section::MultipleChoice, {"Q", "1", "x", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     x    "}),
+         join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     x    "}),
          std::nullopt},
         {"ThreeAnswersFillARowFollowedByASpacer",
          {{Section::MultipleChoice, {"Q", "3", "one", "two", "three", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
+         join_crlf({kMc, " ", "   ", "1. Q", " ", "A.   one   B.   two   C. three       ", " "}),
          std::nullopt},
         // Empty answers fill the five-character field; longer ones are written whole.
         {"EmptyAndLongAnswersAndAnEmptyQuestion",
          {{Section::MultipleChoice, {"", "2", "", "Neptune1", "n"}}},
-         join_crlf({MC, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
+         join_crlf({kMc, " ", "   ", "1. ", " ", "A.         B. Neptune1    "}),
          std::nullopt},
         {"LongestQuestionAndAnswerAndAnOverlongOne",
          {{Section::MultipleChoice, {text_of('q', 300), "2", text_of('a', 254), text_of('b', 300), "n"}}},
-         join_crlf({MC, " ", "   ", "1. " + text_of('q', 254), " ",
+         join_crlf({kMc, " ", "   ", "1. " + text_of('q', 254), " ",
                     "A. " + text_of('a', 254) + "   B. " + text_of('b', 254) + "    "}),
          std::nullopt},
         // Labels A to E, then AB to AF, then "other" for every later answer.
         {"TwelveAnswersTakeTheTwoLetterLabelsThenOther",
          {{Section::MultipleChoice, {"Q", "12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
+         join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     1   B.     2   C.     3       ",
                     "D.     4   E.     5   AB.     6       ", "AC.     7   AD.     8   AE.     9       ",
                     "AF.    10   other.    11   other.    12       ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "12\n" + kMcEnter +
@@ -325,7 +325,7 @@ std::vector<Case> multiple_choice_cases() {
         // Every unexpected continuation answer adds one spacer line after the closing line.
         {"UnexpectedContinuationAnswersAddOneSpacerEach",
          {{Section::MultipleChoice, {"Q1", "1", "x", " y", "", "maybe", "Y", "Q2", "0", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
+         join_crlf({kMc, " ", "   ", "1. Q1", " ", "A.     x    ", " ", " ", " ", "   ", "2. Q2", " ", " "}),
          "\nWhat is the 1st question?\n > Q1\n\n" + kMcCount + "1\n" + kMcEnter + "What is the 1st answer?\n > x\n" +
              kMcMore + " y\n" + kMcMore + "\n" + kMcMore + "maybe\n" + kMcMore + "Y\n" +
              "\nWhat is the 2nd question?\n > Q2\n\n" + kMcCount + "0\n" + kMcEnter + kMcMore + "n\n"},
@@ -333,23 +333,23 @@ std::vector<Case> multiple_choice_cases() {
         // then gives 2 without a new line being read.
         {"CountReadingSkipsEmptyLinesAndReadsOnAfterRefusedText",
          {{Section::MultipleChoice, {"Q", "", "abc def", "x 2", "A", "BB", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
+         join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     A   B.    BB    "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "\nabc def\n" + kInvalid + kInvalid + "x 2\n" + kInvalid +
              kMcEnter + "What is the 1st answer?\n > A\nWhat is the 2nd answer?\n > BB\n" + kMcMore + "n\n"},
         // Counts outside -32768..32767 are refused like text; a negative count asks no answer.
         {"OutOfRangeCountsRefusedNegativeCountAsksNoAnswer",
          {{Section::MultipleChoice, {"Q", "32768", "-32769", "-32768", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", " "}),
+         join_crlf({kMc, " ", "   ", "1. Q", " ", " "}),
          "\nWhat is the 1st question?\n > Q\n\n" + kMcCount + "32768\n" + kInvalid + "-32769\n" + kInvalid +
              "-32768\n" + kMcEnter + kMcMore + "n\n"},
         {"CountFollowedByMoreTextTakesTheCount",
          {{Section::MultipleChoice, {"Q", "2 answers", "a", "b", "n"}}},
-         join_crlf({MC, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
+         join_crlf({kMc, " ", "   ", "1. Q", " ", "A.     a   B.     b    "}),
          std::nullopt},
     };
 
     Case many{"NumbersPastNineAndTwentyOne", {{Section::MultipleChoice, {}}}, "", std::string()};
-    Lines file = {MC, " "};
+    Lines file = {kMc, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
         many.run[0].answers.insert(many.run[0].answers.end(), {q, "0", more});
@@ -361,7 +361,7 @@ std::vector<Case> multiple_choice_cases() {
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::MultipleChoice, {}}}, "", std::nullopt};
-    file = {MC, " "};
+    file = {kMc, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", "0", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {"   ", num(k) + ". q", " ", " "});
@@ -397,7 +397,7 @@ Case matching_example() {
         {{Section::Matching,
           {"1", "Paris", "Capital of Spain", "Rome", "Capital of France", "y", "y", "Madrid", "Capital of Italy", "n",
            "y", "Capital of Portugal", "n"}}},
-        join_crlf({"  ", MATCH, " ", " ", "1. Paris                                    A. Capital of Spain",
+        join_crlf({"  ", kMatch, " ", " ", "1. Paris                                    A. Capital of Spain",
                    "2. Rome                                    B. Capital of France",
                    "3. Madrid                                    C. Capital of Italy",
                    "                                                    D. Capital of Portugal"}),
@@ -411,7 +411,7 @@ Case matching_example() {
 std::vector<Case> matching_cases() {
     const std::string first_pair = "\nWhat is the 1st statement?\n > s1\nWhat is the 1st answer?\n > a1\n";
     const std::string second_pair = "\nWhat is the 2nd statement?\n > s2\nWhat is the 2nd answer?\n > a2\n";
-    const Lines head = {"  ", MATCH, " ", " "};
+    const Lines head = {"  ", kMatch, " ", " "};
     auto headed = [&](const Lines& list) {
         Lines all = head;
         all.insert(all.end(), list.begin(), list.end());
@@ -420,7 +420,7 @@ std::vector<Case> matching_cases() {
     auto with_head = [&](const Lines& list) { return join_crlf(headed(list)); };
     // Completion lines of a section with the one statement "c": shows that the completion
     // writer still finds its own direction line after the matching one.
-    const Lines completion = {" ", COMP, " ", "  ", "1. c" + CBLANK};
+    const Lines completion = {" ", kComp, " ", "  ", "1. c" + kCompBlank};
     auto then_completion = [&](Lines lines) {
         lines.insert(lines.end(), completion.begin(), completion.end());
         return join_crlf(lines);
@@ -459,8 +459,8 @@ std::vector<Case> matching_cases() {
         {"TwoSectionsEachWithItsHeadAndOwnNumbering",
          {{Section::Matching,
            {"2", "p1", "q1", "p2", "q2", "n", "n", "r1", "t1", "r2", "t2", "y", "y", "r3", "t3", "n", "n"}}},
-         join_crlf({"  ", "Section 1:", MATCH, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"), "  ",
-                    "Section 2:", MATCH, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
+         join_crlf({"  ", "Section 1:", kMatch, " ", " ", both(1, "p1", "A", "q1"), both(2, "p2", "B", "q2"), "  ",
+                    "Section 2:", kMatch, " ", " ", both(1, "r1", "A", "t1"), both(2, "r2", "B", "t2"),
                     both(3, "r3", "C", "t3")}),
          kMatchCount + "2\n" + "\nNow you will be putting in the data for matching section number 1.\n" +
              "What is the 1st statement?\n > p1\nWhat is the 1st answer?\n > q1\n" +
@@ -539,7 +539,7 @@ const std::string kCompMore = "Would you like to have another statement?\nYes or
 Case completion_example() {
     return {"WorkedExample",
             {{Section::Completion, {"The capital of France is", "y", "Water freezes at", "n"}}},
-            join_crlf({" ", COMP, " ", "  ", "1. The capital of France is ______________________.", "  ",
+            join_crlf({" ", kComp, " ", "  ", "1. The capital of France is ______________________.", "  ",
                        "2. Water freezes at ______________________."}),
             kCompNote + "\nWhat is the 1st statement?\n > The capital of France is\n" + kCompMore + "y\n" +
                 "\nWhat is the 2nd statement?\n > Water freezes at\n" + kCompMore + "n\n"};
@@ -550,36 +550,36 @@ std::vector<Case> completion_cases() {
         completion_example(),
         {"EmptyStatementGivesTwentySevenCharacters",
          {{Section::Completion, {"", "n"}}},
-         join_crlf({" ", COMP, " ", "  ", "1.  ______________________."}),
+         join_crlf({" ", kComp, " ", "  ", "1.  ______________________."}),
          kCompNote + "\nWhat is the 1st statement?\n > \n" + kCompMore + "n\n"},
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::Completion, {"One", "", " y", "maybe", "Yes", "Two", "NO"}}},
-         join_crlf({" ", COMP, " ", "  ", "1. One" + CBLANK, "  ", "2. Two" + CBLANK}),
+         join_crlf({" ", kComp, " ", "  ", "1. One" + kCompBlank, "  ", "2. Two" + kCompBlank}),
          kCompNote + "\nWhat is the 1st statement?\n > One\n" + kCompMore + "\n" + kCompMore + " y\n" + kCompMore +
              "maybe\n" + kCompMore + "Yes\n" + "\nWhat is the 2nd statement?\n > Two\n" + kCompMore + "NO\n"},
         {"StatementsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::Completion, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         join_crlf({" ", COMP, " ", "  ", "1.   spaced  " + CBLANK, "  ", "2. " + text_of('L', 254) + CBLANK, "  ",
-                    "3. " + text_of('C', 254) + CBLANK}),
+         join_crlf({" ", kComp, " ", "  ", "1.   spaced  " + kCompBlank, "  ", "2. " + text_of('L', 254) + kCompBlank,
+                    "  ", "3. " + text_of('C', 254) + kCompBlank}),
          std::nullopt},
     };
 
     Case many{"NumbersPastNineAndTwentyOne", {{Section::Completion, {}}}, "", kCompNote};
-    Lines file = {" ", COMP, " "};
+    Lines file = {" ", kComp, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string s = "Statement " + num(k), more = k < 23 ? "y" : "n";
         many.run[0].answers.insert(many.run[0].answers.end(), {s, more});
-        file.insert(file.end(), {"  ", num(k) + ". " + s + CBLANK});
+        file.insert(file.end(), {"  ", num(k) + ". " + s + kCompBlank});
         *many.dialogue += "\nWhat is the " + nth(k) + " statement?\n > " + s + "\n" + kCompMore + more + "\n";
     }
     many.file = join_crlf(file);
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::Completion, {}}}, "", std::nullopt};
-    file = {" ", COMP, " "};
+    file = {" ", kComp, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"s", k < 32769 ? "y" : "n"});
-        file.insert(file.end(), {"  ", num(k) + ". s" + CBLANK});
+        file.insert(file.end(), {"  ", num(k) + ". s" + kCompBlank});
     }
     past.file = join_crlf(file);
     cases.push_back(past);
@@ -595,7 +595,7 @@ const std::string kSaMore = "Would you like to have another question?\nYes or No
 Case short_answer_example() {
     return {"WorkedExample",
             {{Section::ShortAnswer, {"Which planet is largest?", "y", "Which gas do plants take in?", "n"}}},
-            join_crlf({" ", SA, " ", "1. Which planet is largest?", " ", " ", " ", " ",
+            join_crlf({" ", kSa, " ", "1. Which planet is largest?", " ", " ", " ", " ",
                        "2. Which gas do plants take in?", " ", " ", " ", " "}),
             "\nWhat is the 1st question?\n > Which planet is largest?\n" + kSaMore + "y\n" +
                 "\nWhat is the 2nd question?\n > Which gas do plants take in?\n" + kSaMore + "n\n"};
@@ -606,23 +606,23 @@ std::vector<Case> short_answer_cases() {
         short_answer_example(),
         {"EmptyQuestionIsStillNumbered",
          {{Section::ShortAnswer, {"", "n"}}},
-         join_crlf({" ", SA, " ", "1. ", " ", " ", " ", " "}),
+         join_crlf({" ", kSa, " ", "1. ", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > \n" + kSaMore + "n\n"},
         // The rest of a continuation answer is dropped: it never becomes the next question.
         {"UnexpectedContinuationAnswersRepeatBothLines",
          {{Section::ShortAnswer, {"One", " y", "", "maybe", "yes and more", "Two", "NO"}}},
-         join_crlf({" ", SA, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
+         join_crlf({" ", kSa, " ", "1. One", " ", " ", " ", " ", "2. Two", " ", " ", " ", " "}),
          "\nWhat is the 1st question?\n > One\n" + kSaMore + " y\n" + kSaMore + "\n" + kSaMore + "maybe\n" + kSaMore +
              "yes and more\n" + "\nWhat is the 2nd question?\n > Two\n" + kSaMore + "NO\n"},
         {"QuestionsKeepTheirSpacesAndTheLongestIsKeptWhole",
          {{Section::ShortAnswer, {"  spaced  ", "y", text_of('L', 254), "y", text_of('C', 300), "n"}}},
-         join_crlf({" ", SA, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
+         join_crlf({" ", kSa, " ", "1.   spaced  ", " ", " ", " ", " ", "2. " + text_of('L', 254), " ", " ", " ", " ",
                     "3. " + text_of('C', 254), " ", " ", " ", " "}),
          std::nullopt},
     };
 
     Case many{"NumbersPastNineAndTwentyOne", {{Section::ShortAnswer, {}}}, "", std::string()};
-    Lines file = {" ", SA, " "};
+    Lines file = {" ", kSa, " "};
     for (int k = 1; k <= 23; ++k) {
         const std::string q = "Question " + num(k), more = k < 23 ? "y" : "n";
         many.run[0].answers.insert(many.run[0].answers.end(), {q, more});
@@ -633,7 +633,7 @@ std::vector<Case> short_answer_cases() {
     cases.push_back(many);
 
     Case past{"NumberingPast32767", {{Section::ShortAnswer, {}}}, "", std::nullopt};
-    file = {" ", SA, " "};
+    file = {" ", kSa, " "};
     for (int k = 1; k <= 32769; ++k) {
         past.run[0].answers.insert(past.run[0].answers.end(), {"q", k < 32769 ? "y" : "n"});
         file.insert(file.end(), {num(k) + ". q", " ", " ", " ", " "});
@@ -659,8 +659,8 @@ Case essay_example() {
             {{Section::Essay,
               {"2", "Explain the water cycle.", "n", "3", "Compare two forms of government", "y", " and give examples.",
                "n", "2"}}},
-            join_crlf({"", "1. " + ESSAY + " Explain the water cycle. ", RULE, RULE, RULE, "",
-                       "2. " + ESSAY + " Compare two forms of government and give examples. ", RULE, RULE}),
+            join_crlf({"", "1. " + kEssay + " Explain the water cycle. ", kRule, kRule, kRule, "",
+                       "2. " + kEssay + " Compare two forms of government and give examples. ", kRule, kRule}),
             kEssayCount + "2\n" + "\nEssay question number 1:\n" + kEssayWrite + "Explain the water cycle.\n" +
                 kEssayMore + "n\n" + kEssayLines + "3\n" + "\nEssay question number 2:\n" + kEssayWrite +
                 "Compare two forms of government\n" + kEssayMore + "y\n" + kEssayAdd + " and give examples.\n" +
@@ -674,25 +674,25 @@ std::vector<Case> essay_cases() {
         // without a leading space is glued to the question.
         {"OneQuestionIsNotNumberedAndAdditionsAreGlued",
          {{Section::Essay, {"1", "Causes of", "y", "the war", "n", "1"}}},
-         join_crlf({"", ESSAY + " Causes ofthe war ", RULE}),
+         join_crlf({"", kEssay + " Causes ofthe war ", kRule}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Causes of\n" + kEssayMore + "y\n" + kEssayAdd + "the war\n" +
              kEssayMore + "n\n" + kEssayLines + "1\n"},
         // Empty questions and additions still give a question line, ending in two spaces; line
         // counts of 0 or less give no ruled line.
         {"EmptyQuestionsAndNoRuledLines",
          {{Section::Essay, {"2", "", "n", "0", "", "y", "", "n", "-3"}}},
-         join_crlf({"", "1. " + ESSAY + "  ", "", "2. " + ESSAY + "  "}),
+         join_crlf({"", "1. " + kEssay + "  ", "", "2. " + kEssay + "  "}),
          std::nullopt},
         {"UnexpectedMoreSpaceAnswersAskAgain",
          {{Section::Essay, {"1", "Q", "", " y", "maybe", "Yes", "more", "NO", "1"}}},
-         join_crlf({"", ESSAY + " Qmore ", RULE}),
+         join_crlf({"", kEssay + " Qmore ", kRule}),
          kEssayCount + "1\n" + "\n" + kEssayWrite + "Q\n" + kEssayMore + "\n" + kEssayMore + " y\n" + kEssayMore +
              "maybe\n" + kEssayMore + "Yes\n" + kEssayAdd + "more\n" + kEssayMore + "NO\n" + kEssayLines + "1\n"},
         // Both counts are refused while they are text or outside -32768..32767; empty lines are
         // passed over without a message.
         {"CountsRefusedWhileInvalid",
          {{Section::Essay, {"", "abc", "99999", "-32769", "1", "Q", "n", "xyz", "", "32768", "2"}}},
-         join_crlf({"", ESSAY + " Q ", RULE, RULE}),
+         join_crlf({"", kEssay + " Q ", kRule, kRule}),
          kEssayCount + "\nabc\n" + kInvalid + "99999\n" + kInvalid + "-32769\n" + kInvalid + "1\n" + "\n" +
              kEssayWrite + "Q\n" + kEssayMore + "n\n" + kEssayLines + "xyz\n" + kInvalid + "\n32768\n" + kInvalid +
              "2\n"},
@@ -705,7 +705,7 @@ std::vector<Case> essay_cases() {
     // A question line of several thousand characters: a typed question cut to 254 characters,
     // twenty additions of 250 characters in the order typed, and one more cut to 254.
     Case big{"ManyAdditionsMakeOneLongQuestionLine", {{Section::Essay, {"1", text_of('Q', 300)}}}, "", std::nullopt};
-    std::string line = ESSAY + " " + text_of('Q', 254);
+    std::string line = kEssay + " " + text_of('Q', 254);
     for (int k = 0; k < 20; ++k) {
         const std::string addition = " " + text_of(static_cast<char>('a' + k), 249);
         big.run[0].answers.insert(big.run[0].answers.end(), {"y", addition});
@@ -713,7 +713,7 @@ std::vector<Case> essay_cases() {
     }
     big.run[0].answers.insert(big.run[0].answers.end(), {"y", text_of('z', 300), "n", "1"});
     line += text_of('z', 254) + " ";
-    big.file = join_crlf({"", line, RULE});
+    big.file = join_crlf({"", line, kRule});
     cases.push_back(big);
 
     // Twelve questions: numbered 1. to 12. in the file and on the console.
@@ -722,8 +722,8 @@ std::vector<Case> essay_cases() {
     for (int k = 1; k <= 12; ++k) {
         const std::string q = "Question " + num(k), count = num(k % 3);
         many.run[0].answers.insert(many.run[0].answers.end(), {q, "n", count});
-        file.insert(file.end(), {"", num(k) + ". " + ESSAY + " " + q + " "});
-        for (int r = 0; r < k % 3; ++r) file.push_back(RULE);
+        file.insert(file.end(), {"", num(k) + ". " + kEssay + " " + q + " "});
+        for (int r = 0; r < k % 3; ++r) file.push_back(kRule);
         *many.dialogue += "\nEssay question number " + num(k) + ":\n" + kEssayWrite + q + "\n" + kEssayMore + "n\n" +
                           kEssayLines + count + "\n";
     }
@@ -757,7 +757,7 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                             "  ",  // general directions
                             "",
                             " ",
-                            BLANK + "1. s",
+                            kBlank + "1. s",
                             " ",  // true/false
                             "",
                             " ",
@@ -775,7 +775,7 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                             "",
                             " ",
                             "  ",
-                            "1. e" + CBLANK,  // completion
+                            "1. e" + kCompBlank,  // completion
                             " ",
                             "",
                             " ",
@@ -786,7 +786,7 @@ TEST(DirectionLines, EveryWriterWritesAnEmptyLineWhenTheFileEndsAfterTheSeparato
                             " ",  // short answer
                             "",
                             " g ",
-                            RULE}),  // essay
+                            kRule}),  // essay
                  std::nullopt};
     check_piped(c, directions_without_direction_lines());
 }
@@ -895,7 +895,7 @@ Case renamed(Case c, std::string name) {
 std::vector<TerminalCase> terminal_cases() {
     Case header = renamed(header_example(), "HeaderAndGeneralDirections");
     header.run.push_back({Section::Directions, {}});
-    header.file += join_crlf({GEN, "  "});
+    header.file += join_crlf({kGen, "  "});
     // With two matching sections the screen is cleared before the data of each of them.
     Case two_sections;
     for (const Case& m : matching_cases())

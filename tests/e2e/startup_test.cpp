@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int WHITE = 15;
-constexpr int YELLOW = 11;
+constexpr int kWhite = 15;
+constexpr int kYellow = 11;
 
-const std::string NOTICE_START = "When you are finished, save that text file, and press the";
+const std::string kNoticeStart = "When you are finished, save that text file, and press the";
 
 // Starts a first run (no directions file) and waits until the notice stands and the cursor is
 // hidden for the key wait.
@@ -28,7 +28,7 @@ TEST(FirstRun, CreatesTheDirectionsFileAndShowsTheNotice) {
     e2e::Session s(dir);
     reach_first_run_wait(s);
 
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
     EXPECT_EQ(e2e::default_directions().size(), 2239u);
 
     // Below the banner and its empty row.
@@ -37,18 +37,18 @@ TEST(FirstRun, CreatesTheDirectionsFileAndShowsTheNotice) {
     // The line's trailing space is written (it takes the white of the text).
     const int trailing =
         static_cast<int>(std::string("Its name is 'change_directions.txt.' If you wish to change the").size());
-    EXPECT_EQ(s.cell(18, trailing).fg, WHITE);
+    EXPECT_EQ(s.cell(18, trailing).fg, kWhite);
     EXPECT_EQ(s.row(19), "instructions that go on your test, you may do so with this file.");
-    EXPECT_EQ(s.row(20), NOTICE_START + " Delete key");
+    EXPECT_EQ(s.row(20), kNoticeStart + " Delete key");
     EXPECT_EQ(s.row(21), "for this program to continue.");
 
-    const int start = static_cast<int>(NOTICE_START.size());
-    for (int c = 0; c < start; ++c) EXPECT_EQ(s.cell(20, c).fg, WHITE) << "col " << c;
+    const int start = static_cast<int>(kNoticeStart.size());
+    for (int c = 0; c < start; ++c) EXPECT_EQ(s.cell(20, c).fg, kWhite) << "col " << c;
     // " Delete key " with both of its spaces, in yellow.
-    for (int c = start; c < start + 12; ++c) EXPECT_EQ(s.cell(20, c).fg, YELLOW) << "col " << c;
+    for (int c = start; c < start + 12; ++c) EXPECT_EQ(s.cell(20, c).fg, kYellow) << "col " << c;
     EXPECT_EQ(s.cell(20, start + 11).ch, " ");
-    for (int c = 0; c < 29; ++c) EXPECT_EQ(s.cell(21, c).fg, WHITE) << "col " << c;
-    EXPECT_EQ(s.cell(17, 0).fg, WHITE);
+    for (int c = 0; c < 29; ++c) EXPECT_EQ(s.cell(21, c).fg, kWhite) << "col " << c;
+    EXPECT_EQ(s.cell(17, 0).fg, kWhite);
 
     // Nothing more comes while no key is pressed.
     s.settle();
@@ -103,11 +103,11 @@ TEST(FirstRun, EnterGivesAnEmptyNameThatIsAskedAgain) {
     e2e::Session s(dir);
     reach_first_run_wait(s);
     s.send("\r");
-    ASSERT_TRUE(s.wait_for(flow::NEEDS_A_NAME)) << s.screen();
+    ASSERT_TRUE(s.wait_for(flow::kNeedsAName)) << s.screen();
     ASSERT_TRUE(s.wait_until([](const e2e::Session& x) { return x.row(6) == " >"; })) << s.screen();
     EXPECT_EQ(s.row(0), "What would you like to name the file where your test will be saved?");
     EXPECT_EQ(s.row(2), " >");
-    EXPECT_EQ(s.row(3), flow::NEEDS_A_NAME);
+    EXPECT_EQ(s.row(3), flow::kNeedsAName);
     EXPECT_EQ(s.row(4), "What would you like to name the file where your test will be saved?");
     EXPECT_EQ(s.row(5), "(For ease, you may want to save it in the format name.txt or name.doc)");
     EXPECT_EQ(s.cursor_row(), 6);
@@ -126,14 +126,14 @@ TEST(FirstRun, HeaderEditedDuringTheWaitEndsWithoutAnotherKey) {
     reach_first_run_wait(s);
     std::string edited = e2e::default_directions();
     edited.replace(edited.find("Do not"), 6, "Do NOT");
-    dir.write(flow::DIRECTIONS, edited);
+    dir.write(flow::kDirections, edited);
     s.send("x");
     EXPECT_EQ(s.wait_exit(), 0) << s.screen();
     EXPECT_EQ(s.row(0), "File, change_directions.txt was changed in a sensative area,");
     EXPECT_EQ(s.row(1), "please repair or erase!");
     EXPECT_EQ(s.row(2), "Thank you for using the Zuf's Test Duvudeved.");
     EXPECT_EQ(s.row(3), "<-Press any key to quit->");
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), edited);
+    EXPECT_EQ(dir.read(flow::kDirections), edited);
 }
 
 TEST(FirstRun, ThroughPipesTheNextInputByteStaysForTheName) {
@@ -146,12 +146,12 @@ TEST(FirstRun, ThroughPipesTheNextInputByteStaysForTheName) {
                        "instructions that go on your test, you may do so with this file.\n"
                        "When you are finished, save that text file, and press the Delete key \n"
                        "for this program to continue.\n" +
-                       flow::NAME_QUESTION + "t.txt\n";
+                       flow::kNameQuestion + "t.txt\n";
     for (int i = 0; i < 8; ++i) want += flow::offer_transcript(i, "n");
-    want += flow::FAREWELL;
+    want += flow::kFarewell;
     EXPECT_EQ(run.out, want);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
     EXPECT_EQ(dir.read("t.txt"), "");
 }
 
@@ -162,11 +162,11 @@ TEST(FirstRun, AnExistingFileIsUsedAsItIs) {
     lines[17] = "Work alone.";
     lines.push_back("an extra line");
     const std::string mine = flow::join_crlf(lines);
-    dir.write(flow::DIRECTIONS, mine);
+    dir.write(flow::kDirections, mine);
     const auto run = e2e::run_piped(dir, "t.txt\nn\ny\n" + flow::decline_from(2) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find("A text file has been created"), std::string::npos);
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), mine);
+    EXPECT_EQ(dir.read(flow::kDirections), mine);
     EXPECT_EQ(dir.read("t.txt"), "Work alone.\r\n  \r\n");
 }
 
@@ -175,7 +175,7 @@ TEST(ChangedHeader, OnTheTerminalTheMessageReplacesTheBanner) {
     e2e::TempDir dir;
     std::string changed = e2e::default_directions();
     changed[0] = 'O';
-    dir.write(flow::DIRECTIONS, changed);
+    dir.write(flow::kDirections, changed);
     e2e::Session s(dir);
     ASSERT_TRUE(s.wait_for("<-Press any key to quit->")) << s.screen();
     EXPECT_EQ(s.row(0), "File, change_directions.txt was changed in a sensative area,");
@@ -184,12 +184,12 @@ TEST(ChangedHeader, OnTheTerminalTheMessageReplacesTheBanner) {
     EXPECT_EQ(s.row(3), "<-Press any key to quit->");
     EXPECT_EQ(s.row(4), "");
     EXPECT_EQ(flow::row_of(s, "0000"), -1);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.cell(r, 0).fg, WHITE) << "row " << r;
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.cell(r, 0).fg, kWhite) << "row " << r;
     EXPECT_EQ(s.cursor_row(), 4);
     EXPECT_EQ(s.cursor_col(), 0);
     s.send("k");
     EXPECT_EQ(s.wait_exit(), 0);
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), changed);
+    EXPECT_EQ(dir.read(flow::kDirections), changed);
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 namespace {
 
 // Palette indexes as the emulator reports them for the colour codes the banner uses.
-constexpr int LIGHT_BLUE = 12;
-constexpr int WHITE = 15;
-constexpr int RED = 1;
+constexpr int kLightBlue = 12;
+constexpr int kWhite = 15;
+constexpr int kRed = 1;
 
 // The colour every banner cell must have: the frame light blue, the credit white, the letters red.
 int expected_colour(int row, int col) {
     const bool frame = row == 0 || row == 15 || row == 7 || row == 8 || col == 0 || col == 74;
-    if (frame) return LIGHT_BLUE;
-    if (row == 1) return col <= 71 ? WHITE : LIGHT_BLUE;  // 71 white cells, then 2 blue spaces
-    return RED;
+    if (frame) return kLightBlue;
+    if (row == 1) return col <= 71 ? kWhite : kLightBlue;  // 71 white cells, then 2 blue spaces
+    return kRed;
 }
 
 TEST(TitleScreen, EveryCellHasItsCharacterAndColour) {
@@ -49,7 +49,7 @@ TEST(TitleScreen, EveryCellHasItsCharacterAndColour) {
     EXPECT_EQ(s.row(17), "What would you like to name the file where your test will be saved?");
     EXPECT_EQ(s.row(18), "(For ease, you may want to save it in the format name.txt or name.doc)");
     EXPECT_EQ(s.row(19), " >");
-    for (int c = 0; c < 10; ++c) EXPECT_EQ(s.cell(17, c).fg, WHITE) << "col " << c;
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(s.cell(17, c).fg, kWhite) << "col " << c;
     EXPECT_EQ(s.cursor_row(), 19);
     EXPECT_EQ(s.cursor_col(), 3);
     EXPECT_TRUE(s.cursor_visible());
@@ -63,7 +63,7 @@ TEST(TitleScreen, TranscriptStartsWithTheBannerRows) {
     const std::string banner = flow::banner_transcript();
     ASSERT_GE(run.out.size(), banner.size());
     EXPECT_EQ(run.out.substr(0, banner.size()), banner);
-    EXPECT_EQ(run.out.substr(banner.size(), flow::NAME_QUESTION.size()), flow::NAME_QUESTION);
+    EXPECT_EQ(run.out.substr(banner.size(), flow::kNameQuestion.size()), flow::kNameQuestion);
 }
 
 }  // namespace

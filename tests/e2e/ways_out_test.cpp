@@ -149,19 +149,19 @@ TEST_P(EarlyEndOfInput, StopsWithOneLineOnStandardError) {
         EXPECT_FALSE(dir.exists("t.txt"));
     }
     EXPECT_EQ(dir.read("old.txt"), "kept\r\n");
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
 }
 
-const std::string HEADER_BLOCK = "Bio" + std::string(68, ' ') + "May\r\nCells\r\n \r\n \r\n";
+const std::string kHeaderBlock = "Bio" + std::string(68, ' ') + "May\r\nCells\r\n \r\n \r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Places, EarlyEndOfInput,
     testing::Values(EarlyEnd{"NoInputAtAll", false, "", " > ", nullptr},
                     EarlyEnd{"AtTheNameOnAFirstRun", true, "", " > ", nullptr},
-                    EarlyEnd{"AtTheConfirmation", false, "old.txt\n", flow::CONFIRM.c_str(), nullptr},
+                    EarlyEnd{"AtTheConfirmation", false, "old.txt\n", flow::kConfirm.c_str(), nullptr},
                     EarlyEnd{"AtTheFirstOffer", false, "t.txt\n", " > ", ""},
                     EarlyEnd{"InsideASection", false, "t.txt\ny\nBio\n", "Test topic        > ", ""},
-                    EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", HEADER_BLOCK.c_str()},
+                    EarlyEnd{"AfterASection", false, "t.txt\ny\nBio\nCells\nMay\n", " > ", kHeaderBlock.c_str()},
                     EarlyEnd{"AtACount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n", " > ", ""},
                     EarlyEnd{"AfterARejectedCount", false, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\nmany\n",
                              "That answer is an invalid answer, try a number.\n > ", "",
@@ -174,11 +174,11 @@ TEST(EndOfInput, AtTheFinalKeyCountsAsTheKey) {
         e2e::TempDir dir;
         std::string directions = e2e::default_directions();
         if (changed_header) directions[5] = 'x';
-        dir.write(flow::DIRECTIONS, directions);
+        dir.write(flow::kDirections, directions);
         const auto run = e2e::run_piped(dir, changed_header ? "" : "t.txt\n" + flow::decline_from(0));
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out.substr(run.out.size() - flow::FAREWELL.size()), flow::FAREWELL);
+        EXPECT_EQ(run.out.substr(run.out.size() - flow::kFarewell.size()), flow::kFarewell);
     }
 }
 
@@ -193,7 +193,7 @@ TEST(ClosedStandardOutput, NeverSendsTheScreenIntoAFile) {
     dir.write("answers.txt", "t.txt\nn\nn\nn\nn\nn\nn\nn\nn\n\n");
     const std::string command = "cd '" + dir.path() + "' && '" + e2e::binary() + "' < answers.txt >&- 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(dir.read(flow::DIRECTIONS), e2e::default_directions());
+    EXPECT_EQ(dir.read(flow::kDirections), e2e::default_directions());
     EXPECT_EQ(dir.read("t.txt"), "");
 }
 

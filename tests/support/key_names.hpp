@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/key.hpp"
+#include "editor/key.hpp"
 
-namespace console {
+namespace editor {
 
 inline std::string_view kind_name(Key::Kind kind) {
     using Kind = Key::Kind;
@@ -46,4 +46,4 @@ inline void PrintTo(const Key& key, std::ostream* os) {
     }
 }
 
-}  // namespace console
+}  // namespace editor

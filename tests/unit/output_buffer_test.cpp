@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "console/short_copy.hpp"
-#include "console/text.hpp"
+#include "text/short_copy.hpp"
+#include "text/text.hpp"
 
 namespace console {
 namespace {
@@ -26,7 +26,7 @@ TEST(ShortCopy, CopiesEverySizeExactlyAndNoMore) {
     for (std::size_t n = 0; n <= 300; ++n) {
         std::array<char, 310> to{};
         to.fill('#');
-        copy_short(to.data() + 1, from.data(), n);
+        text::copy_short(to.data() + 1, from.data(), n);
         EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
         EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
         EXPECT_EQ(to[n + 1], '#') << n << " bytes: a byte after was written";
@@ -34,14 +34,14 @@ TEST(ShortCopy, CopiesEverySizeExactlyAndNoMore) {
 }
 
 TEST(PaddedCopy, CopiesEverySizeAndWritesNoMoreThanThePadding) {
-    const std::string from = digits(300 + kPadding);  // a buffer that goes on past any text in it
+    const std::string from = digits(300 + text::kPadding);  // a buffer that goes on past any text in it
     for (std::size_t n = 0; n <= 300; ++n) {
-        std::array<char, 310 + kPadding> to{};
+        std::array<char, 310 + text::kPadding> to{};
         to.fill('#');
-        copy_padded(to.data() + 1, from.data(), n);
+        text::copy_padded(to.data() + 1, from.data(), n);
         EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
         EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
-        EXPECT_EQ(to[1 + std::max(n, kPadding)], '#') << n << " bytes: a byte past the padding was written";
+        EXPECT_EQ(to[1 + std::max(n, text::kPadding)], '#') << n << " bytes: a byte past the padding was written";
     }
 }
 
@@ -86,8 +86,8 @@ TEST(OutputBuffer, PaddedPiecesAndTextsComeOutAsTheirBytesAlone) {
             Sink sink;
             const std::string filler = digits(OutputBuffer::kCapacity - short_of_full);
             sink.buffer.put(filler, sink.flush());
-            const PaddedText line{std::string_view(input).substr(0, size)};
-            const Text text(line);
+            const text::PaddedText line{std::string_view(input).substr(0, size)};
+            const text::Text text(line);
             sink.buffer.put_all(sink.flush(), line, "\n", text, "|");
             EXPECT_EQ(sink.all(), filler + input.substr(0, size) + "\n" + input.substr(0, size) + "|")
                 << size << " bytes, " << short_of_full << " short of full";

@@ -14,7 +14,7 @@
 namespace console {
 namespace {
 
-constexpr std::size_t BLOCK = 8192;  // the size of one read from the disk
+constexpr std::size_t kBlock = 8192;  // the size of one read from the disk
 
 using support::repeat;
 using support::TempDir;
@@ -53,8 +53,8 @@ TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
 
 // 80 lines of 100 characters with CR LF take 8160 bytes; a 31-character line after them puts
 // its CR in the last byte of the first block and its LF in the first byte of the next.
-const std::string FULL_LINES = repeat(digits(100) + "\r\n", 80);
-const std::vector<std::string> FULL_LINES_READ(80, digits(100));
+const std::string kFullLines = repeat(digits(100) + "\r\n", 80);
+const std::vector<std::string> kFullLinesRead(80, digits(100));
 
 std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                  digits(400) + "\r" + digits(400, 1) + "\n" + "x",
                  {digits(255), digits(255, 1), "x"}},
         ReadCase{"line_longer_than_a_block", digits(20000) + "\nnext\n", {digits(255), "next"}},
-        ReadCase{"crlf_split_across_blocks", FULL_LINES + digits(31) + "\r\nafter\r\n",
-                 with(FULL_LINES_READ, {digits(31), "after"})},
-        ReadCase{"crlf_split_then_empty_line", FULL_LINES + digits(31) + "\r\n\r\nz",
-                 with(FULL_LINES_READ, {digits(31), "", "z"})},
-        ReadCase{"cr_alone_at_block_end", FULL_LINES + digits(31) + "\rafter",
-                 with(FULL_LINES_READ, {digits(31), "after"})},
-        ReadCase{"long_line_with_crlf_split_across_blocks", digits(BLOCK - 1) + "\r\nnext", {digits(255), "next"}},
+        ReadCase{"crlf_split_across_blocks", kFullLines + digits(31) + "\r\nafter\r\n",
+                 with(kFullLinesRead, {digits(31), "after"})},
+        ReadCase{"crlf_split_then_empty_line", kFullLines + digits(31) + "\r\n\r\nz",
+                 with(kFullLinesRead, {digits(31), "", "z"})},
+        ReadCase{"cr_alone_at_block_end", kFullLines + digits(31) + "\rafter",
+                 with(kFullLinesRead, {digits(31), "after"})},
+        ReadCase{"long_line_with_crlf_split_across_blocks", digits(kBlock - 1) + "\r\nnext", {digits(255), "next"}},
         ReadCase{"cr_as_last_byte", "a\r", {"a"}}),
     support::CaseName());
 
@@ -96,7 +96,7 @@ TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
         SCOPED_TRACE("shift " + std::to_string(shift));
         const TempDir dir;
         const std::string path = dir.file("in.txt");
-        const std::string lead = digits(BLOCK - shift);  // cut to 255 when read
+        const std::string lead = digits(kBlock - shift);  // cut to 255 when read
         dir.write("in.txt", lead + "\r\nab\r\n\r\ncd\n");
         TextFile file(path);
         file.open_for_reading();

@@ -1,0 +1,64 @@
+#include "control/file_choice.hpp"
+
+#include <optional>
+
+#include "control/file_name.hpp"
+
+namespace control {
+namespace {
+
+using console::Recording;
+
+void ask_for_name(dialogue::Dialogue& dialogue) {
+    dialogue.say_line("What would you like to name the file where your test will be saved?");
+    dialogue.say_line("(For ease, you may want to save it in the format name.txt or name.doc)");
+}
+
+// The name as typed. A name that may not be used is asked for again.
+text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+    for (;;) {
+        ask_for_name(dialogue);
+        text::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
+        const std::optional<NameRefusal> refusal = refusal_of(name, rules.answers_file);
+        if (!refusal) return name;
+        dialogue.report_refusal(name, refusal->why);
+        dialogue.say_line(refusal->screen_line);
+    }
+}
+
+// A name the user wants: a free one, or a taken one whose file may be replaced.
+text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+    text::Text name = ask_name(dialogue, rules);
+    while (file_exists(name)) {
+        dialogue.say_line("The file that you specified already exists, do you want to overwrite?");
+        if (dialogue.ask_yes_no_until_answered("Are you sure you want to overwrite? Yes or No  > ", Recording::off))
+            break;
+        dialogue.say_line();
+        name = ask_name(dialogue, rules);
+    }
+    return name;
+}
+
+}  // namespace
+
+bool file_exists(std::string_view name) {
+    console::TextFile file(name);
+    if (file.try_open_for_reading() != 0) return false;
+    file.close();
+    return true;
+}
+
+console::TextFile choose_test_file(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+    if (rules.resuming) {
+        ask_for_name(dialogue);
+        console::TextFile test_file(dialogue.ask_text(dialogue::kMarker, Recording::off));
+        test_file.create();
+        return test_file;
+    }
+    console::TextFile test_file(choose_name(dialogue, rules));
+    test_file.create();
+    dialogue.record(test_file.name());
+    return test_file;
+}
+
+}  // namespace control
