@@ -14,7 +14,6 @@
 
 #include "console/hand_over.hpp"
 #include "console/terminal.hpp"
-#include "text/short_copy.hpp"
 
 namespace console {
 
@@ -29,8 +28,6 @@ public:
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
     // What has been read and not used yet; consume(n) uses its first n bytes.
     std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
-    // Any part of pending() can be copied as a padded text: the buffer goes on far enough.
-    static text::PaddedText padded(std::string_view part) { return {part}; }
     void consume(std::size_t n) { begin_ += n; }
     bool ended() const { return ended_ && empty(); }
 
@@ -43,7 +40,7 @@ private:
     const HandOvers& hand_overs_;
     HandOverWhen when_;
     static constexpr std::size_t kSize = std::size_t{128} * 1024;
-    std::array<char, kSize + text::kPadding> bytes_{};  // what is read goes into the first kSize
+    std::array<char, kSize> bytes_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

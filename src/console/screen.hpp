@@ -72,9 +72,9 @@ public:
     void write(std::string_view text) { put(text); }
     // Pieces of text written one after another, as cheaply as one.
     template <TextPiece... Pieces>
-    requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
+    requires(sizeof...(Pieces) >= 2) [[gnu::always_inline]] void write(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces...);
-        note_line_start({std::string_view(pieces)...});
+        note_line_start({piece_bytes(pieces)...});
     }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
@@ -82,7 +82,7 @@ public:
     }
     // The pieces, then a line end.
     template <TextPiece... Pieces>
-    void write_line(const Pieces&... pieces) {
+    [[gnu::always_inline]] void write_line(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
     }
@@ -97,7 +97,7 @@ public:
     }
     // The same, then a line end.
     template <TextPiece Piece>
-    void write_user_line(const Piece& text) {
+    [[gnu::always_inline]] void write_user_line(const Piece& text) {
         if (terminal_.output_is_terminal()) [[unlikely]] {
             write_safely(text);
             write_line();
@@ -127,7 +127,7 @@ private:
         at_line_start_ = bytes.back() == '\n';
     }
     // Whether the last of these pieces that holds anything ends a line.
-    void note_line_start(std::initializer_list<std::string_view> pieces) {
+    [[gnu::always_inline]] void note_line_start(std::initializer_list<std::string_view> pieces) {
         for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
             if (piece->empty()) continue;
             at_line_start_ = piece->back() == '\n';

@@ -3,6 +3,7 @@
 // from a fixed buffer passes through this type. Longer input is cut, never grown.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,15 +19,10 @@ inline constexpr std::size_t kTypedMax = 254;  // longest line the keyboard give
 class Text {
 public:
     Text() = default;
-    Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
-    // From a text that can be read past its end: one fixed move when it is short. (A Text's own
-    // buffer is as long as the padding, so a Text is copied onward the same way.)
-    static_assert(kPadding <= kTextMax);
-    explicit Text(PaddedText s) : size_(std::min(kTextMax, s.text.size())) {
-        if (size_ <= kPadding)
-            copy_padded(bytes_.data(), s.text.data(), size_);
-        else
-            copy_short(bytes_.data(), s.text.data(), size_);
+    // Made from any string, cut to fit.
+    Text(std::string_view s)  // NOLINT: converts as a string does
+        : size_(std::min(kTextMax, s.size())) {
+        copy_short(bytes_.data(), s.data(), size_);
     }
     // Copies move only the bytes in use.
     Text(const Text& other) : size_(other.size_) { copy_short(bytes_.data(), other.bytes_.data(), size_); }
@@ -54,11 +50,17 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     char operator[](std::size_t i) const { return bytes_[i]; }
+    char& operator[](std::size_t i) {
+        assert(i < size_);
+        return bytes_[i];
+    }
 
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
 
 private:
-    std::array<char, kTextMax> bytes_;  // only the first size_ bytes are ever read
+    // Only the first size_ bytes mean anything. All of them can be read, whatever the size: the
+    // output buffer copies a Text as one block.
+    std::array<char, kTextMax> bytes_;
     std::size_t size_ = 0;
 };
 

@@ -34,14 +34,14 @@ TEST(ShortCopy, CopiesEverySizeExactlyAndNoMore) {
 }
 
 TEST(PaddedCopy, CopiesEverySizeAndWritesNoMoreThanThePadding) {
-    const std::string from = digits(300 + text::kPadding);  // a buffer that goes on past any text in it
+    const std::string from = digits(300 + kPadding);  // a buffer that goes on past any text in it
     for (std::size_t n = 0; n <= 300; ++n) {
-        std::array<char, 310 + text::kPadding> to{};
+        std::array<char, 310 + kPadding> to{};
         to.fill('#');
-        text::copy_padded(to.data() + 1, from.data(), n);
+        copy_padded(to.data() + 1, from.data(), n);
         EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
         EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
-        EXPECT_EQ(to[1 + std::max(n, text::kPadding)], '#') << n << " bytes: a byte past the padding was written";
+        EXPECT_EQ(to[1 + std::max(n, kPadding)], '#') << n << " bytes: a byte past the padding was written";
     }
 }
 
@@ -76,8 +76,8 @@ TEST(OutputBuffer, PiecesComeOutInOrderAcrossAFullBuffer) {
     }
 }
 
-TEST(OutputBuffer, PaddedPiecesAndTextsComeOutAsTheirBytesAlone) {
-    // What a padded copy moves past a piece is written over by the next piece, or lies past
+TEST(OutputBuffer, TextsComeOutAsTheirBytesAlone) {
+    // What a padded copy moves past a Text is written over by the next piece, or lies past
     // the end: it never comes out, also where the buffer fills in the middle of the pieces.
     const std::string input = digits(200, 3);
     for (const std::size_t size : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{47}, std::size_t{64},
@@ -86,7 +86,7 @@ TEST(OutputBuffer, PaddedPiecesAndTextsComeOutAsTheirBytesAlone) {
             Sink sink;
             const std::string filler = digits(OutputBuffer::kCapacity - short_of_full);
             sink.buffer.put(filler, sink.flush());
-            const text::PaddedText line{std::string_view(input).substr(0, size)};
+            const std::string_view line = std::string_view(input).substr(0, size);
             const text::Text text(line);
             sink.buffer.put_all(sink.flush(), line, "\n", text, "|");
             EXPECT_EQ(sink.all(), filler + input.substr(0, size) + "\n" + input.substr(0, size) + "|")
