@@ -23,6 +23,7 @@ public:
 
     InputBytes(Terminal& terminal, const HandOvers& hand_overs, HandOverWhen when)
         : terminal_(terminal), hand_overs_(hand_overs), when_(when) {}
+    void hand_over_when(HandOverWhen when) { when_ = when; }
 
     bool empty() const { return begin_ == end_; }
     unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }

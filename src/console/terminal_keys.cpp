@@ -73,6 +73,7 @@ void TerminalKeys::stop_asking_background() {
         return;
     background_until_.reset();
     background_answered_ = nullptr;
+    input_.hand_over_when(InputBytes::HandOverWhen::before_each_wait);
     screen_.forget_shown();
 }
 
@@ -137,6 +138,9 @@ bool TerminalKeys::await_report(editor::Key::Kind kind, int wait_ms) {
 void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
     screen_.write_control("\x1b]11;?\x07\x1b[c");
     screen_.keep_shown();
+    // An answer already there is taken before the screen is handed over, which then shows the
+    // colours it calls for at once.
+    input_.hand_over_when(InputBytes::HandOverWhen::before_blocking);
     background_answered_ = std::move(answered);
     background_until_ = Clock::now() + wait;
 }

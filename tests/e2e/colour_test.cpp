@@ -205,6 +205,7 @@ TEST_P(ColourOptions, DecideTheColours) {
     options.background = c.background;
     e2e::Session s(dir, options);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.settle();  // the screen drawn again in the colours the terminal's answer calls for
     EXPECT_EQ(s.pen_fg(), c.white);
     EXPECT_EQ(s.cell(0, 0).fg, c.codes ? kLightBlue : kDefault);
     EXPECT_THAT(s.output(), HasSubstr("\x1b[2J")) << "clearing works in every case";
