@@ -1,7 +1,8 @@
-/* The floor of key-to-echo latency: the least a program can do to echo a key on a terminal,
- * in C, so that no C++ library is loaded. It sets the same raw mode as the program's line
- * input, then waits for a byte, reads it and writes it back, once per key, until its input
- * ends. */
+/* The floor of key-to-echo latency: the least a program that waits for its keys can do to echo
+ * one on a terminal, in C, so that no C++ library is loaded. It sets the same raw mode as the
+ * program's line input, then per key waits for it (poll), reads it and writes it back, until
+ * its input ends. */
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,7 +20,8 @@ int main(void) {
     const struct termios raw = raw_mode(original);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return 1;
     char byte = 0;
-    while (read(STDIN_FILENO, &byte, 1) == 1)
+    struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+    while (poll(&input, 1, -1) == 1 && read(STDIN_FILENO, &byte, 1) == 1)
         if (write(STDOUT_FILENO, &byte, 1) != 1) break;
     tcsetattr(STDIN_FILENO, TCSANOW, &original);
     return 0;
