@@ -39,7 +39,15 @@ void AnsiLineView::advance(Cell& p, int width) const {
 
 AnsiLineView::Cell AnsiLineView::pen(const LineBuffer& line, std::size_t index) const {
     Cell p = prompt_end_;
-    for (std::size_t i = 0; i < index; i = line.next(i)) advance(p, text::char_width(line.char_at(i)));
+    const std::string_view bytes = line.text();
+    for (std::size_t i = 0; i < index;) {
+        const std::size_t next = line.next(i);
+        // Printable ASCII, nearly every character typed, takes one column without a look-up.
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const bool ascii = next == i + 1 && first >= 0x20 && first < 0x7F;
+        advance(p, ascii ? 1 : text::char_width(bytes.substr(i, next - i)));
+        i = next;
+    }
     return p;
 }
 
