@@ -19,11 +19,7 @@ inline constexpr std::size_t kTypedMax = 254;  // longest line the keyboard give
 class Text {
 public:
     Text() = default;
-    // Made from any string, cut to fit.
-    Text(std::string_view s)  // NOLINT: converts as a string does
-        : size_(std::min(kTextMax, s.size())) {
-        copy_short(bytes_.data(), s.data(), size_);
-    }
+    Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
     // Copies move only the bytes in use.
     Text(const Text& other) : size_(other.size_) { copy_short(bytes_.data(), other.bytes_.data(), size_); }
     Text& operator=(const Text& other) {
