@@ -66,11 +66,15 @@ format:
 	@scripts/ensure-packages.sh lint
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
-# The checks of .clang-tidy over the program's sources, with the test build's compile commands.
+# The checks of .clang-tidy over the program's sources, the tests, the fuzz targets and the
+# benchmarks, with the compile commands of a build folder of its own: the test build's flags,
+# with the benchmarks and the fuzz targets (as objects, compiled as the tests are) added.
+LINT := build/lint
 lint:
 	@scripts/ensure-packages.sh lint
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON >/dev/null
-	run-clang-tidy -p $(TEST) -quiet "$(CURDIR)/src/"
+	cmake -S . -B $(LINT) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_BENCH=ON -DZUFTEST_LINT=ON \
+	  -DZUFTEST_WERROR=ON >/dev/null
+	run-clang-tidy -p $(LINT) -j $(JOBS) -quiet "$(CURDIR)/(src|tests|fuzz|bench)/"
 
 # Every fuzz target of fuzz/ for FUZZ_SECONDS each, all at once, in a clang build folder of its
 # own; make test runs each for a few seconds on its seeds.

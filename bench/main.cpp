@@ -35,13 +35,13 @@ struct Group {
 };
 
 const std::vector<Group>& groups() {
-    static const std::vector<Group> all = {
+    static const std::vector<Group> kAll = {
         {"piped", "runs through pipes", bench::add_piped_figures},
         {"startup", "start-up", bench::add_startup_figure},
         {"latency", "key-to-echo latency", bench::add_latency_figure},
         {"keys", "bytes and writes per key", bench::add_key_figures},
     };
-    return all;
+    return kAll;
 }
 
 bool chosen(const Group& group, int argc, char** argv) {

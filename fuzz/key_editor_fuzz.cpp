@@ -130,11 +130,12 @@ editor::History some_history() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    static const editor::History history = some_history();
+    static const editor::History kHistory = some_history();
     const editor::Rendering rendering = (data[1] & 1) != 0 ? editor::Rendering::plain : editor::Rendering::ansi;
-    EditorOnScreen editor(width_of(data[0]), rendering, (data[1] & 2) != 0 ? &history : nullptr);
+    EditorOnScreen editor(width_of(data[0]), rendering, (data[1] & 2) != 0 ? &kHistory : nullptr);
     editor::KeyDecoder decoder;
     bool judged = true;
     const auto take = [&](std::optional<editor::Key> key) {

@@ -10,20 +10,21 @@
 #include "console/text_file.hpp"
 #include "harness/check.hpp"
 #include "harness/reference_lines.hpp"
-#include "harness/scratch_folder.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
 using fuzz::require;
 
-const fuzz::ScratchFolder& folder() {
-    static fuzz::ScratchFolder scratch;
-    return scratch;
+const support::TempDir& folder() {
+    static const support::TempDir kScratch(support::TempDir::Place::memory);
+    return kScratch;
 }
 
 std::vector<std::string> read_lines(const std::string& path, std::size_t count) {
+    const console::HandOvers no_outputs;
     console::TextFile file(path);
-    file.open_for_reading();
+    file.open_for_reading(no_outputs);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) lines.emplace_back(file.read_line().view());
     for (int i = 0; i < 3; ++i) require(file.read_line().empty(), "a read past the end gives a text");

@@ -7,7 +7,7 @@ need="cmake g++ make"
 case "${1:-build}" in
   test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base" ;;
   bench) need="$need pkg-config libvterm-dev" ;;
-  lint) need="$need clang-format clang-tidy" ;;
+  lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
   deb) need="$need dpkg-dev gzip" ;;
   fuzz) need="$need clang libclang-rt-14-dev pkg-config libvterm-dev" ;;
 esac

@@ -1,33 +1,12 @@
 #include "harness/program_runs.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <string>
-
-#include "console/console.hpp"
-#include "control/program_flow.hpp"
 #include "harness/check.hpp"
-#include "harness/inside_folder.hpp"
 
 namespace fuzz {
 
-ProgramRuns::ProgramRuns() : null_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {
-    require(null_ >= 0, "cannot open /dev/null");
-}
-
-ProgramRuns::~ProgramRuns() { ::close(null_); }
-
 RunResult ProgramRuns::run(std::string_view answers) {
-    input_.reset(answers);
-    errors_.reset();
-    int status = 0;
-    {
-        const InsideFolder inside(folder_.path());
-        console::Console console(console::Streams{input_.fd(), null_, errors_.fd()});
-        status = control::run(console, control::Settings{});
-    }
-    return RunResult{status, errors_.contents()};
+    support::Finished finished = runs_.run(folder_, answers);
+    return RunResult{finished.status, std::move(finished.err)};
 }
 
 void check_ending(const RunResult& result) {

@@ -1,13 +1,12 @@
 #pragma once
-// Whole runs of the program inside a fuzz target's process: control::run on a console whose
-// standard input is a memory file holding the answers, whose output goes to /dev/null and whose
-// standard error is kept, in a scratch folder made once per process. The program names its
-// files relative to the current directory, so each run takes place inside the folder.
+// Whole runs of the program inside a fuzz target's process (support::InProcessRuns): standard
+// input holds the answers, the output goes to /dev/null and standard error is kept, in a
+// scratch folder in memory made once per process.
 #include <string>
 #include <string_view>
 
-#include "harness/memory_file.hpp"
-#include "harness/scratch_folder.hpp"
+#include "support/in_process_run.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fuzz {
 
@@ -18,20 +17,13 @@ struct RunResult {
 
 class ProgramRuns {
 public:
-    ProgramRuns();
-    ~ProgramRuns();
-    ProgramRuns(const ProgramRuns&) = delete;
-    ProgramRuns& operator=(const ProgramRuns&) = delete;
-
-    const ScratchFolder& folder() const { return folder_; }
+    const support::TempDir& folder() const { return folder_; }
 
     RunResult run(std::string_view answers);
 
 private:
-    ScratchFolder folder_;
-    MemoryFile input_{"answers"};
-    MemoryFile errors_{"errors"};
-    int null_;  // /dev/null, for the screen's output
+    support::TempDir folder_{support::TempDir::Place::memory};
+    support::InProcessRuns runs_{support::InProcessRuns::Output::dropped};
 };
 
 // What every ending must show: the status 0 (a normal end), 1 (the input ended) or a system

@@ -37,10 +37,12 @@ std::optional<std::string> AnswersFile::open() {
 
 bool AnswersFile::more() {
     if (at_end_ || fd_ < 0) return false;
-    const ReadOutcome got = read_some(fd_, unread_.data(), unread_.capacity());
-    if (got.error != 0) throw Stop::for_io_error(io_error(got.error, "cannot read", name_));
-    unread_.refill(got.size);
-    at_end_ = got.size == 0;
+    const std::size_t got = unread_.refill([this](char* bytes, std::size_t n) {
+        const ReadOutcome outcome = read_some(fd_, bytes, n, hand_overs_);
+        if (outcome.error != 0) throw Stop::for_io_error(io_error(outcome.error, "cannot read", name_));
+        return outcome.size;
+    });
+    at_end_ = got == 0;
     return !at_end_;
 }
 

@@ -4,7 +4,6 @@
 // (piped_line.hpp); the lines appended end in LF and go through a buffer that is handed to the
 // operating system with the other outputs: before the program blocks for input, and on every
 // way out. A read or write that fails during the run is the automatic stop.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "console/hand_over.hpp"
+#include "console/input_buffer.hpp"
 #include "console/output_buffer.hpp"
 #include "console/piped_line.hpp"
 #include "text/text.hpp"
@@ -26,7 +26,8 @@ struct UnusedLines {
 
 class AnswersFile final : public HandOver {
 public:
-    explicit AnswersFile(std::string_view name) : name_(name) {}
+    // `hand_overs`: what is handed over before a read that has to wait.
+    AnswersFile(std::string_view name, const HandOvers& hand_overs) : name_(name), hand_overs_(hand_overs) {}
     ~AnswersFile();
     AnswersFile(const AnswersFile&) = delete;
     AnswersFile& operator=(const AnswersFile&) = delete;
@@ -51,30 +52,13 @@ public:
     std::optional<IoError> hand_over(Waiting waiting) override;
 
 private:
-    // What was read and not used yet.
-    class Unread {
-    public:
-        std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
-        void consume(std::size_t n) { begin_ += n; }
-        char* data() { return bytes_.data(); }
-        std::size_t capacity() const { return bytes_.size(); }
-        void refill(std::size_t size) {
-            begin_ = 0;
-            end_ = size;
-        }
-
-    private:
-        std::array<char, std::size_t{64} * 1024> bytes_;  // only [begin_, end_) is ever read
-        std::size_t begin_ = 0;
-        std::size_t end_ = 0;
-    };
-
     bool more();  // reads the next block; false at the end of the file
     void flush();
 
     std::string name_;
+    const HandOvers& hand_overs_;
     int fd_ = -1;
-    Unread unread_;
+    InputBuffer<std::size_t{64} * 1024> unread_;  // what was read and not used yet
     bool at_end_ = false;
     std::optional<PipedLine> ahead_;  // the next line, once peek() has read it
     std::uint64_t taken_ = 0;

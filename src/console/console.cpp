@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "console/descriptor.hpp"
-
 namespace console {
 namespace {
 
@@ -31,15 +29,10 @@ Console::Console(Streams streams, const ConsoleSettings& settings)
       screen_(terminal_, look_for(settings)),
       screen_listed_(hand_overs_, screen_),
       error_output_(terminal_, screen_),
-      keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {
-    // A file that makes the program wait (a FIFO) does not hide what the screen has to show.
-    set_before_waiting([](void* console) { static_cast<Console*>(console)->screen().flush(); }, this);
-}
-
-Console::~Console() { set_before_waiting(nullptr, nullptr); }
+      keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {}
 
 std::optional<std::string> Console::use_answers_file(std::string_view name) {
-    auto file = std::make_unique<AnswersFile>(name);
+    auto file = std::make_unique<AnswersFile>(name, hand_overs_);
     if (std::optional<std::string> refusal = file->open()) return refusal;
     answers_ = std::move(file);
     // Before the screen: an answer the screen shows as taken is recorded already.

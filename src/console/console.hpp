@@ -35,7 +35,6 @@ struct ConsoleSettings {
 class Console {
 public:
     explicit Console(Streams streams = {}, const ConsoleSettings& settings = {});
-    ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 

@@ -11,22 +11,6 @@
 namespace console {
 namespace {
 
-void (*before_waiting_hook)(void*) = nullptr;
-void* before_waiting_context = nullptr;
-bool in_before_waiting = false;
-
-void before_waiting() {
-    if (before_waiting_hook == nullptr || in_before_waiting) return;
-    in_before_waiting = true;
-    try {
-        before_waiting_hook(before_waiting_context);
-    } catch (...) {
-        in_before_waiting = false;
-        throw;
-    }
-    in_before_waiting = false;
-}
-
 // O_NONBLOCK on the descriptor for as long as this lives: for the one try of a way out, which
 // must not block even on a terminal whose output is suspended.
 class NonBlocking {
@@ -61,17 +45,11 @@ WriteOutcome write_once(int fd, OutputBuffer& buffer) {
 // A signal or a full descriptor interrupted the write: waits until it may go on.
 void wait_to_write(int fd) {
     signals::leave_if_signalled();
-    before_waiting();
     signals::wait_for(fd, POLLOUT, -1);
     signals::leave_if_signalled();
 }
 
 }  // namespace
-
-void set_before_waiting(void (*hook)(void* context), void* context) {
-    before_waiting_hook = hook;
-    before_waiting_context = context;
-}
 
 WriteOutcome write_buffer(int fd, OutputBuffer& buffer, Waiting waiting) {
     if (waiting == Waiting::never) return write_once(fd, buffer);
@@ -105,7 +83,13 @@ std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view 
     return std::nullopt;
 }
 
-ReadOutcome read_some(int fd, char* bytes, std::size_t n) {
+std::optional<IoError> failure_of_standard_output(const WriteOutcome& outcome) {
+    std::optional<IoError> error = failure_of(outcome, "cannot write to", kStandardOutputName);
+    if (error) error->target = Target::standard_output;
+    return error;
+}
+
+ReadOutcome read_some(int fd, char* bytes, std::size_t n, const HandOvers& hand_overs) {
     for (;;) {
         const ssize_t got = ::read(fd, bytes, n);
         if (got >= 0) return ReadOutcome{static_cast<std::size_t>(got), 0};
@@ -113,7 +97,7 @@ ReadOutcome read_some(int fd, char* bytes, std::size_t n) {
         if (error != EINTR && error != EAGAIN) return ReadOutcome{0, error};
         signals::leave_if_signalled();
         if (error == EAGAIN) {
-            before_waiting();
+            hand_overs.before_blocking();
             signals::wait_for(fd, POLLIN, -1);
         }
     }

@@ -12,31 +12,30 @@
 
 namespace console {
 
-// What is to reach the user before the program waits on a descriptor (the screen's output):
-// the run's console sets it. It is not called again from within itself.
-void set_before_waiting(void (*hook)(void* context), void* context);
-
 struct WriteOutcome {
     int error = 0;              // the system's error number of the write that failed, else 0
     bool partly = false;        // bytes were stored before the failure, or a write stored none
     std::size_t unwritten = 0;  // what a try that never blocks had to leave in the buffer
 };
 
-// Writes what `buffer` holds. With Waiting::allowed it takes as long as the reader does; a
-// termination signal throws its Stop and leaves the unwritten rest in the buffer. With
+// Writes what `buffer` holds, and nothing else. With Waiting::allowed it takes as long as the
+// reader does; a termination signal throws its Stop and leaves the unwritten rest in the buffer. With
 // Waiting::never it tries once, never blocking. After a failure the buffer is dropped.
 WriteOutcome write_buffer(int fd, OutputBuffer& buffer, Waiting waiting);
 
 // The failure an outcome tells of, if any, for the file that was written.
 std::optional<IoError> failure_of(const WriteOutcome& outcome, std::string_view action, std::string_view name);
+// The same for a write to standard output.
+std::optional<IoError> failure_of_standard_output(const WriteOutcome& outcome);
 
 struct ReadOutcome {
     std::size_t size = 0;  // 0 at the end of the input
     int error = 0;         // the system's error number of a failed read, else 0
 };
 
-// Reads what the descriptor has, up to n bytes, waiting for it as long as it takes; a
-// termination signal throws its Stop.
-ReadOutcome read_some(int fd, char* bytes, std::size_t n);
+// Reads what the descriptor has, up to n bytes, waiting for it as long as it takes; before it
+// waits, `hand_overs` hands every output over, so what the user is to see is not held back by a
+// file that makes the program wait (a FIFO). A termination signal throws its Stop.
+ReadOutcome read_some(int fd, char* bytes, std::size_t n, const HandOvers& hand_overs);
 
 }  // namespace console

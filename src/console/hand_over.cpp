@@ -1,6 +1,7 @@
 #include "console/hand_over.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "console/stop.hpp"
 
@@ -8,6 +9,7 @@ namespace console {
 
 void HandOvers::add(HandOver& item, Order order) {
     const auto slot = std::find(items_.begin(), items_.end(), nullptr);
+    assert(slot != items_.end() && "more outputs than the list holds");
     if (slot == items_.end()) return;
     if (order == Order::first) {
         std::move_backward(items_.begin(), slot, slot + 1);

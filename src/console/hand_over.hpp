@@ -29,7 +29,7 @@ class HandOvers {
 public:
     enum class Order : std::uint8_t { last, first };
 
-    // `first`: handed over before the items already listed.
+    // `first`: handed over before the items already listed. The list holds kCapacity items.
     void add(HandOver& item, Order order = Order::last);
     void remove(HandOver& item);
 
@@ -44,8 +44,10 @@ public:
                 if (const std::optional<IoError> error = item->hand_over(waiting)) report(*error);
     }
 
+    static constexpr std::size_t kCapacity = 4;  // the answers file, the screen, the test file
+
 private:
-    std::array<HandOver*, 4> items_{};  // the answers file, the screen, the test file
+    std::array<HandOver*, kCapacity> items_{};
 };
 
 // Keeps an item on the list for as long as it lives.

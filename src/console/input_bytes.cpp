@@ -13,9 +13,9 @@ InputBytes::Fill InputBytes::fill(int timeout_ms) {
             case Terminal::Wait::continued: return Fill::continued;
         }
     }
-    begin_ = 0;
-    end_ = terminal_.read_input(bytes_.data(), kSize);
-    if (end_ > 0) return Fill::bytes;
+    const std::size_t got =
+        bytes_.refill([this](char* bytes, std::size_t n) { return terminal_.read_input(bytes, n, hand_overs_); });
+    if (got > 0) return Fill::bytes;
     ended_ = true;
     return Fill::ended;
 }

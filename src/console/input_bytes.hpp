@@ -7,12 +7,12 @@
 // echo, so one write, one wait and one read per key is all a key costs. Pipes and files look
 // first whether bytes can be read at once, and hand over only when they cannot, so that a run
 // through pipes writes its output in large pieces.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "console/hand_over.hpp"
+#include "console/input_buffer.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -25,25 +25,25 @@ public:
         : terminal_(terminal), hand_overs_(hand_overs), when_(when) {}
     void hand_over_when(HandOverWhen when) { when_ = when; }
 
-    bool empty() const { return begin_ == end_; }
-    unsigned char take() { return static_cast<unsigned char>(bytes_[begin_++]); }
+    bool empty() const { return bytes_.empty(); }
+    unsigned char take() { return bytes_.take(); }
     // What has been read and not used yet; consume(n) uses its first n bytes.
-    std::string_view pending() const { return {bytes_.data() + begin_, end_ - begin_}; }
-    void consume(std::size_t n) { begin_ += n; }
+    std::string_view pending() const { return bytes_.pending(); }
+    void consume(std::size_t n) { bytes_.consume(n); }
     bool ended() const { return ended_ && empty(); }
 
     enum class Fill { bytes, timeout, resized, continued, ended };
-    // Waits for input (up to timeout_ms, -1 for no limit) and reads what came.
+    // Once everything read was used: waits for input (up to timeout_ms, -1 for no limit) and
+    // reads what came.
     Fill fill(int timeout_ms);
 
 private:
+    using Bytes = InputBuffer<std::size_t{128} * 1024>;
+
     Terminal& terminal_;
     const HandOvers& hand_overs_;
     HandOverWhen when_;
-    static constexpr std::size_t kSize = std::size_t{128} * 1024;
-    std::array<char, kSize> bytes_{};
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
+    Bytes bytes_;
     bool ended_ = false;
 };
 

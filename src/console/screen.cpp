@@ -98,7 +98,7 @@ std::optional<IoError> Screen::hand_over(Waiting waiting) {
             shown_.reset();
     }
     const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
-    return failure_of(outcome, "cannot write to", "standard output");
+    return failure_of_standard_output(outcome);
 }
 
 void Screen::keep_shown() {

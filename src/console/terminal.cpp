@@ -174,8 +174,8 @@ bool Terminal::input_ready() const {
     return ::poll(&fd, 1, 0) > 0;
 }
 
-std::size_t Terminal::read_input(char* bytes, std::size_t n) {
-    const ReadOutcome got = read_some(streams_.input, bytes, n);
+std::size_t Terminal::read_input(char* bytes, std::size_t n, const HandOvers& hand_overs) {
+    const ReadOutcome got = read_some(streams_.input, bytes, n, hand_overs);
     if (got.error == 0) return got.size;
     if (got.error == EIO && input_tty_) return 0;  // the terminal hung up
     throw Stop::for_io_error(io_error(got.error, "cannot read", "standard input"));

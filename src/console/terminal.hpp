@@ -59,8 +59,8 @@ public:
     Wait wait_for_input(int timeout_ms);
     bool input_ready() const;  // the input can be read at once
     // Reads what the input has, up to n bytes: 0 at its end or on a hang-up. A read that fails
-    // otherwise is the automatic stop.
-    std::size_t read_input(char* bytes, std::size_t n);
+    // otherwise is the automatic stop. Should it have to wait, `hand_overs` hands over first.
+    std::size_t read_input(char* bytes, std::size_t n, const HandOvers& hand_overs);
 
     // Writes what the buffer holds to the output (see write_buffer).
     WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) {

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,11 +22,10 @@ TextFile::TextFile(TextFile&& other) noexcept
       fd_(other.fd_),
       mode_(other.mode_),
       out_(std::move(other.out_)),
-      in_begin_(other.in_begin_),
-      in_end_(other.in_end_),
+      hand_overs_(other.hand_overs_),
+      in_(other.in_),
       at_end_(other.at_end_),
       after_cr_(other.after_cr_) {
-    std::memcpy(in_.data() + in_begin_, other.in_.data() + in_begin_, in_end_ - in_begin_);
     other.fd_ = -1;
     other.mode_ = Mode::closed;
 }
@@ -37,30 +38,44 @@ void TextFile::fail(int code, std::string_view action) const {
     throw Stop::for_io_error(io_error(code, action, name_));
 }
 
+namespace {
+
+// The name as the system takes it, or nothing when it holds a NUL: that would end the name the
+// system sees early, which then names another file, or none.
+std::optional<std::array<char, text::kTextMax + 1>> system_name(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
+    std::array<char, text::kTextMax + 1> path{};
+    std::copy(name.begin(), name.end(), path.begin());
+    return path;
+}
+
+}  // namespace
+
+int readable_or_why(std::string_view name) {
+    const auto path = system_name(name);
+    if (!path) return EINVAL;
+    // As an open for reading would find it: with the program's effective user and group.
+    return ::faccessat(AT_FDCWD, path->data(), R_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 int TextFile::open(int flags) {
     if (fd_ >= 0) close();
-    // A NUL would end the name the system sees early: that names another file, or none.
-    if (name_.view().find('\0') != std::string_view::npos) return EINVAL;
+    const auto path = system_name(name_.view());
+    if (!path) return EINVAL;
     // Non-blocking, so that a FIFO hangs the program neither here nor in a read or write, which
     // wait for it in a way that a signal ends.
-    std::array<char, text::kTextMax + 1> path{};
-    std::copy(name_.view().begin(), name_.view().end(), path.begin());
-    const int fd = ::open(path.data(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(path->data(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno;
     fd_ = fd;
-    in_begin_ = in_end_ = 0;
+    in_.clear();
     at_end_ = after_cr_ = false;
     return 0;
 }
 
-int TextFile::try_open_for_reading() {
-    const int code = open(O_RDONLY);
-    if (code == 0) mode_ = Mode::reading;
-    return code;
-}
-
-void TextFile::open_for_reading() {
-    if (const int code = try_open_for_reading(); code != 0) fail(code, "cannot open");
+void TextFile::open_for_reading(const HandOvers& hand_overs) {
+    if (const int code = open(O_RDONLY); code != 0) fail(code, "cannot open");
+    mode_ = Mode::reading;
+    hand_overs_ = &hand_overs;
 }
 
 void TextFile::create() {
@@ -79,16 +94,18 @@ void TextFile::close() {
     const int fd = fd_;
     fd_ = -1;
     mode_ = Mode::closed;
+    hand_overs_ = nullptr;
     if (::close(fd) != 0) fail(errno, "cannot close");
 }
 
 bool TextFile::fill() {
     if (at_end_) return false;
-    const ReadOutcome got = read_some(fd_, in_.data(), in_.size());
-    if (got.error != 0) fail(got.error, "cannot read");
-    in_begin_ = 0;
-    in_end_ = got.size;
-    at_end_ = got.size == 0;
+    const std::size_t got = in_.refill([this](char* bytes, std::size_t n) {
+        const ReadOutcome outcome = read_some(fd_, bytes, n, *hand_overs_);
+        if (outcome.error != 0) fail(outcome.error, "cannot read");
+        return outcome.size;
+    });
+    at_end_ = got == 0;
     return !at_end_;
 }
 
@@ -96,20 +113,20 @@ text::Text TextFile::read_line() {
     text::Text line;
     if (mode_ != Mode::reading) return line;
     for (;;) {
-        if (in_begin_ == in_end_ && !fill()) return line;
+        if (in_.empty() && !fill()) return line;
+        const std::string_view rest = in_.pending();
         if (after_cr_) {
             after_cr_ = false;
-            if (in_[in_begin_] == '\n') ++in_begin_;
+            if (rest.front() == '\n') in_.consume(1);
             continue;
         }
-        const std::string_view rest(in_.data() + in_begin_, in_end_ - in_begin_);
         const std::size_t stop = rest.find_first_of("\r\n");
         line.append(rest.substr(0, stop));  // what does not fit is skipped
         if (stop == std::string_view::npos) {
-            in_begin_ = in_end_;
+            in_.consume(rest.size());
             continue;
         }
-        in_begin_ += stop + 1;
+        in_.consume(stop + 1);
         after_cr_ = rest[stop] == '\r';
         return line;
     }

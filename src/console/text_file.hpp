@@ -3,18 +3,22 @@
 // alone and cut to 255 characters (the rest of the line skipped); past the end a read gives an
 // empty text, however often. Lines are written with CR LF through a fixed buffer, so a line of
 // any length streams to the file without being held. A failure is the automatic stop, except
-// where the caller asks to take it (try_open_for_reading).
-#include <array>
+// when the caller only asks whether a file can be read (readable_or_why).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "console/hand_over.hpp"
+#include "console/input_buffer.hpp"
 #include "console/output_buffer.hpp"
 #include "text/text.hpp"
 
 namespace console {
+
+// 0 when the file `name` exists and can be read, else the system's error number: asked of the
+// file system alone, with nothing opened.
+int readable_or_why(std::string_view name);
 
 class TextFile final : public HandOver {
 public:
@@ -27,9 +31,9 @@ public:
 
     std::string_view name() const { return name_.view(); }
 
-    // Opens the file for reading at its first line: 0, or the system's error number.
-    [[nodiscard]] int try_open_for_reading();
-    void open_for_reading();
+    // Opens the file for reading at its first line. Should a read have to wait (a FIFO),
+    // `hand_overs` hands every output over first.
+    void open_for_reading(const HandOvers& hand_overs);
     void create();      // creates the file or empties an existing one, open for writing
     void create_new();  // creates the file where nothing of that name exists, not even a link
     void close();
@@ -70,9 +74,8 @@ private:
     int fd_ = -1;
     Mode mode_ = Mode::closed;
     OutputBuffer out_;
-    std::array<char, 8192> in_;  // only [in_begin_, in_end_) is ever read
-    std::size_t in_begin_ = 0;   // next unread byte
-    std::size_t in_end_ = 0;
+    const HandOvers* hand_overs_ = nullptr;  // while open for reading
+    InputBuffer<8192> in_;
     bool at_end_ = false;
     bool after_cr_ = false;  // the last line ended in CR: an LF that follows belongs to it
 };

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "text/safe_text.hpp"
+#include "console/messages.hpp"
 
 namespace console {
 namespace {
@@ -39,29 +38,7 @@ std::string stop_report(const Stop& stop) {
     return "Runtime error " + std::to_string(stop.error.code) + " at 0x" + first + '\n' + lines + '\n';
 }
 
-// "zuftest: cannot create 'nodir/t.txt': No such file or directory"
-std::string error_line(const IoError& error) {
-    std::string line = "zuftest: ";
-    line += error.action;
-    line += " '";
-    text::append_safe(error.name.view(), line);
-    line += "': ";
-    if (error.unwritten > 0) {
-        line += std::to_string(error.unwritten);
-        line += " bytes were left unwritten";
-    } else if (error.code != kShortWrite) {
-        line += std::strerror(error.code);
-    } else if (error.cause == 0) {
-        line += "nothing was stored";
-    } else {
-        line += "only part was stored (";
-        line += std::strerror(error.cause);
-        line += ")";
-    }
-    return line + '\n';
-}
-
-bool about_standard_output(const IoError& error) { return error.name.view() == "standard output"; }
+bool about_standard_output(const IoError& error) { return error.target == Target::standard_output; }
 
 // The status a stop gives, and the reports it owes.
 class Ending {
@@ -74,7 +51,7 @@ public:
         switch (stop.reason) {
             case Stop::Reason::io_error: report_io_error(stop); break;
             case Stop::Reason::input_ended:
-                later_ += "zuftest: the input ended before the test was finished\n";
+                later_ += message(kInputEnded) + '\n';
                 first_status(EXIT_FAILURE);
                 break;
             case Stop::Reason::signal:
@@ -112,7 +89,7 @@ private:
 
     void report_io_error(const Stop& stop) {
         if (!about_standard_output(stop.error)) report_ += stop_report(stop);
-        later_ += error_line(stop.error);
+        later_ += io_error_message(stop.error) + '\n';
         first_status(stop.error.code);
     }
 

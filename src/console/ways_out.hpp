@@ -11,9 +11,6 @@
 
 namespace console {
 
-// The status of a usage error, found before anything is shown.
-inline constexpr int kUsageErrorStatus = 2;
-
 // `notes`: lines for standard error that the normal end has to say, each with its line end.
 int end_normally(Console& console, std::string_view notes = {});
 int end_for(Console& console, const Stop& stop);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "control/settings.hpp"
 
 namespace control {
 
@@ -16,6 +17,7 @@ struct AnswersStart {
     bool resuming = false;  // the file holds answers: its first line names the test file
 };
 
-AnswersStart start_answers(console::Console& console, std::string_view name);
+// `settings` has an answers file.
+AnswersStart start_answers(console::Console& console, const Settings& settings);
 
 }  // namespace control

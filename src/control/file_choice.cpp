@@ -19,7 +19,7 @@ text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     for (;;) {
         ask_for_name(dialogue);
         text::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
-        const std::optional<NameRefusal> refusal = refusal_of(name, rules.answers_file);
+        const std::optional<NameRefusal> refusal = refusal_of(name, rules.settings);
         if (!refusal) return name;
         dialogue.report_refusal(name, refusal->why);
         dialogue.say_line(refusal->screen_line);
@@ -41,12 +41,7 @@ text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules)
 
 }  // namespace
 
-bool file_exists(std::string_view name) {
-    console::TextFile file(name);
-    if (file.try_open_for_reading() != 0) return false;
-    file.close();
-    return true;
-}
+bool file_exists(std::string_view name) { return console::readable_or_why(name) == 0; }
 
 console::TextFile choose_test_file(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     if (rules.resuming) {

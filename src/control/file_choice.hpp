@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "console/text_file.hpp"
+#include "control/settings.hpp"
 #include "dialogue/dialogue.hpp"
 
 namespace control {
@@ -11,7 +12,7 @@ namespace control {
 bool file_exists(std::string_view name);
 
 struct TestFileRules {
-    std::string_view answers_file;  // the run's answers file, empty when it has none
+    const Settings& settings;  // the run's answers file, and what it writes beside the test file
     // The name comes from the answers file, checked before the run began: the test file is made
     // anew without the overwrite question.
     bool resuming = false;

@@ -1,8 +1,11 @@
 #pragma once
 // What may name the test file: not nothing, not the answers file and not the directions file,
-// which creating the test file would empty.
+// which creating the test file would empty; nor a name beside which the run would write one of
+// those (see outputs.hpp).
 #include <optional>
 #include <string_view>
+
+#include "control/settings.hpp"
 
 namespace control {
 
@@ -12,8 +15,7 @@ struct NameRefusal {
     std::string_view why;          // for a report: "is not a file name"
 };
 
-// `answers_file`: the name of the run's answers file, empty when it has none. The files are
-// compared as console::same_file does.
-std::optional<NameRefusal> refusal_of(std::string_view name, std::string_view answers_file);
+// The files are compared as console::same_file does.
+std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& settings);
 
 }  // namespace control

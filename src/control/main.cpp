@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "console/messages.hpp"
 #include "console/signals.hpp"
 #include "control/command_line.hpp"
 #include "control/options.hpp"
@@ -28,7 +29,7 @@ console::ConsoleSettings console_settings(const control::Settings& settings) {
 int main(int argc, char* argv[]) {
     if (!console::hold_closed_standard_descriptors()) {
         const int code = errno;
-        std::perror("zuftest: cannot open /dev/null");
+        std::perror(console::message("cannot open /dev/null").c_str());
         return code;
     }
     const control::Options options = control::parse_options(argc, argv);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "console/messages.hpp"
 #include "text/safe_text.hpp"
 
 namespace control {
@@ -16,11 +17,12 @@ const option kLongOptions[] = {
     {"color", required_argument, nullptr, kColourOption},
     {"colour", required_argument, nullptr, kColourOption},
     {"help", no_argument, nullptr, 'h'},
+    {"key", no_argument, nullptr, 'k'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 // The leading ':' has a missing argument reported apart from an unknown option.
-constexpr char kShortOptions[] = ":a:hV";
+constexpr char kShortOptions[] = ":a:hkV";
 
 // The bytes in quotes, shown safely.
 std::string quoted(std::string_view bytes) {
@@ -30,9 +32,9 @@ std::string quoted(std::string_view bytes) {
     return out;
 }
 
-Options refused(std::string line) {
+Options refused(std::string_view line) {
     Options options;
-    options.usage_error = "zuftest: " + std::move(line);
+    options.usage_error = console::message(line);
     return options;
 }
 
@@ -58,6 +60,7 @@ Options refused_option(char* const argv[]) {
     switch (optopt) {
         case 0: return refused("unknown option " + quoted(given_long_option(argv)));
         case 'h':
+        case 'k':
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
         default: return refused("unknown option " + quoted(short_option(optopt)));
     }
@@ -94,6 +97,7 @@ Options parse_options(int argc, char* argv[]) {
                 if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
                 options.settings.answers_file = optarg;
                 break;
+            case 'k': options.settings.key = true; break;
             case kColourOption: {
                 const std::optional<console::ColourChoice> choice = colour_choice(optarg);
                 if (!choice)

@@ -1,18 +1,22 @@
 #include "control/program_flow.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/messages.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
 #include "control/file_choice.hpp"
+#include "control/first_run_notice.hpp"
+#include "control/offers.hpp"
+#include "control/outputs.hpp"
 #include "control/title_screen.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"
+#include "paper/paper.hpp"
 #include "sections/sections.hpp"
 #include "text/safe_text.hpp"
 
@@ -21,43 +25,10 @@ namespace {
 
 using console::TextFile;
 
-// The offers after the header's, in the order a test holds its sections, each with the
-// writer of an accepted section. Their direction lines stand in the directions file in the
-// same order.
-struct DirectedOffer {
-    std::string_view name;  // with the spaces around it; "n essay " makes the article "an"
-    sections::DirectedWriter write;
-};
-
-constexpr std::array<DirectedOffer, 7> kDirectedOffers{{
-    {" test directions ", sections::write_general_directions},
-    {" true/false ", sections::write_true_false},
-    {" multiple choice ", sections::write_multiple_choice},
-    {" matching ", sections::write_matching},
-    {" completion ", sections::write_completion},
-    {" short answer ", sections::write_short_answer},
-    {"n essay ", sections::write_essay},
-}};
-
-// Each offer on a screen of its own. An accepted section gets its direction line; a declined
-// one's is read and dropped, so the next offer's line is next in the file. Nothing reads past
-// the last offer's line, so a declined essay leaves it unread.
-void offer_sections(dialogue::Dialogue& dialogue, TextFile& directions_file, TextFile& test_file) {
-    dialogue.clear_screen();
-    if (dialogue.offer_section(" header ")) sections::write_header(dialogue, test_file);
-    for (const DirectedOffer& offer : kDirectedOffers) {
-        dialogue.clear_screen();
-        if (dialogue.offer_section(offer.name))
-            offer.write(dialogue, directions_file.read_line(), test_file);
-        else if (&offer != &kDirectedOffers.back())
-            directions_file.read_line();
-    }
-}
-
 // "zuftest: bio.ans: 3 lines were not used, from line 42 on", when lines were left.
 std::string unused_note(std::string_view answers_file, const console::UnusedLines& unused) {
     if (unused.count == 0) return {};
-    std::string note = "zuftest: " + text::safe_text(answers_file) + ": ";
+    std::string note = console::message(text::safe_text(answers_file) + ": ");
     if (unused.count == 1)
         note += "line " + std::to_string(unused.first) + " was not used";
     else
@@ -72,6 +43,7 @@ class ProgramRun {
 public:
     ProgramRun(console::Console& console, const Settings& settings)
         : console_(console),
+          settings_(settings),
           screen_(console.screen()),
           dialogue_(screen_, console.keyboard(), console.error_output()),
           answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : std::string_view()) {}
@@ -80,7 +52,7 @@ public:
     // the run, if any.
     std::optional<std::string> prepare() {
         if (answers_file_.empty()) return std::nullopt;
-        AnswersStart start = start_answers(console_, answers_file_);
+        AnswersStart start = start_answers(console_, settings_);
         resuming_ = start.resuming;
         return std::move(start.refusal);
     }
@@ -89,7 +61,7 @@ public:
         console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
-        TextFile& directions_file = directions_file_.emplace(directions::open_directions(screen_, console_.keyboard()));
+        TextFile& directions_file = open_directions();
         if (directions::header_intact(directions_file)) {
             build_test(directions_file);
         } else {
@@ -107,17 +79,35 @@ public:
     std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
 
 private:
-    // A test: its file chosen, its sections offered, both files closed.
+    // The directions file, open at its first line. A first run writes it and waits for the user
+    // to change it before it is opened.
+    TextFile& open_directions() {
+        const bool written = directions::write_defaults_if_missing();
+        if (written) show_first_run_notice(screen_, console_.keyboard());
+        TextFile& directions_file = directions_file_.emplace(directions::open_directions(console_.hand_overs()));
+        if (written) screen_.show_cursor();
+        return directions_file;
+    }
+
+    // A test: its file chosen, its sections offered, both files closed; then, with --key, the
+    // key part; then the files written beside the test file.
     void build_test(TextFile& directions_file) {
-        TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{answers_file_, resuming_}));
+        TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{settings_, resuming_}));
         handed_over_.emplace(console_.hand_overs(), test_file);
-        offer_sections(dialogue_, directions_file, test_file);
+        std::optional<paper::Paper> paper;
+        if (needs_paper(settings_)) paper.emplace();
+        offer_sections(dialogue_, directions_file, test_file, paper ? &*paper : nullptr);
         test_file.close();
         directions_file.close();
+        if (paper) {
+            if (settings_.key) sections::ask_key(dialogue_, *paper);
+            write_outputs(*paper, test_file.name(), settings_);
+        }
         screen_.clear();
     }
 
     console::Console& console_;
+    const Settings& settings_;
     console::Screen& screen_;
     dialogue::Dialogue dialogue_;
     std::string_view answers_file_;  // empty when the run has none

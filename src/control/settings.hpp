@@ -14,6 +14,8 @@ struct Settings {
     console::ColourChoice colour = console::ColourChoice::automatic;
     // --answers FILE: where the answers of the run are recorded, and replayed from.
     std::optional<std::string> answers_file;
+    // --key: the key part after the last offer, and the key file beside the test file.
+    bool key = false;
 };
 
 }  // namespace control

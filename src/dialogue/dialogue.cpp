@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "console/messages.hpp"
 #include "text/safe_text.hpp"
 
 namespace dialogue {
@@ -18,7 +19,7 @@ bool fits_a_counter(std::int32_t number) {
 }  // namespace
 
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why) {
-    std::string line = "zuftest: ";
+    std::string line = console::message({});
     text::append_safe(origin.source, line);
     line += " line ";
     line += std::to_string(origin.line);
@@ -53,6 +54,19 @@ std::int16_t Dialogue::ask_number() {
         if (answer.number && fits_a_counter(*answer.number)) return static_cast<std::int16_t>(*answer.number);
         report_refusal(answer.token, kNotANumber);
         screen_.write_line("That answer is an invalid answer, try a number.");
+        screen_.write(kMarker);
+    }
+}
+
+std::int16_t Dialogue::ask_number_from(std::int16_t least) {
+    const std::string range = "from " + std::to_string(least) + " to 32767";
+    screen_.write(kMarker);
+    for (;;) {
+        const console::NumberAnswer answer = keyboard_.read_integer(kMarker);
+        if (answer.number && fits_a_counter(*answer.number) && *answer.number >= least)
+            return static_cast<std::int16_t>(*answer.number);
+        report_refusal(answer.token, "is not a whole number " + range);
+        screen_.write_line("That answer is an invalid answer, try a number ", range, ".");
         screen_.write(kMarker);
     }
 }

@@ -50,11 +50,21 @@ public:
     void say(Count number) { screen_.write(number); }
     void say_line(std::string_view text = {}) { screen_.write_line(text); }
     void clear_screen() { screen_.clear(); }
+    // `before`, then a text the user gave (shown safely on a terminal), then a line end.
+    void say_user_line(std::string_view before, std::string_view text) {
+        screen_.write(before);
+        screen_.write_user_line(text);
+    }
 
     // Writes the prompt and reads one typed line.
     text::Text ask_text(std::string_view prompt, console::Recording recording = console::Recording::on) {
         screen_.write(prompt);
         return keyboard_.read_line(prompt, console::LineKind::text, recording);
+    }
+    // Writes the prompt and reads one short answer (a letter, a label), not kept for Up and Down.
+    text::Text ask_answer(std::string_view prompt) {
+        screen_.write(prompt);
+        return keyboard_.read_line(prompt, console::LineKind::answer, console::Recording::on);
     }
     // Writes the prompt and reads one answer: yes or no by its first character (Y, y, N or n).
     // Any other line gives nothing: it is reported as refused, and the caller asks again.
@@ -71,6 +81,9 @@ public:
     // After a question line: the marker, then a whole number from -32768 to 32767. Anything
     // else is refused with a message and the marker, and read again.
     std::int16_t ask_number();
+    // The same for a whole number from `least` to 32767; a number below it is refused as text
+    // that is no number is, with the range in the message.
+    std::int16_t ask_number_from(std::int16_t least);
     // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
     // "What is the 2nd" " statement?"), then the marker.
     text::Text ask_item(const ItemNumber& n, std::string_view what) {

@@ -42,17 +42,6 @@ void write_defaults() {
     file.close();
 }
 
-void first_run_notice(console::Screen& screen) {
-    screen.write_line("A text file has been created in the directory where this program resides.");
-    screen.write_line("Its name is 'change_directions.txt.' If you wish to change the ");
-    screen.write_line("instructions that go on your test, you may do so with this file.");
-    screen.write("When you are finished, save that text file, and press the");
-    screen.set_colour(console::Colour::yellow);
-    screen.write_line(" Delete key ");
-    screen.set_colour(console::Colour::white);
-    screen.write_line("for this program to continue.");
-}
-
 }  // namespace
 
 text::Text header_line(std::size_t k) {
@@ -64,21 +53,15 @@ text::Text header_line(std::size_t k) {
     return text::Text(kLastLine);
 }
 
-console::TextFile open_directions(console::Screen& screen, console::Keyboard& keyboard) {
-    console::TextFile directions_file(kFileName);
-    // A file that exists but cannot be read holds the user's edits: it is reported, not replaced.
-    if (const int code = directions_file.try_open_for_reading(); code != ENOENT) {
-        if (code != 0) directions_file.open_for_reading();  // the automatic stop, with its reason
-        return directions_file;
-    }
+bool write_defaults_if_missing() {
+    if (console::readable_or_why(kFileName) != ENOENT) return false;
     write_defaults();
+    return true;
+}
 
-    first_run_notice(screen);
-    screen.hide_cursor();
-    keyboard.wait_for_key();  // the key stays pending for the next read
-    screen.clear();
-    directions_file.open_for_reading();
-    screen.show_cursor();
+console::TextFile open_directions(const console::HandOvers& hand_overs) {
+    console::TextFile directions_file(kFileName);
+    directions_file.open_for_reading(hand_overs);
     return directions_file;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/line_buffer.hpp"
 
+#include <cassert>
 #include <cstring>
 
 #include "text/char_width.hpp"
@@ -15,6 +16,7 @@ LineBuffer LineBuffer::scanned(std::string_view text) {
 }
 
 std::size_t LineBuffer::previous(std::size_t i) const {
+    assert(i <= size_);
     if (i == 0) return 0;
     --i;
     while (i > 0 && !starts_[i]) --i;
@@ -40,6 +42,7 @@ std::size_t LineBuffer::cluster_start(std::size_t i) const {
 }
 
 bool LineBuffer::insert(std::size_t i, std::string_view ch) {
+    assert(boundary(i));
     if (ch.empty() || ch.size() > 4 || !fits(ch.size())) return false;
     std::memmove(bytes_.data() + i + ch.size(), bytes_.data() + i, size_ - i);
     std::memmove(starts_.data() + i + ch.size(), starts_.data() + i, size_ - i);
@@ -51,6 +54,7 @@ bool LineBuffer::insert(std::size_t i, std::string_view ch) {
 }
 
 void LineBuffer::erase(std::size_t from, std::size_t to) {
+    assert(boundary(from) && boundary(to));
     if (to <= from) return;
     std::memmove(bytes_.data() + from, bytes_.data() + to, size_ - to);
     std::memmove(starts_.data() + from, starts_.data() + to, size_ - to);

@@ -10,6 +10,7 @@
 // like) that the terminal puts into the same cell; zero-width characters at the very start of
 // the line form a cluster of their own.
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -40,7 +41,10 @@ public:
     bool empty() const { return size_ == 0; }
 
     // The character that starts at byte i (i < size()).
-    std::string_view char_at(std::size_t i) const { return text().substr(i, next(i) - i); }
+    std::string_view char_at(std::size_t i) const {
+        assert(i < size_ && starts_[i]);
+        return text().substr(i, next(i) - i);
+    }
     // The start of the character after the one at i (inline: the views walk the line by it).
     std::size_t next(std::size_t i) const {
         if (i >= size_) return size_;
@@ -66,6 +70,9 @@ public:
     static LineEdit difference(const LineBuffer& before, const LineBuffer& after);
 
 private:
+    // Whether byte i begins a character or is the end of the line.
+    bool boundary(std::size_t i) const { return i == size_ || (i < size_ && starts_[i]); }
+
     std::array<char, kCapacity> bytes_{};
     std::array<bool, kCapacity> starts_{};  // a character begins at this byte
     std::size_t size_ = 0;

@@ -2,8 +2,10 @@
 // columns closing independently of each other.
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "sections/file_lines.hpp"
+#include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
@@ -11,59 +13,33 @@ namespace {
 
 using dialogue::Count;
 
-const std::string kBetweenColumns(36, ' ');  // after the statement, before the answer's label
-const std::string kAnswerOnlyIndent(52, ' ');
-
-// The label of an answer by its number within the matching section.
-std::string_view answer_label(Count number) {
-    static constexpr std::string_view kLabels[] = {"A",  "B",  "C",  "D",  "E",  "F", "G",
-                                                   "AB", "AC", "AD", "AE", "AF", "AG"};
-    return number >= 1 && number <= 13 ? kLabels[number - 1] : "OTHER";
-}
-
-void write_statement(TextFile& test_file, const dialogue::ItemNumber& number, std::string_view statement) {
-    write_item_number(test_file, number);
-    test_file.write(statement);
-}
-
-void write_answer(TextFile& test_file, const dialogue::ItemNumber& number, std::string_view answer) {
-    test_file.write(answer_label(number.value()));
-    test_file.write(". ");
-    test_file.write_line(answer);
-}
-
-// The head of one matching section in the test file; numbered when there are several.
-void write_section_head(TextFile& test_file, std::string_view directions, Count sections, Count section) {
-    test_file.write_line("  ");
-    if (sections > 1) {
-        test_file.write("Section ");
-        test_file.write(section);
-        test_file.write_line(":");
-    }
-    test_file.write_line(directions);
-    test_file.write_line(kSpacerLine);
-    test_file.write_line(kSpacerLine);
-}
-
 // One matching section, from its head to its last list line.
 void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view directions, Count sections,
-                   Count section) {
-    write_section_head(test_file, directions, sections, section);
+                   const dialogue::ItemNumber& section, paper::MatchingSection* kept) {
+    layouts::write_matching_head(test_file, directions, sections > 1, section.digits());
 
     dialogue.say_line();
     if (sections > 1) {
         dialogue.clear_screen();
         dialogue.say("Now you will be putting in the data for matching section number ");
-        dialogue.say(section);
+        dialogue.say(section.value());
         dialogue.say_line(".");
     }
+    using Column = std::vector<std::string> paper::MatchingSection::*;
+    const auto keep = [kept](Column column, std::string_view text) {
+        if (kept != nullptr) [[unlikely]]
+            keep_text(kept->*column, text);
+    };
+    constexpr Column kStatements = &paper::MatchingSection::statements;
+    constexpr Column kAnswers = &paper::MatchingSection::answers;
+
     dialogue::ItemNumber statements;
     dialogue::ItemNumber answers;
     text::Text statement = dialogue.ask_item(++statements, " statement?");
     text::Text answer = dialogue.ask_item(++answers, " answer?");
-    write_statement(test_file, statements, statement);
-    test_file.write(kBetweenColumns);
-    write_answer(test_file, answers, answer);
+    layouts::write_matching_pair(test_file, statements.digits(), statement, answers.value(), answer);
+    keep(kStatements, statement);
+    keep(kAnswers, answer);
 
     bool more_statements = true;
     bool more_answers = true;
@@ -73,9 +49,11 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
         const bool answer_read = more_answers;
         if (statement_read) {
             statement = dialogue.ask_item(++statements, " statement?");
+            keep(kStatements, statement);
         }
         if (answer_read) {
             answer = dialogue.ask_item(++answers, " answer?");
+            keep(kAnswers, answer);
         }
         if (more_statements)
             more_statements =
@@ -84,27 +62,28 @@ void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view dir
             more_answers =
                 dialogue.ask_yes_no_repeating_question("Would you like another possible answer", "Yes or No?   > ");
 
-        if (statement_read && answer_read) {
-            write_statement(test_file, statements, statement);
-            test_file.write(kBetweenColumns);
-            write_answer(test_file, answers, answer);
-        } else if (statement_read) {
-            write_statement(test_file, statements, statement);
-            test_file.write_line("     ");
-        } else {
-            test_file.write(kAnswerOnlyIndent);
-            write_answer(test_file, answers, answer);
-        }
+        if (statement_read && answer_read)
+            layouts::write_matching_pair(test_file, statements.digits(), statement, answers.value(), answer);
+        else if (statement_read)
+            layouts::write_matching_statement(test_file, statements.digits(), statement);
+        else
+            layouts::write_matching_answer_alone(test_file, answers.value(), answer);
     }
+    if (kept != nullptr) kept->keys.resize(kept->statements.size());
 }
 
 }  // namespace
 
-void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
+void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
     dialogue.say_line("How many of these matching sections would you like?");
     const std::int16_t sections = dialogue.ask_number();
-    for (Count section = 1; section <= sections; ++section)
-        write_section(dialogue, test_file, directions, sections, section);
+    auto* const matching = begin_section(paper, &paper::Paper::matching, directions);
+    dialogue::ItemNumber section;
+    while (section.value() < sections) {
+        ++section;
+        paper::MatchingSection* const kept = matching != nullptr ? &matching->items.emplace_back() : nullptr;
+        write_section(dialogue, test_file, directions, sections, section, kept);
+    }
 }
 
 }  // namespace sections

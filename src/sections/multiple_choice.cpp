@@ -1,39 +1,33 @@
 // Multiple-choice questions, numbered, each with its lettered possible answers three to a row.
 #include <optional>
-#include <string_view>
+#include <string>
 
-#include "sections/file_lines.hpp"
+#include "layouts/test_layout.hpp"
+#include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
 namespace {
 
-// The label of a possible answer by its number within the question.
-std::string_view answer_label(std::int64_t number) {
-    static constexpr std::string_view kLabels[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE", "AF"};
-    return number >= 1 && number <= 10 ? kLabels[number - 1] : "other";
-}
+using Question = paper::MultipleChoiceQuestion;
 
-// The possible answers, each as label, ". ", a five-character field and three spaces; a full
-// row of three closes with four more spaces.
-void write_answers(Dialogue& dialogue, TextFile& test_file, int count) {
+// The possible answers, each written as it is typed.
+void write_answers(Dialogue& dialogue, TextFile& test_file, int count, Question* question) {
     dialogue::ItemNumber number;
     while (number.value() < count) {
         ++number;
         const text::Text answer = dialogue.ask_item(number, " answer?");
-        test_file.write(answer_label(number.value()));
-        test_file.write(". ");
-        test_file.write_padded(answer, 5);
-        test_file.write("   ");
-        if (number.value() % 3 == 0) test_file.write_line("    ");
+        layouts::write_possible_answer(test_file, number.value(), answer);
+        if (question != nullptr) [[unlikely]]
+            keep_text(question->answers, answer);
     }
 }
 
-// One space closes the last row (or stands as a spacer line) before every asking of the
-// continuation question, the repeated ones included. True when another question follows.
+// The end of the question's last row comes before every asking of the continuation question,
+// the repeated ones included. True when another question follows.
 bool another_question(Dialogue& dialogue, TextFile& test_file) {
     for (;;) {
-        test_file.write_line(kSpacerLine);
+        layouts::write_choice_question_end(test_file);
         dialogue.say_line("Would you like another multiple choice question?");
         if (const std::optional<bool> yes = dialogue.ask_yes_no_once(dialogue::kMarker)) return *yes;
     }
@@ -41,8 +35,9 @@ bool another_question(Dialogue& dialogue, TextFile& test_file) {
 
 }  // namespace
 
-void write_multiple_choice(Dialogue& dialogue, std::string_view directions, TextFile& test_file) {
-    write_direction_line(test_file, directions);
+void write_multiple_choice(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper) {
+    layouts::write_direction_line(test_file, directions);
+    auto* const section = begin_section(paper, &paper::Paper::multiple_choice, directions);
     dialogue::ItemNumber number;
     do {
         ++number;
@@ -50,16 +45,14 @@ void write_multiple_choice(Dialogue& dialogue, std::string_view directions, Text
         const text::Text question = dialogue.ask_item(number, " question?");
         dialogue.say_line();
 
-        test_file.write_line("   ");  // the gap line
-        write_item_number(test_file, number);
-        test_file.write_line(question);
-        test_file.write_line(kSpacerLine);
+        layouts::write_choice_question(test_file, number.digits(), question);
+        Question* const kept = section != nullptr ? &keep_item(*section, &Question::question, question) : nullptr;
 
         dialogue.say_line("How many answers would you like for this question?");
         const std::int16_t count = dialogue.ask_number();
         dialogue.say_line();
         dialogue.say_line("Please enter the possible answers for the question that you have entered.");
-        write_answers(dialogue, test_file, count);
+        write_answers(dialogue, test_file, count, kept);
     } while (another_question(dialogue, test_file));
 }
 

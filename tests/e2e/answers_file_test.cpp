@@ -252,11 +252,11 @@ std::string reports(const std::string& source, int shift = 0, int first = 1, int
         int line;
         std::string answer;
         std::string why;
-    } kReports[] = {{6, "Plant cells", kNotYesNo}, {10, "^[[2Jyes?", kNotYesNo}, {14, "four", kNotANumber},
-                    {14, "five", kNotANumber},     {15, "4.5", kNotANumber},     {16, "40000", kNotANumber},
-                    {19, "maybe", kNotYesNo}};
+    } reports[] = {{6, "Plant cells", kNotYesNo}, {10, "^[[2Jyes?", kNotYesNo}, {14, "four", kNotANumber},
+                   {14, "five", kNotANumber},     {15, "4.5", kNotANumber},     {16, "40000", kNotANumber},
+                   {19, "maybe", kNotYesNo}};
     std::string out;
-    for (const auto& r : kReports)
+    for (const auto& r : reports)
         if (r.line >= first && r.line <= last) out += refused(source, r.line + shift, r.answer, r.why);
     return out;
 }

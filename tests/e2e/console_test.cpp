@@ -25,9 +25,9 @@ const std::string kLeft = "\x1b[D", kRight = "\x1b[C", kHome = "\x1b[H", kEnd = 
 
 // Characters that tell their own index apart: 'a'..'z', 'A'..'Z', '0'..'9' over and over.
 std::string pattern(size_t n) {
-    static const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string s;
-    for (size_t i = 0; i < n; ++i) s += alphabet[i % alphabet.size()];
+    for (size_t i = 0; i < n; ++i) s += kAlphabet[i % kAlphabet.size()];
     return s;
 }
 

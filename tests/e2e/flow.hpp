@@ -10,6 +10,7 @@
 
 #include "harness/harness.hpp"
 #include "support/crlf.hpp"
+#include "support/dialogue_texts.hpp"
 
 namespace flow {
 
@@ -24,24 +25,12 @@ inline const std::string kConfirm = "Are you sure you want to overwrite? Yes or 
 inline const std::string kChanged =
     "File, change_directions.txt was changed in a sensative area,\n"
     "please repair or erase!\n";
-inline const std::string kFarewell = "Thank you for using the Zuf's Test Duvudeved.\n<-Press any key to quit->\n";
-inline const std::string kInvalidNumber = "That answer is an invalid answer, try a number.";
-
-// The eight section offers, in the order they come.
-inline std::string offer(int i) {
-    static const std::array<std::string_view, 8> names{" header ",          " test directions ", " true/false ",
-                                                       " multiple choice ", " matching ",        " completion ",
-                                                       " short answer ",    "n essay "};
-    return "Would you like a" + std::string(names[static_cast<size_t>(i)]) + "section on this test?  Yes or no?";
-}
-
+using support::directions_line;
 using support::join_crlf;
+using support::kFarewell;
+using support::kInvalidNumber;
+using support::offer;
 using support::split_crlf;
-
-// Line k (1-based) of the default directions file.
-inline std::string directions_line(int k) {
-    return split_crlf(e2e::default_directions()).at(static_cast<size_t>(k - 1));
-}
 
 // The 16 banner rows of the title screen: the protected header's rows, except that the first and
 // the last row are zeros from end to end.

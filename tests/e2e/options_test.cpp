@@ -52,6 +52,7 @@ const AnsweredCase kAnswered[] = {
     {"UnknownInAGroup", {"-Vx"}, 0, kVersion, ""},
     {"UnknownBeforeInAGroup", {"-xV"}, 2, "", "zuftest: unknown option '-x'\n" + kHint},
     {"NoArgumentTaken", {"--help=yes"}, 2, "", "zuftest: option '--help' takes no argument\n" + kHint},
+    {"KeyTakesNoArgument", {"--key=yes"}, 2, "", "zuftest: option '--key' takes no argument\n" + kHint},
     {"ColourValue", {"--color=blue"}, 2, "", "zuftest: invalid argument 'blue' for '--color'" + kColourWords},
     {"ColourValueApart",
      {"--colour", "Never"},
@@ -98,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Answered, testing::ValuesIn(kAnswered), s
 TEST(CommandLine, HelpShowsTheOptionsKeysFilesAndStatuses) {
     e2e::TempDir dir;
     const e2e::Finished run = e2e::run_command(dir, command({"--help"}));
-    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "Ctrl+W", "Insert",
-                             "change_directions.txt", "the test file", "\n  2 ", "128+n"})
+    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "--key", "Ctrl+W",
+                             "Insert", "change_directions.txt", "the test file", "bio-key.txt", "\n  2 ", "128+n"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(e2e::run_command(dir, command({"-h"})).out, run.out);
 }

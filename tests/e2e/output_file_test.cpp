@@ -145,6 +145,7 @@ TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(dir.file("standard output").c_str(), 0755), 0);
     // A directory counts as taken or free as the reading test finds it; the "y" only matters if
     // the confirmation is asked.
     const auto run = e2e::run_piped(dir, std::string(c.typed) + "\ny\n" + flow::decline_from(0) + "\n");
@@ -174,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Names, UncreatableName,
                          testing::Values(Uncreatable{"MissingFolder", "exams/t.txt", 2},
                                          Uncreatable{"Directory", "folder", 21},
                                          Uncreatable{"DirectoryWithSlash", "folder/", 21},
+                                         // The name the screen's output has in errors.
+                                         Uncreatable{"DirectoryNamedStandardOutput", "standard output", 21},
                                          Uncreatable{"FileAsFolder", "change_directions.txt/t.txt", 20}),
                          support::CaseName());
 

@@ -20,7 +20,7 @@ namespace {
 class Tmux {
 public:
     Tmux(const e2e::TempDir& dir, int cols, int rows)
-        : socket_("zuftest-" + std::to_string(::getpid()) + "-" + std::to_string(next_id_++)) {
+        : socket_("zuftest-" + std::to_string(::getpid()) + "-" + std::to_string(next_id++)) {
         run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -c '" + dir.path() + "' '" +
             e2e::binary() + "; sleep 30'");
     }
@@ -91,7 +91,7 @@ private:
         return out;
     }
 
-    static inline int next_id_ = 0;
+    static inline int next_id = 0;
     std::string socket_;
 };
 

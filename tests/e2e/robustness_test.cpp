@@ -422,7 +422,7 @@ TEST(StopAndContinue, KeepTheLine) {
     // The shell's prompt again, under the farewell: only then may the shell be given a line.
     ASSERT_TRUE(s.wait_until([](const e2e::Session& x) {
         const int farewell = flow::row_of(x, "<-Press any key to quit->");
-        return farewell >= 0 && x.row(farewell + 1).rfind("$", 0) == 0;
+        return farewell >= 0 && x.row(farewell + 1).rfind('$', 0) == 0;
     })) << s.screen();
     EXPECT_TRUE(dir.exists("abX"));
     s.send("exit\r");

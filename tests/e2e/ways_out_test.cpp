@@ -15,8 +15,8 @@ namespace {
 
 using testing::HasSubstr;
 
-enum class Where { NamePrompt, FirstRunNotice, TitlePrompt, FinalKey };
-enum class How { CtrlC, Sigterm, Sighup, Key, UncreatableName };
+enum class Where { name_prompt, first_run_notice, title_prompt, final_key };
+enum class How { ctrl_c, sigterm, sighup, key, uncreatable_name };
 
 struct WayOut {
     const char* name;
@@ -32,20 +32,20 @@ class TerminalWayOut : public testing::TestWithParam<WayOut> {};
 TEST_P(TerminalWayOut, RestoresTheTerminal) {
     const auto& w = GetParam();
     e2e::TempDir dir;
-    if (w.where != Where::FirstRunNotice) e2e::put_default_directions(dir);
+    if (w.where != Where::first_run_notice) e2e::put_default_directions(dir);
     e2e::Session s(dir);
     switch (w.where) {
-        case Where::NamePrompt: ASSERT_TRUE(s.wait_for(" > ")) << s.screen(); break;
-        case Where::FirstRunNotice:
+        case Where::name_prompt: ASSERT_TRUE(s.wait_for(" > ")) << s.screen(); break;
+        case Where::first_run_notice:
             ASSERT_TRUE(s.wait_for("for this program to continue.")) << s.screen();
             ASSERT_TRUE(s.wait_until([](const e2e::Session& x) { return !x.cursor_visible(); }));
             break;
-        case Where::TitlePrompt:
+        case Where::title_prompt:
             ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
             s.send("y\r");
             ASSERT_TRUE(s.wait_for("Title of course   > ")) << s.screen();
             break;
-        case Where::FinalKey:
+        case Where::final_key:
             ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
             s.send("t.txt\r");
             for (int i = 0; i < 8; ++i) {
@@ -56,11 +56,11 @@ TEST_P(TerminalWayOut, RestoresTheTerminal) {
             break;
     }
     switch (w.how) {
-        case How::CtrlC: s.send("\x03"); break;
-        case How::Sigterm: s.signal(SIGTERM); break;
-        case How::Sighup: s.signal(SIGHUP); break;
-        case How::Key: s.send("k"); break;
-        case How::UncreatableName: s.send("exams/t.txt\r"); break;
+        case How::ctrl_c: s.send("\x03"); break;
+        case How::sigterm: s.signal(SIGTERM); break;
+        case How::sighup: s.signal(SIGHUP); break;
+        case How::key: s.send("k"); break;
+        case How::uncreatable_name: s.send("exams/t.txt\r"); break;
     }
     EXPECT_EQ(s.wait_exit(), w.status) << s.screen();
     const termios now = s.mode();
@@ -69,23 +69,23 @@ TEST_P(TerminalWayOut, RestoresTheTerminal) {
     EXPECT_EQ(now.c_oflag, s.initial_mode().c_oflag);
     EXPECT_TRUE(s.cursor_visible());
     EXPECT_EQ(s.pen_fg(), -1) << "the text colour was not given back";
-    if (w.how == How::UncreatableName) {
+    if (w.how == How::uncreatable_name) {
         EXPECT_TRUE(s.wait_for("Runtime error 2 at 0x")) << s.screen();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TerminalWayOut,
-                         testing::Values(WayOut{"CtrlCAtTheName", Where::NamePrompt, How::CtrlC, 130},
-                                         WayOut{"CtrlCInATypedLine", Where::TitlePrompt, How::CtrlC, 130},
-                                         WayOut{"CtrlCWhileTheCursorIsHidden", Where::FirstRunNotice, How::CtrlC, 130},
-                                         WayOut{"CtrlCAtTheFinalKey", Where::FinalKey, How::CtrlC, 130},
-                                         WayOut{"SigtermAtTheName", Where::NamePrompt, How::Sigterm, 128 + SIGTERM},
-                                         WayOut{"SigtermWhileTheCursorIsHidden", Where::FirstRunNotice, How::Sigterm,
-                                                128 + SIGTERM},
-                                         WayOut{"SighupInATypedLine", Where::TitlePrompt, How::Sighup, 128 + SIGHUP},
-                                         WayOut{"StopReport", Where::NamePrompt, How::UncreatableName, 2},
-                                         WayOut{"KeyAtTheFinalWait", Where::FinalKey, How::Key, 0}),
-                         support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TerminalWayOut,
+    testing::Values(WayOut{"CtrlCAtTheName", Where::name_prompt, How::ctrl_c, 130},
+                    WayOut{"CtrlCInATypedLine", Where::title_prompt, How::ctrl_c, 130},
+                    WayOut{"CtrlCWhileTheCursorIsHidden", Where::first_run_notice, How::ctrl_c, 130},
+                    WayOut{"CtrlCAtTheFinalKey", Where::final_key, How::ctrl_c, 130},
+                    WayOut{"SigtermAtTheName", Where::name_prompt, How::sigterm, 128 + SIGTERM},
+                    WayOut{"SigtermWhileTheCursorIsHidden", Where::first_run_notice, How::sigterm, 128 + SIGTERM},
+                    WayOut{"SighupInATypedLine", Where::title_prompt, How::sighup, 128 + SIGHUP},
+                    WayOut{"StopReport", Where::name_prompt, How::uncreatable_name, 2},
+                    WayOut{"KeyAtTheFinalWait", Where::final_key, How::key, 0}),
+    support::CaseName());
 
 // Ended after a section, by Ctrl+C or killed outright at the next prompt: what was answered is
 // in the test file, because it is handed to the system before the program waits for a key.

@@ -20,11 +20,11 @@ int decode_status(int wstatus) {
 }
 
 void ignore_sigpipe() {
-    static const bool done = [] {
+    static const bool kDone = [] {
         ::signal(SIGPIPE, SIG_IGN);
         return true;
     }();
-    (void)done;
+    (void)kDone;
 }
 
 void reset_child_signals() {

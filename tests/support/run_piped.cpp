@@ -32,6 +32,7 @@ struct Pipes {
 
 pid_t start(const std::vector<std::string>& command, const std::string& cwd, const Pipes& p) {
     std::vector<char*> argv;  // made before fork, so the child only has to exec
+    argv.reserve(command.size() + 1);
     for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();

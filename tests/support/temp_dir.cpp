@@ -1,18 +1,31 @@
 #include "support/temp_dir.hpp"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "support/system_error.hpp"
 
 namespace support {
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/zuftest-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) throw_errno("mkdtemp");
+namespace {
+
+std::string parent_folder(TempDir::Place place) {
+    if (place == TempDir::Place::memory && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    if (place == TempDir::Place::memory)
+        if (const char* tmp = ::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') return tmp;
+    return "/tmp";
+}
+
+}  // namespace
+
+TempDir::TempDir(Place place) {
+    std::string pattern = parent_folder(place) + "/zuftest-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw_errno("mkdtemp");
     path_ = pattern;
 }
 
@@ -42,6 +55,17 @@ std::string TempDir::read(std::string_view name) const {
     std::ifstream f(file(name), std::ios::binary);
     if (!f) throw_errno("cannot read " + file(name));
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void TempDir::clear_except(std::string_view keep) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_, ec)) {
+        if (entry.path().filename().native() == keep) continue;
+        fs::remove_all(entry.path(), ec);
+        if (ec) throw std::runtime_error("cannot remove " + entry.path().native() + ": " + ec.message());
+    }
+    if (ec) throw std::runtime_error("cannot list " + path_ + ": " + ec.message());
 }
 
 bool TempDir::exists(std::string_view name) const {

@@ -1,6 +1,8 @@
 #pragma once
-// A fresh directory under /tmp for one test or benchmark, removed with everything in it at
-// destruction.
+// A fresh directory for one test, benchmark or fuzz target, removed with everything in it at
+// destruction. It lies under /tmp, or in memory (/dev/shm, where that can be written) for a
+// fuzz target, whose runs a disk's file system would keep waiting for the files they write and
+// delete.
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,9 @@ namespace support {
 
 class TempDir {
 public:
-    TempDir();
+    enum class Place { tmp, memory };
+
+    explicit TempDir(Place place = Place::tmp);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -18,6 +22,8 @@ public:
     void write(std::string_view name, std::string_view content) const;
     std::string read(std::string_view name) const;  // whole file, bytes as they are
     bool exists(std::string_view name) const;
+    // Removes every entry but `keep`, so no run sees what an earlier one made.
+    void clear_except(std::string_view keep) const;
 
 private:
     std::string path_;

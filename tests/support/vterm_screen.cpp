@@ -46,7 +46,7 @@ std::string text_of(const VTermScreenCell& cell) {
 VtermScreen::VtermScreen(int rows, int cols) : vt_(vterm_new(rows, cols)) {
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
-    static const VTermScreenCallbacks callbacks = [] {
+    static const VTermScreenCallbacks kCallbacks = [] {
         VTermScreenCallbacks c{};
         c.sb_pushline = [](int cols_pushed, const VTermScreenCell* cells, void* user) {
             return on_push_line(cols_pushed, cells, user);
@@ -57,7 +57,7 @@ VtermScreen::VtermScreen(int rows, int cols) : vt_(vterm_new(rows, cols)) {
         };
         return c;
     }();
-    vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_screen_set_callbacks(screen_, &kCallbacks, this);
     vterm_output_set_callback(vt_, &VtermScreen::on_output, this);
     vterm_screen_reset(screen_, 1);
 }
@@ -89,9 +89,9 @@ int VtermScreen::on_term_prop(int prop, const void* value, void* user) {
     }
     if (prop != VTERM_PROP_CURSORSHAPE) return 1;
     switch (static_cast<const VTermValue*>(value)->number) {
-        case VTERM_PROP_CURSORSHAPE_UNDERLINE: self->shape_ = CursorShape::Underline; break;
-        case VTERM_PROP_CURSORSHAPE_BAR_LEFT: self->shape_ = CursorShape::Bar; break;
-        default: self->shape_ = CursorShape::Block; break;
+        case VTERM_PROP_CURSORSHAPE_UNDERLINE: self->shape_ = CursorShape::underline; break;
+        case VTERM_PROP_CURSORSHAPE_BAR_LEFT: self->shape_ = CursorShape::bar; break;
+        default: self->shape_ = CursorShape::block; break;
     }
     return 1;
 }

@@ -24,7 +24,7 @@ struct ScreenPos {
 
 class VtermScreen {
 public:
-    enum class CursorShape { Block, Underline, Bar };
+    enum class CursorShape { block, underline, bar };
     static constexpr int kDefaultColour = -1;
     static constexpr int kRgbColour = -2;
 
@@ -69,7 +69,7 @@ private:
     VTermScreen* screen_;
     int scrolled_ = 0;
     int bells_ = 0;
-    CursorShape shape_ = CursorShape::Block;
+    CursorShape shape_ = CursorShape::block;
     bool cursor_visible_ = true;
     std::function<void(std::string_view)> reply_;
 };

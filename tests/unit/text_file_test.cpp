@@ -2,7 +2,10 @@
 #include "console/text_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@ constexpr std::size_t kBlock = 8192;  // the size of one read from the disk
 
 using support::repeat;
 using support::TempDir;
+
+const HandOvers kNoOutputs;  // what a read hands over before it waits: nothing here
 
 // Digits in turn, so that a cut or a shift shows in the text itself.
 std::string digits(std::size_t n, std::size_t offset = 0) {
@@ -43,7 +48,7 @@ TEST_P(ReadLine, GivesTheLinesThenEmptyTexts) {
     dir.write("in.txt", c.bytes);
 
     TextFile file(path);
-    file.open_for_reading();
+    file.open_for_reading(kNoOutputs);
     std::vector<std::string> got;
     for (std::size_t i = 0; i < c.lines.size(); ++i) got.emplace_back(file.read_line().view());
     EXPECT_EQ(got, c.lines);
@@ -99,7 +104,7 @@ TEST(ReadLine, SplitPointsAllAroundTheBlockEnd) {
         const std::string lead = digits(kBlock - shift);  // cut to 255 when read
         dir.write("in.txt", lead + "\r\nab\r\n\r\ncd\n");
         TextFile file(path);
-        file.open_for_reading();
+        file.open_for_reading(kNoOutputs);
         EXPECT_EQ(file.read_line().view(), digits(255));
         EXPECT_EQ(file.read_line().view(), "ab");
         EXPECT_EQ(file.read_line().view(), "");
@@ -185,7 +190,7 @@ TEST(WriteFile, WrittenLinesReadBack) {
         out.close();
     }
     TextFile in(path);
-    in.open_for_reading();
+    in.open_for_reading(kNoOutputs);
     EXPECT_EQ(in.read_line().view(), "first");
     EXPECT_EQ(in.read_line().view(), digits(255));
     EXPECT_EQ(in.read_line().view(), "");
@@ -193,6 +198,36 @@ TEST(WriteFile, WrittenLinesReadBack) {
     EXPECT_EQ(in.read_line().view(), "");
     in.close();
 }
+
+// Whether a name can be read, as the test file's choice asks it: from the file system alone.
+struct ReadableCase {
+    const char* name;
+    std::string path;  // in the folder below, which holds "file", "folder", "fifo" and "dangling"
+    int code;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+
+class Readable : public testing::TestWithParam<ReadableCase> {};
+
+TEST_P(Readable, SaysWhatAnOpenForReadingWouldFind) {
+    const TempDir dir;
+    dir.write("file", "x");
+    ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("nowhere", dir.file("dangling").c_str()), 0);
+    const std::string path = GetParam().path.empty() ? dir.file("missing") : dir.file(GetParam().path);
+    EXPECT_EQ(readable_or_why(path), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Readable,
+                         testing::Values(ReadableCase{"RegularFile", "file", 0}, ReadableCase{"Folder", "folder", 0},
+                                         ReadableCase{"FifoWithoutWriter", "fifo", 0},
+                                         ReadableCase{"Missing", "", ENOENT},
+                                         ReadableCase{"DanglingLink", "dangling", ENOENT},
+                                         ReadableCase{"FileAsFolder", "file/x", ENOTDIR},
+                                         ReadableCase{"NulInTheName", std::string("file\0x", 6), EINVAL}),
+                         support::CaseName());
 
 }  // namespace
 }  // namespace console

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/default_directions.hpp"
 #include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,10 +23,8 @@ std::string binary();
 
 using support::TempDir;  // the program runs with one as its current directory
 
-// The default directions file, byte for byte as the program creates it (24 lines, CR LF).
-std::string default_directions();
-// Writes it into dir, so a run skips the first-run notice.
-void put_default_directions(const TempDir& dir);
+using support::default_directions;
+using support::put_default_directions;
 
 using support::Finished;
 

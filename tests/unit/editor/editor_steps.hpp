@@ -67,7 +67,7 @@ inline const std::string kEAcute = "\xC3\xA9";           // é: 2 bytes, 1 colum
 inline const std::string kEuro = "\xE2\x82\xAC";         // €: 3 bytes, 1 column
 inline const std::string kGothic = "\xF0\x90\x8D\x88";   // 4 bytes, 1 column
 inline const std::string kZhong = "\xE4\xB8\xAD";        // 3 bytes, 2 columns
-inline const std::string RI = "\xE6\x97\xA5";            // 3 bytes, 2 columns
+inline const std::string kRi = "\xE6\x97\xA5";           // 3 bytes, 2 columns
 inline const std::string kBen = "\xE6\x9C\xAC";          // 3 bytes, 2 columns
 inline const std::string kRocket = "\xF0\x9F\x9A\x80";   // U+1F680: 2 columns
 inline const std::string kCheck = "\xE2\x9C\x85";        // U+2705: 2 columns
@@ -88,7 +88,7 @@ inline Glyph glyph(std::string_view ch) {
     if (ch.size() == 1 && (lead < 0x20 || lead == 0x7F)) return {std::string{'^', static_cast<char>(lead ^ 0x40)}, 2};
     if (ch.size() == 1 && lead >= 0x80) return {kReplacement, 1};
     if (ch == kNel) return {kReplacement, 1};
-    if (ch == kZhong || ch == RI || ch == kBen || ch == kRocket || ch == kCheck) return {std::string(ch), 2};
+    if (ch == kZhong || ch == kRi || ch == kBen || ch == kRocket || ch == kCheck) return {std::string(ch), 2};
     if (ch == kAcute || ch == kZwsp) return {std::string(ch), 0};
     return {std::string(ch), 1};
 }

@@ -70,12 +70,12 @@ TEST_P(KeyDecoderTable, DecodesBytesIntoKeys) {
 }
 
 const std::string kEsc = "\x1b";
-const std::string ST = kEsc + "\\";
+const std::string kStringTerminator = kEsc + "\\";
 const std::string kBel = "\a";
 const std::string kNul(1, '\0');
 const std::string kWhite = kEsc + "]11;rgb:ffff/ffff/ffff" + kBel;
-const Key BG = Key::named(Kind::background_report);
-const Key DA = Key::named(Kind::device_attributes);
+const Key kBackgroundReport = Key::named(Kind::background_report);
+const Key kDeviceAttributes = Key::named(Kind::device_attributes);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyDecoderTable,
@@ -168,32 +168,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"alt_x_is_ignored", {kEsc + "x" + "y"}, {ch("y")}},
         Case{"alt_with_a_utf8_char_is_ignored_whole", {kEsc + "\xC3\xA9" + "a"}, {ch("a")}},
         // Terminal reports, among typed keys, in order.
-        Case{"device_attributes", {kEsc + "[?62;22c" + kEsc + "[?1;2c"}, {DA, DA}},
+        Case{"device_attributes", {kEsc + "[?62;22c" + kEsc + "[?1;2c"}, {kDeviceAttributes, kDeviceAttributes}},
         Case{"reports_then_typed_keys",
              {"x" + kWhite + "ab" + kEsc + "[?64;1c\r"},
-             {ch("x"), BG, ch("a"), ch("b"), DA, key(Kind::enter)}},
-        Case{"background_report_ended_by_st", {kEsc + "]11;rgb:0/0/0" + ST + "a"}, {BG, ch("a")}},
+             {ch("x"), kBackgroundReport, ch("a"), ch("b"), kDeviceAttributes, key(Kind::enter)}},
+        Case{"background_report_ended_by_st",
+             {kEsc + "]11;rgb:0/0/0" + kStringTerminator + "a"},
+             {kBackgroundReport, ch("a")}},
         Case{"other_strings_are_swallowed",
-             {kEsc + "]0;a title" + kBel + kEsc + "]10;rgb:0/0/0" + ST + kEsc + "P1$r0m" + ST + kEsc + "P>|tmux 3.3a" +
-              ST + kEsc + "_Gi=1;OK" + ST + kEsc + "^pm" + ST + kEsc + "Xsos" + kBel + kEsc + "]" + kBel + "x"},
+             {kEsc + "]0;a title" + kBel + kEsc + "]10;rgb:0/0/0" + kStringTerminator + kEsc + "P1$r0m" +
+              kStringTerminator + kEsc + "P>|tmux 3.3a" + kStringTerminator + kEsc + "_Gi=1;OK" + kStringTerminator +
+              kEsc + "^pm" + kStringTerminator + kEsc + "Xsos" + kBel + kEsc + "]" + kBel + "x"},
              {ch("x")}},
         Case{"malformed_background_reports_are_swallowed",
              {kEsc + "]11;rgb:fffff/0/0" + kBel + kEsc + "]11;rgb:0/0" + kBel + kEsc + "]11;rgb:0/0/0/0" + kBel + kEsc +
               "]11;rgb:g/0/0" + kBel + kEsc + "]11;rgb:/0/0" + kBel + kEsc + "]11;?" + kBel + kEsc + "]111;rgb:0/0/0" +
               kBel},
              {}},
-        Case{"a_long_string_is_swallowed_whole", {kEsc + "P" + std::string(100000, 'q') + ST + "a"}, {ch("a")}},
+        Case{"a_long_string_is_swallowed_whole",
+             {kEsc + "P" + std::string(100000, 'q') + kStringTerminator + "a"},
+             {ch("a")}},
         // Reports split by a pause: the rest is swallowed, and what follows is typed.
-        Case{"report_split_by_a_pause", {kEsc + "]11;rgb:ff", "ff/0000/0000" + kBel + "a"}, {BG, ch("a")}},
-        Case{"report_split_by_pauses", {kEsc + "]1", "1;rgb:0/", "0/0", kBel + "a"}, {BG, ch("a")}},
-        Case{"report_split_inside_its_st", {kEsc + "]11;rgb:0/0/0" + kEsc, "\\a"}, {BG, ch("a")}},
+        Case{"report_split_by_a_pause",
+             {kEsc + "]11;rgb:ff", "ff/0000/0000" + kBel + "a"},
+             {kBackgroundReport, ch("a")}},
+        Case{"report_split_by_pauses", {kEsc + "]1", "1;rgb:0/", "0/0", kBel + "a"}, {kBackgroundReport, ch("a")}},
+        Case{"report_split_inside_its_st", {kEsc + "]11;rgb:0/0/0" + kEsc, "\\a"}, {kBackgroundReport, ch("a")}},
         Case{"device_attributes_split_by_a_pause",
              {kEsc + "[?62;",
               "22c"
               "a"},
-             {DA, ch("a")}},
+             {kDeviceAttributes, ch("a")}},
         Case{"cursor_report_split_by_a_pause", {kEsc + "[12;", "34R"}, {key(Kind::cursor_report)}},
-        Case{"dcs_split_by_a_pause", {kEsc + "P>|xterm", "(379)" + ST + "a"}, {ch("a")}},
+        Case{"dcs_split_by_a_pause", {kEsc + "P>|xterm", "(379)" + kStringTerminator + "a"}, {ch("a")}},
         // Alt with an introducer, then typing: not swallowed.
         Case{"alt_bracket_then_a_pause_then_typing", {kEsc + "]", "ab1"}, {ch("a"), ch("b"), ch("1")}},
         Case{"alt_bracket_then_typing_at_once", {kEsc + "]ab"}, {ch("a"), ch("b")}},
@@ -254,7 +261,7 @@ TEST(KeyDecoder, ReportOutlastsPausesUpToTheLimit) {
     KeyDecoder decoder;
     decode(decoder, {start}, false);
     for (unsigned i = 1; i < KeyDecoder::kPauseLimit; ++i) ASSERT_EQ(decoder.timeout(), std::nullopt) << i;
-    EXPECT_EQ(decode(decoder, {"/0" + kBel}, false), std::vector<Key>{BG});
+    EXPECT_EQ(decode(decoder, {"/0" + kBel}, false), std::vector<Key>{kBackgroundReport});
 
     decode(decoder, {start}, false);
     for (unsigned i = 1; i < KeyDecoder::kPauseLimit; ++i) decoder.timeout();
@@ -273,12 +280,12 @@ void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class BackgroundReportTable : public testing::TestWithParam<ColourCase> {};
 
-// Each channel, of 1 to 4 hex digits in either case, is scaled to 16 bits; BEL and ST both end it.
+// Each channel, of 1 to 4 hex digits in either case, is scaled to 16 bits; BEL and kStringTerminator both end it.
 TEST_P(BackgroundReportTable, GivesTheColourScaledTo16Bits) {
     const ColourCase& c = GetParam();
-    for (const std::string& end : {kBel, ST}) {
+    for (const std::string& end : {kBel, kStringTerminator}) {
         KeyDecoder decoder;
-        EXPECT_EQ(decode(decoder, {kEsc + "]" + c.body + end}, false), std::vector<Key>{BG});
+        EXPECT_EQ(decode(decoder, {kEsc + "]" + c.body + end}, false), std::vector<Key>{kBackgroundReport});
         EXPECT_EQ(decoder.reported_background(), c.colour);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/line_editor.hpp"
+#include "editor_driver.hpp"
 #include "editor_steps.hpp"
 #include "support/vterm_screen.hpp"
 
@@ -69,65 +70,31 @@ std::vector<std::string> prompt_rows(std::string_view prompt, int cols) {
     return rows;
 }
 
-struct PlainCase {
-    const char* name;
-    int cols;
-    int rows;
-    int lines_above;
-    std::string prompt;
-    Steps steps;
-    std::vector<std::string> history = {};
-};
-
-void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
-
-class PlainOnScreen {
+class PlainOnScreen final : public EditorDriver {
 public:
-    explicit PlainOnScreen(const PlainCase& c)
-        : case_(c),
-          history_(history_of(c.history)),
-          screen_(c.rows, c.cols),
-          editor_(c.prompt, c.cols, {Rendering::plain, &history_}),
-          cols_(c.cols),
-          narrowest_(c.cols),
-          lead_row_cols_(c.cols),
-          prompt_rows_(prompt_rows(c.prompt, c.cols)) {
-        std::string before;
-        for (int i = 0; i < c.lines_above; ++i) before += "line " + std::to_string(i + 1) + "\r\n";
-        screen_.feed(before + c.prompt);
+    explicit PlainOnScreen(const ScreenCase& c)
+        : EditorDriver(c, Rendering::plain), lead_row_cols_(c.cols), prompt_rows_(prompt_rows(c.prompt, c.cols)) {
         lead_ = prompt_rows_.back();
         const int lead_cols = columns(lead_);
         own_row_ = lead_cols > 0 && lead_cols + 3 > cols_;
     }
 
-    void run() {
-        for (std::size_t i = 0; i < case_.steps.size(); ++i) {
-            const Step& step = case_.steps[i];
-            SCOPED_TRACE("step " + std::to_string(i) + " (" + describe(step) + "), line \"" +
-                         std::string(editor_.line()) + "\"");
-            std::string out;
-            if (step.resize > 0) {
-                cols_ = step.resize;
-                narrowest_ = std::min(narrowest_, cols_);
-                lead_row_cols_ = std::min(lead_row_cols_, cols_);
-                screen_.resize(case_.rows, cols_);
-                if (!own_row_ && columns(lead_) + 3 > cols_) own_row_ = true;
-            }
-            const LineEditor::Step result = apply(editor_, step, out);
-            done_ = result != LineEditor::Step::editing;
-            interrupted_ = result == LineEditor::Step::interrupted;
-            EXPECT_TRUE(plain_bytes(out, done_)) << "output " << testing::PrintToString(out);
-            screen_.feed(out);
-            if (own_row_ && !on_own_row_ && (!editor_.line().empty() || interrupted_)) {
-                on_own_row_ = true;
-                lead_row_cols_ = cols_;  // the prompt's part drawn again before the line moved down
-            }
-            check();
-            if (testing::Test::HasFailure() || done_) return;
+private:
+    void resized() override {
+        lead_row_cols_ = std::min(lead_row_cols_, cols_);
+        if (!own_row_ && columns(lead_) + 3 > cols_) own_row_ = true;
+    }
+    void check_output(const std::string& out) override {
+        EXPECT_TRUE(plain_bytes(out, done_)) << "output " << testing::PrintToString(out);
+    }
+    void shown() override {
+        if (own_row_ && !on_own_row_ && (!editor_.line().empty() || interrupted_)) {
+            on_own_row_ = true;
+            lead_row_cols_ = cols_;  // the prompt's part drawn again before the line moved down
         }
+        check();
     }
 
-private:
     int room() const { return cols_ - 1 - lead_cols(); }
     int lead_cols() const { return on_own_row_ ? 0 : columns(lead_); }
     int first_prompt_row() const { return case_.lines_above - screen_.scrolled(); }
@@ -173,8 +140,7 @@ private:
             return rtrim(
                 cut(prompt_rows_[static_cast<std::size_t>(rel)], rel == prompt_last ? lead_row_cols_ : narrowest_));
         if (rel < 0 && case_.lines_above + rel >= 0)
-            return ("line " + std::to_string(case_.lines_above + rel + 1))
-                .substr(0, static_cast<std::size_t>(narrowest_));
+            return above(case_.lines_above + rel).substr(0, static_cast<std::size_t>(narrowest_));
         return "";
     }
 
@@ -220,30 +186,22 @@ private:
         expect_screen(offset);
     }
 
-    const PlainCase& case_;
-    History history_;
-    VtermScreen screen_;
-    LineEditor editor_;
-    int cols_;
-    int narrowest_;
     int lead_row_cols_;  // the prompt's last row is cut to this width
     std::vector<std::string> prompt_rows_;
     std::string lead_;         // the prompt's part on its last row
     bool own_row_ = false;     // the lead leaves too little room: the line takes the next row
     bool on_own_row_ = false;  // ... and has gone there
-    bool done_ = false;
-    bool interrupted_ = false;
 };
 
-class LineEditorPlain : public testing::TestWithParam<PlainCase> {};
+class LineEditorPlain : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(LineEditorPlain, KeepsPromptAndLineOnTheirRow) {
     PlainOnScreen session(GetParam());
     session.run();
 }
 
-PlainCase at80(const char* name, Steps steps) { return PlainCase{name, 80, 12, 2, kPrompt, std::move(steps)}; }
-PlainCase at40(const char* name, Steps steps) { return PlainCase{name, 40, 12, 2, kPrompt, std::move(steps)}; }
+ScreenCase at80(const char* name, Steps steps) { return ScreenCase{name, 80, 12, 2, kPrompt, std::move(steps)}; }
+ScreenCase at40(const char* name, Steps steps) { return ScreenCase{name, 40, 12, 2, kPrompt, std::move(steps)}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorPlain,
@@ -260,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         at80("the_full_254", seq({type(cycle(260)), press(Kind::home), type("X"), press(Kind::enter)})),
         at40("wide_characters_at_the_window_edges",
              seq({type(repeat(kZhong + "a", 30)), press(Kind::home), press(Kind::right, 5), press(Kind::end),
-                  press(Kind::left, 7), type(RI), press(Kind::insert), type(kBen + "x"), press(Kind::home),
+                  press(Kind::left, 7), type(kRi), press(Kind::insert), type(kBen + "x"), press(Kind::home),
                   press(Kind::word_right, 3), press(Kind::enter)})),
         at40("emoji_and_control_characters",
              seq({type(repeat(kRocket + "\x01", 20)), press(Kind::home), type("a"), press(Kind::end), type(kCheck),
@@ -275,38 +233,38 @@ INSTANTIATE_TEST_SUITE_P(
         at40("line_that_fits_again_with_the_cursor_on_a_wide_character",
              seq({type("aaaaaaaaaa " + cycle(21) + " zzz" + kZhong), press(Kind::left), press(Kind::rub_out_word),
                   press(Kind::enter)})),
-        PlainCase{"mark_with_no_cell_before_it", 40, 12, 2, "",
-                  seq({type(kAcute + "a"), press(Kind::home), press(Kind::delete_forward), type(kAcute),
-                       press(Kind::end), type(kAcute), press(Kind::enter)})},
+        ScreenCase{"mark_with_no_cell_before_it", 40, 12, 2, "",
+                   seq({type(kAcute + "a"), press(Kind::home), press(Kind::delete_forward), type(kAcute),
+                        press(Kind::end), type(kAcute), press(Kind::enter)})},
         at40("interrupt_in_a_scrolled_line", seq({type(cycle(100)), press(Kind::home), press(Kind::interrupt)})),
         at40("interrupt_at_the_end_of_a_long_line", seq({type(cycle(37)), press(Kind::interrupt)})),
         at40("enter_on_an_empty_line", press(Kind::enter)),
-        PlainCase{"history_of_long_entries",
-                  40,
-                  12,
-                  2,
-                  kPrompt,
-                  seq({type("draft"), press(Kind::up), press(Kind::up), press(Kind::backspace), press(Kind::up),
-                       press(Kind::down, 3), press(Kind::enter)}),
-                  {cycle(120), "short"}}),
+        ScreenCase{"history_of_long_entries",
+                   40,
+                   12,
+                   2,
+                   kPrompt,
+                   seq({type("draft"), press(Kind::up), press(Kind::up), press(Kind::backspace), press(Kind::up),
+                        press(Kind::down, 3), press(Kind::enter)}),
+                   {cycle(120), "short"}}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, LineEditorPlain,
     testing::Values(
-        PlainCase{"prompt_filling_the_row", 20, 12, 2, kFullPrompt,
-                  seq({type(cycle(30)), press(Kind::home), press(Kind::delete_forward), press(Kind::enter)})},
-        PlainCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, kFullPrompt, press(Kind::interrupt)},
-        PlainCase{
+        ScreenCase{"prompt_filling_the_row", 20, 12, 2, kFullPrompt,
+                   seq({type(cycle(30)), press(Kind::home), press(Kind::delete_forward), press(Kind::enter)})},
+        ScreenCase{"prompt_filling_the_row_then_interrupt", 20, 12, 2, kFullPrompt, press(Kind::interrupt)},
+        ScreenCase{
             "prompt_wider_than_the_row", 12, 12, 2, kFullPrompt,
             seq({type(cycle(10)), press(Kind::home), press(Kind::right, 2), press(Kind::end), press(Kind::enter)})},
-        PlainCase{
+        ScreenCase{
             "prompt_leaving_two_columns", 20, 12, 2, "Seventeen chars >",
             seq({type("abc" + kZhong), press(Kind::home), press(Kind::right), press(Kind::left), press(Kind::enter)})},
-        PlainCase{"prompt_leaving_one_column", 20, 12, 2, "Eighteen chars  > ",
-                  seq({type("abc" + kZhong + cycle(30)), press(Kind::home), press(Kind::end), press(Kind::enter)})},
-        PlainCase{"at_the_bottom", 30, 4, 3, kFullPrompt + "  ",
-                  seq({type(cycle(40)), press(Kind::home), press(Kind::enter)})}),
+        ScreenCase{"prompt_leaving_one_column", 20, 12, 2, "Eighteen chars  > ",
+                   seq({type("abc" + kZhong + cycle(30)), press(Kind::home), press(Kind::end), press(Kind::enter)})},
+        ScreenCase{"at_the_bottom", 30, 4, 3, kFullPrompt + "  ",
+                   seq({type(cycle(40)), press(Kind::home), press(Kind::enter)})}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -316,15 +274,15 @@ INSTANTIATE_TEST_SUITE_P(
                               resize(100), press(Kind::end), resize(30), press(Kind::backspace), press(Kind::enter)})),
                     at80("narrower_with_wide_characters", seq({type(repeat(kZhong + "b", 25)), resize(41),
                                                                press(Kind::left, 3), resize(39), press(Kind::enter)})),
-                    PlainCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, kFullPrompt,
-                              seq({type("abcdef"), press(Kind::left, 2), resize(22), type("X"), resize(60),
-                                   press(Kind::end), press(Kind::enter)})},
-                    PlainCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, kFullPrompt,
-                              seq({resize(22), type("abc"), press(Kind::enter)})},
-                    PlainCase{"narrower_than_the_prompt", 30, 12, 2, kFullPrompt,
-                              seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::enter)})},
-                    PlainCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
-                              seq({resize(16), resize(40), type(" x"), press(Kind::enter)})}),
+                    ScreenCase{"narrower_than_the_prompt_leaves_room", 30, 12, 2, kFullPrompt,
+                               seq({type("abcdef"), press(Kind::left, 2), resize(22), type("X"), resize(60),
+                                    press(Kind::end), press(Kind::enter)})},
+                    ScreenCase{"narrower_than_the_prompt_leaves_room_on_an_empty_line", 30, 12, 2, kFullPrompt,
+                               seq({resize(22), type("abc"), press(Kind::enter)})},
+                    ScreenCase{"narrower_than_the_prompt", 30, 12, 2, kFullPrompt,
+                               seq({type("abc"), resize(14), type("d"), resize(30), press(Kind::enter)})},
+                    ScreenCase{"narrower_than_the_prompt_then_wider_on_an_empty_line", 40, 12, 2, "Eighteen chars  > ",
+                               seq({resize(16), resize(40), type(" x"), press(Kind::enter)})}),
     CaseName());
 
 TEST(LineEditorPlainRepaint, DrawsPromptAndWindowAfreshOnTheCursorsRow) {

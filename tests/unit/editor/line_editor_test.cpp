@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor_driver.hpp"
 #include "editor_steps.hpp"
 #include "support/vterm_screen.hpp"
 
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a va",
                  3},
         EditCase{"word_right_over_wide_letters",
-                 seq({type(kZhong + RI + " x"), press(Kind::home), press(Kind::word_right)}), kZhong + RI + " x", 6},
+                 seq({type(kZhong + kRi + " x"), press(Kind::home), press(Kind::word_right)}), kZhong + kRi + " x", 6},
         EditCase{"word_ends_at_a_sign", seq({type("5" + kEuro + " x"), press(Kind::home), press(Kind::word_right)}),
                  "5" + kEuro + " x", 1},
         // History: newest first, the line being edited kept.
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "axb", 2},
         EditCase{"overwrite_two_bytes_by_four", seq({type(kEAcute + kEuro + "b"), press(Kind::home), type(kGothic)}),
                  kGothic + kEuro + "b", 4},
-        EditCase{"overwrite_wide_by_narrow", seq({type(kZhong + RI), press(Kind::home), type("x")}), "x"s + RI, 1},
+        EditCase{"overwrite_wide_by_narrow", seq({type(kZhong + kRi), press(Kind::home), type("x")}), "x"s + kRi, 1},
         // Zero-width characters go with the character before them.
         EditCase{"combining_mark_typed_in_overtype_goes_in",
                  seq({type("abc"), press(Kind::home), press(Kind::right), type(kAcute)}), "a"s + kAcute + "bc", 3},
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"end", seq({type("abc"), press(Kind::home)}), press(Kind::end), "\x1b[3C", "abc"},
         BytesCase{"word_left", type("one two"), press(Kind::word_left), "\b\b\b", "\b\b\b"},
         BytesCase{"overtype_same_width", seq({type("abc"), press(Kind::home)}), type("X"), "X", "X"},
-        BytesCase{"overtype_wide_by_wide", seq({type(kZhong + "b"), press(Kind::home)}), type(RI), RI, RI},
+        BytesCase{"overtype_wide_by_wide", seq({type(kZhong + "b"), press(Kind::home)}), type(kRi), kRi, kRi},
         BytesCase{"overtype_narrow_by_wide", seq({type("abc"), press(Kind::home)}), type(kZhong), kZhong + "bc\b\b",
                   kZhong + "bc\b\b"},
         BytesCase{"delete_inside", seq({type("abcd"), press(Kind::home), press(Kind::right)}),
@@ -368,68 +369,10 @@ Layout lay_out(std::string_view prompt, std::string_view line, std::size_t curso
     return lay;
 }
 
-struct ScreenCase {
-    const char* name;
-    int cols;
-    int rows;
-    int lines_above;  // lines written before the prompt
-    std::string prompt;
-    Steps steps;
-    std::vector<std::string> history = {};
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
 // Editor and emulator side by side.
-class EditorOnScreen {
+class EditorOnScreen final : public EditorDriver {
 public:
-    explicit EditorOnScreen(const ScreenCase& c)
-        : case_(c),
-          history_(history_of(c.history)),
-          screen_(c.rows, c.cols),
-          editor_(c.prompt, c.cols, {Rendering::ansi, &history_}),
-          cols_(c.cols),
-          narrowest_(c.cols) {
-        std::string before;
-        for (int i = 0; i < c.lines_above; ++i) before += above(i) + "\r\n";
-        before += c.prompt;
-        output(before);
-    }
-
-    void run() {
-        for (std::size_t i = 0; i < case_.steps.size(); ++i) {
-            const Step& step = case_.steps[i];
-            SCOPED_TRACE("step " + std::to_string(i) + " of " + std::to_string(case_.steps.size()) + " (" +
-                         describe(step) + "), line \"" + std::string(editor_.line()) + "\"");
-            ASSERT_FALSE(done_) << "keys after the line ended";
-            std::string out;
-            if (step.resize > 0) {
-                cols_ = step.resize;
-                narrowest_ = std::min(narrowest_, cols_);
-                screen_.resize(case_.rows, cols_);
-                events_.push_back({"", cols_});
-                // Like the keyboard, tell the editor where the terminal now shows the cursor.
-                apply(editor_, step, out, screen_.cursor().col);
-            } else {
-                const std::string before(editor_.line());
-                const std::size_t cursor_before = editor_.cursor();
-                const LineEditor::Step result = apply(editor_, step, out);
-                done_ = result != LineEditor::Step::editing;
-                interrupted_ = result == LineEditor::Step::interrupted;
-                if (step.key.kind == Kind::character && editor_.line() == before && editor_.cursor() == cursor_before) {
-                    EXPECT_EQ(out, "\a") << "a refused character rings the bell, and shows nothing";
-                }
-            }
-            EXPECT_TRUE(shown_safely(out));
-            output(out);
-            check();
-            if (testing::Test::HasFailure()) return;
-        }
-        if (!done_) {
-            SCOPED_TRACE("after the last step, the next character lands at the cursor");
-            EXPECT_TRUE(lands_at_cursor());
-        }
-    }
+    explicit EditorOnScreen(const ScreenCase& c) : EditorDriver(c, Rendering::ansi) {}
 
 private:
     struct Event {
@@ -437,11 +380,16 @@ private:
         int resize = 0;
     };
 
-    static std::string above(int i) { return "line " + std::to_string(i + 1); }
-
-    void output(const std::string& out) {
-        screen_.feed(out);
-        events_.push_back({out, 0});
+    void resized() override { events_.push_back({"", cols_}); }
+    void check_output(const std::string& out) override { EXPECT_TRUE(shown_safely(out)); }
+    void show(const std::string& bytes) override {
+        screen_.feed(bytes);
+        events_.push_back({bytes, 0});
+    }
+    void shown() override { check(); }
+    void finished_editing() override {
+        SCOPED_TRACE("after the last step, the next character lands at the cursor");
+        EXPECT_TRUE(lands_at_cursor());
     }
 
     int prompt_row() const { return case_.lines_above - screen_.scrolled(); }
@@ -477,7 +425,7 @@ private:
         const Layout lay = lay_out(case_.prompt, shown, editor_.cursor(), cols_);
         EXPECT_EQ(actual_screen(), expected_screen(lay));
         const VtermScreen::CursorShape shape =
-            editor_.insert_mode() ? VtermScreen::CursorShape::Bar : VtermScreen::CursorShape::Block;
+            editor_.insert_mode() ? VtermScreen::CursorShape::bar : VtermScreen::CursorShape::block;
         EXPECT_EQ(screen_.cursor_shape(), shape) << "the cursor's shape shows the mode";
         const ScreenPos want = expected_cursor(lay);
         const ScreenPos got = screen_.cursor();
@@ -508,14 +456,6 @@ private:
         return replay.cell_text(at) == probe;
     }
 
-    const ScreenCase& case_;
-    History history_;
-    VtermScreen screen_;
-    LineEditor editor_;
-    int cols_;
-    int narrowest_;      // the lines above are cut to the narrowest width the terminal had
-    bool done_ = false;  // Enter or Ctrl+C ended the line
-    bool interrupted_ = false;
     std::vector<Event> events_;
 };
 
@@ -574,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                   press(Kind::end), press(Kind::enter)})),
         at80("insert_pushing_the_line_onto_a_new_row",
              seq({type(cycle(155)), press(Kind::home), press(Kind::insert), type("ABCDEF" + kZhong),
-                  press(Kind::right, 70), type(kEAcute + RI), press(Kind::insert), type("o"), press(Kind::enter)})),
+                  press(Kind::right, 70), type(kEAcute + kRi), press(Kind::insert), type("o"), press(Kind::enter)})),
         at80("insert_until_the_limit",
              seq({type(cycle(250)), press(Kind::home), press(Kind::right, 100), press(Kind::insert), type("123456"),
                   press(Kind::end), press(Kind::interrupt)})),
@@ -603,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"a\xC3\xA8z", "a" + kEAcute + kZhong}},
         at40("insert_and_delete_with_wide_characters",
              seq({type(repeat(kZhong + "ab", 20)), press(Kind::home), press(Kind::right, 11), press(Kind::insert),
-                  type("x"), press(Kind::delete_forward, 2), type(RI), press(Kind::backspace, 3), press(Kind::end),
+                  type("x"), press(Kind::delete_forward, 2), type(kRi), press(Kind::backspace, 3), press(Kind::end),
                   press(Kind::enter)})),
         at40("overtype_wide_over_narrow_at_row_ends",
              seq({type(cycle(80)), press(Kind::home), press(Kind::right, 36), type(kZhong), press(Kind::right),
@@ -615,10 +555,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         at80("wide_character_at_the_row_end",
              seq({type(cycle(76)), type(kZhong), press(Kind::backspace), type("a"), press(Kind::backspace),
-                  type(kZhong), press(Kind::left), type("x"), type(RI + kBen), press(Kind::home), press(Kind::end),
+                  type(kZhong), press(Kind::left), type("x"), type(kRi + kBen), press(Kind::home), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_character_overwriting_the_last_cell",
-             seq({type(cycle(77)), press(Kind::left), type(kZhong), press(Kind::home), type(RI), press(Kind::end),
+             seq({type(cycle(77)), press(Kind::left), type(kZhong), press(Kind::home), type(kRi), press(Kind::end),
                   press(Kind::enter)})),
         at80("wide_characters_filling_rows",
              seq({type(repeat(kZhong, 84)), type(kZhong + "a"s + kEAcute + "b"), press(Kind::home),
@@ -760,7 +700,7 @@ TEST(LineEditorRepaint, DrawsPromptAndLineAfreshOnTheCursorsRow) {
         EXPECT_EQ(screen.row_text(row + static_cast<int>(r)), lay.rows[r]) << "row " << r;
     EXPECT_EQ(screen.row_text(row - 1), "$ fg");
     EXPECT_EQ(screen.cursor(), (ScreenPos{row + lay.cursor.row, lay.cursor.col}));
-    EXPECT_EQ(screen.cursor_shape(), VtermScreen::CursorShape::Bar);
+    EXPECT_EQ(screen.cursor_shape(), VtermScreen::CursorShape::bar);
     // Editing goes on from there.
     out.clear();
     apply(editor, press(Kind::end)[0], out);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzz {
+namespace support {
 
 class MemoryFile {
 public:
@@ -22,4 +22,4 @@ private:
     int fd_;
 };
 
-}  // namespace fuzz
+}  // namespace support

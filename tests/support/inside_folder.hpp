@@ -1,9 +1,9 @@
 #pragma once
-// The current directory set to a folder for as long as this lives, and given back after, so
-// files the fuzzer writes with relative names land where it was started.
+// The current directory set to a folder for as long as this lives, and given back after: a run
+// inside the process names its files relative to it.
 #include <string>
 
-namespace fuzz {
+namespace support {
 
 class InsideFolder {
 public:
@@ -16,4 +16,4 @@ private:
     int previous_;  // the directory to go back to
 };
 
-}  // namespace fuzz
+}  // namespace support

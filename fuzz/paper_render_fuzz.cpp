@@ -1,0 +1,167 @@
+// The test as data: the fuzz input chooses a test (which sections, how many items of each, what
+// they say), written out as a stream of answers that are all accepted. The section offers run
+// in-process on it, and the paper the writers filled must render to the very test file they
+// wrote; its key file must render too.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "harness/check.hpp"
+#include "layouts/render.hpp"
+#include "support/in_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using fuzz::require;
+
+// The choices the fuzz input makes, one byte at a time; 0 once it is used up.
+class Choices {
+public:
+    explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+
+    unsigned byte() {
+        if (bytes_.empty()) return 0;
+        const auto b = static_cast<unsigned char>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return b;
+    }
+    // A whole number from `least` to `most`.
+    int from(int least, int most) { return least + static_cast<int>(byte() % static_cast<unsigned>(most - least + 1)); }
+    bool yes() { return (byte() & 1) != 0; }
+
+    // A typed text: any bytes but the line end, at most 254 of them, without a CR at its end
+    // (which a piped line drops before its LF).
+    std::string text() {
+        const unsigned length = byte();
+        std::string text;
+        for (unsigned i = 0; i < length && text.size() < 254 && !bytes_.empty(); ++i) {
+            const char c = static_cast<char>(byte());
+            text += c == '\n' ? ' ' : c;
+        }
+        if (!text.empty() && text.back() == '\r') text.back() = '.';
+        return text;
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+// The answers, one a line, for a test the choices make.
+class Answers {
+public:
+    explicit Answers(Choices& choices) : choices_(choices) {}
+
+    std::string all() {
+        if (offer()) {
+            for (int i = 0; i < 3; ++i) line(choices_.text());
+        }
+        offer();  // the general directions ask nothing
+        if (offer()) items([&] { line(choices_.text()); });
+        if (offer()) items([&] { choice_question(); });
+        if (offer()) matching();
+        if (offer()) items([&] { line(choices_.text()); });
+        if (offer()) items([&] { line(choices_.text()); });
+        if (offer()) essay();
+        return std::move(lines_);
+    }
+
+private:
+    void line(std::string_view text) {
+        lines_ += text;
+        lines_ += '\n';
+    }
+    // Yes or no, in one of the spellings that count.
+    void yes_no(bool yes) {
+        static constexpr std::string_view kYes[] = {"y", "Y", "yes"};
+        static constexpr std::string_view kNo[] = {"n", "N", "No"};
+        line((yes ? kYes : kNo)[choices_.byte() % 3]);
+    }
+    void number(int n) { line(std::to_string(n)); }
+    bool offer() {
+        const bool yes = choices_.yes();
+        yes_no(yes);
+        return yes;
+    }
+    // One item or more, each followed by whether another follows.
+    template <class Item>
+    void items(Item item) {
+        const int count = choices_.from(1, 6);
+        for (int i = 1; i <= count; ++i) {
+            item();
+            yes_no(i < count);
+        }
+    }
+    void choice_question() {
+        line(choices_.text());
+        const int count = choices_.from(-2, 12);
+        number(count);
+        for (int i = 0; i < count; ++i) line(choices_.text());
+    }
+    void matching() {
+        const int sections = choices_.from(-1, 3);
+        number(sections);
+        for (int k = 0; k < sections; ++k) {
+            const int statements = choices_.from(2, 9);
+            const int answers = choices_.from(2, 9);
+            line(choices_.text());
+            line(choices_.text());
+            int s = 1;
+            int a = 1;
+            bool more_statements = true;
+            bool more_answers = true;
+            while (more_statements || more_answers) {
+                const bool statement_read = more_statements;
+                const bool answer_read = more_answers;
+                if (statement_read) {
+                    line(choices_.text());
+                    ++s;
+                }
+                if (answer_read) {
+                    line(choices_.text());
+                    ++a;
+                }
+                if (statement_read) {
+                    more_statements = s < statements;
+                    yes_no(more_statements);
+                }
+                if (answer_read) {
+                    more_answers = a < answers;
+                    yes_no(more_answers);
+                }
+            }
+        }
+    }
+    void essay() {
+        const int count = choices_.from(-1, 4);
+        number(count);
+        for (int i = 0; i < count; ++i) {
+            line(choices_.text());
+            for (int additions = choices_.from(0, 3); additions > 0; --additions) {
+                yes_no(true);
+                line(choices_.text());
+            }
+            yes_no(false);
+            number(choices_.from(-2, 5));
+        }
+    }
+
+    Choices& choices_;
+    std::string lines_;
+};
+
+}  // namespace
+
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const support::TempDir kFolder(support::TempDir::Place::memory);
+    Choices choices(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string answers = Answers(choices).all();
+    const support::CollectedTest collected = support::collect_test(kFolder.path(), answers);
+    require(!collected.input_ended && collected.errors.empty(), "an answer of the stream was not taken as meant");
+    require(layouts::render_test(collected.paper) == collected.test_file,
+            "the paper does not render to the test file the writers wrote");
+    require(!layouts::render_key(collected.paper).empty(), "the key file is empty");
+    return 0;
+}

@@ -1,0 +1,156 @@
+// The key part: each kind of section that has items on a screen of its own, its points asked
+// once, then each item shown with its number and its right answer asked. An empty line leaves
+// an item without a key; an answer that does not fit is refused and asked again.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "layouts/labels.hpp"
+#include "sections/sections.hpp"
+
+namespace sections {
+namespace {
+
+using text::Text;
+
+// The head of a kind's screen and its points question: "How many points is each statement
+// worth? (0 for none)".
+paper::Points ask_points(Dialogue& dialogue, std::string_view kind, std::string_view item) {
+    dialogue.clear_screen();
+    dialogue.say("ANSWER KEY: ");
+    dialogue.say_line(kind);
+    dialogue.say_line("An empty answer leaves an item without a key.");
+    dialogue.say_line();
+    dialogue.say("How many points is each ");
+    dialogue.say(item);
+    dialogue.say_line(" worth? (0 for none)");
+    return dialogue.ask_number_from(0);
+}
+
+std::string numbered(std::size_t index) { return std::to_string(index + 1) + ". "; }
+
+// An item's text under an empty line, "3. " before it.
+void show_item(Dialogue& dialogue, std::size_t index, std::string_view text) {
+    dialogue.say_line();
+    dialogue.say_user_line(numbered(index), text);
+}
+
+// Asks `question` until the answer is empty (nothing) or `read` takes it.
+template <class Read>
+auto ask_until_read(Dialogue& dialogue, std::string_view question, std::string_view why, std::string_view refused,
+                    Read read) -> decltype(read(Text())) {
+    for (;;) {
+        dialogue.say_line(question);
+        const Text answer = dialogue.ask_answer(dialogue::kMarker);
+        if (answer.empty()) return std::nullopt;
+        if (auto key = read(answer)) return key;
+        dialogue.report_refusal(answer, why);
+        dialogue.say_line(refused);
+    }
+}
+
+std::optional<bool> ask_truth(Dialogue& dialogue) {
+    return ask_until_read(dialogue, "Is it true or false? (T or F)", "is not T or F", "That answer is not T or F.",
+                          [](const Text& answer) -> std::optional<bool> {
+                              if (answer[0] == 'T' || answer[0] == 't') return true;
+                              if (answer[0] == 'F' || answer[0] == 'f') return false;
+                              return std::nullopt;
+                          });
+}
+
+// Which of `count` answers is right, by its label or number.
+template <class Named>
+std::optional<std::size_t> ask_answer(Dialogue& dialogue, std::string_view question, std::size_t count, Named named) {
+    return ask_until_read(dialogue, question, "is not the label or number of one answer",
+                          "That answer does not name one of the answers.",
+                          [&](const Text& answer) { return named(answer, count); });
+}
+
+std::optional<std::string> ask_text_key(Dialogue& dialogue, std::string_view question) {
+    dialogue.say_line(question);
+    const Text answer = dialogue.ask_text(dialogue::kMarker);
+    if (answer.empty()) return std::nullopt;
+    return std::string(answer.view());
+}
+
+void ask_true_false(Dialogue& dialogue, paper::Section<paper::TrueFalseStatement>& section) {
+    section.points = ask_points(dialogue, "TRUE/FALSE", "statement");
+    for (std::size_t i = 0; i < section.items.size(); ++i) {
+        show_item(dialogue, i, section.items[i].statement);
+        section.items[i].key = ask_truth(dialogue);
+    }
+}
+
+void ask_multiple_choice(Dialogue& dialogue, paper::Section<paper::MultipleChoiceQuestion>& section) {
+    section.points = ask_points(dialogue, "MULTIPLE CHOICE", "question");
+    for (std::size_t i = 0; i < section.items.size(); ++i) {
+        paper::MultipleChoiceQuestion& question = section.items[i];
+        show_item(dialogue, i, question.question);
+        if (question.answers.empty()) {
+            dialogue.say_line("(no possible answers, so no key)");
+            continue;
+        }
+        for (std::size_t j = 0; j < question.answers.size(); ++j)
+            dialogue.say_user_line(std::string(layouts::choice_label(j + 1)) + ". ", question.answers[j]);
+        question.key = ask_answer(dialogue, "Which answer is right? (its label or number)", question.answers.size(),
+                                  layouts::named_choice);
+    }
+}
+
+void ask_matching(Dialogue& dialogue, paper::Section<paper::MatchingSection>& matching) {
+    matching.points = ask_points(dialogue, "MATCHING", "statement");
+    for (std::size_t k = 0; k < matching.items.size(); ++k) {
+        paper::MatchingSection& section = matching.items[k];
+        if (matching.items.size() > 1) {
+            if (k > 0) dialogue.clear_screen();
+            dialogue.say_line();
+            dialogue.say_line("Matching section number " + std::to_string(k + 1) + ".");
+        }
+        dialogue.say_line();
+        dialogue.say_line("The answers:");
+        for (std::size_t j = 0; j < section.answers.size(); ++j)
+            dialogue.say_user_line(std::string(layouts::matching_label(j + 1)) + ". ", section.answers[j]);
+        section.keys.resize(section.statements.size());
+        for (std::size_t i = 0; i < section.statements.size(); ++i) {
+            show_item(dialogue, i, section.statements[i]);
+            section.keys[i] = ask_answer(dialogue, "Which answer matches it? (its label or number)",
+                                         section.answers.size(), layouts::named_match);
+        }
+    }
+}
+
+// A kind whose key is a text. The items are numbered on the screen as in the test file.
+template <class Item>
+void ask_texts(Dialogue& dialogue, paper::Section<Item>& section, std::string Item::*text, bool numbered_items,
+               std::string_view kind, std::string_view item, std::string_view question) {
+    section.points = ask_points(dialogue, kind, item);
+    for (std::size_t i = 0; i < section.items.size(); ++i) {
+        dialogue.say_line();
+        dialogue.say_user_line(numbered_items ? numbered(i) : std::string(), section.items[i].*text);
+        section.items[i].key = ask_text_key(dialogue, question);
+    }
+}
+
+template <class Item>
+bool has_items(const std::optional<paper::Section<Item>>& section) {
+    return section && !section->items.empty();
+}
+
+}  // namespace
+
+void ask_key(Dialogue& dialogue, paper::Paper& paper) {
+    if (has_items(paper.true_false)) ask_true_false(dialogue, *paper.true_false);
+    if (has_items(paper.multiple_choice)) ask_multiple_choice(dialogue, *paper.multiple_choice);
+    if (has_items(paper.matching)) ask_matching(dialogue, *paper.matching);
+    if (has_items(paper.completion))
+        ask_texts(dialogue, *paper.completion, &paper::CompletionStatement::statement, true, "COMPLETION", "statement",
+                  "Which word or phrase completes it?");
+    if (has_items(paper.short_answer))
+        ask_texts(dialogue, *paper.short_answer, &paper::ShortAnswerQuestion::question, true, "SHORT ANSWER",
+                  "question", "What is the right answer?");
+    if (has_items(paper.essay))
+        ask_texts(dialogue, *paper.essay, &paper::EssayQuestion::question, paper.essay->items.size() > 1, "ESSAY",
+                  "essay question", "What should a good answer say?");
+}
+
+}  // namespace sections

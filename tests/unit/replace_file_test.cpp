@@ -1,0 +1,67 @@
+// A file written beside the test file: made anew, an existing regular file kept as NAME~ first,
+// and anything else of its name the automatic stop with the error's code.
+#include "console/replace_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "console/stop.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+TEST(ReplaceFile, KeepsAnExistingFileAsItsBackup) {
+    const support::TempDir dir;
+    const std::string name = dir.file("bio-key.txt");
+    console::replace_file(name, "first\r\n");
+    EXPECT_EQ(dir.read("bio-key.txt"), "first\r\n");
+    EXPECT_FALSE(dir.exists("bio-key.txt~"));
+
+    console::replace_file(name, "second\r\n");
+    console::replace_file(name, "");
+    EXPECT_EQ(dir.read("bio-key.txt"), "");
+    EXPECT_EQ(dir.read("bio-key.txt~"), "second\r\n") << "the older backup is replaced";
+}
+
+// A link to a regular file is kept as the backup itself; the file it reaches is left alone.
+TEST(ReplaceFile, KeepsALinkAndLeavesWhatItReaches) {
+    const support::TempDir dir;
+    dir.write("bio.ans", "answers\n");
+    ASSERT_EQ(::symlink("bio.ans", dir.file("bio-key.txt").c_str()), 0);
+    console::replace_file(dir.file("bio-key.txt"), "key\r\n");
+    EXPECT_EQ(dir.read("bio-key.txt"), "key\r\n");
+    EXPECT_EQ(dir.read("bio.ans"), "answers\n");
+    EXPECT_EQ(dir.read("bio-key.txt~"), "answers\n");
+}
+
+int stop_code(const std::string& name) {
+    try {
+        console::replace_file(name, "key\r\n");
+    } catch (const console::Stop& stop) {
+        EXPECT_EQ(stop.reason, console::Stop::Reason::io_error);
+        return stop.error.code;
+    }
+    return 0;
+}
+
+TEST(ReplaceFile, ThatCannotBeWrittenIsTheAutomaticStop) {
+    const support::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("nowhere", dir.file("dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(dir.file("taken~").c_str(), 0755), 0);
+    dir.write("taken", "old");
+    EXPECT_EQ(stop_code(dir.file("folder")), EISDIR);
+    EXPECT_EQ(stop_code(dir.file("dangling")), EEXIST);
+    EXPECT_EQ(stop_code(dir.file("fifo")), EEXIST);
+    EXPECT_EQ(stop_code(dir.file("missing/key.txt")), ENOENT);
+    EXPECT_EQ(stop_code(dir.file("taken")), EISDIR) << "its backup's name is a folder";
+    EXPECT_EQ(dir.read("taken"), "old");
+    EXPECT_EQ(stop_code(std::string("a\0b", 3)), EINVAL);
+}
+
+}  // namespace
