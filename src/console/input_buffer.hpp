@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/short_copy.hpp"
+
 namespace console {
 
 template <std::size_t Capacity>
@@ -26,6 +28,11 @@ public:
     void consume(std::size_t n) {
         assert(n <= end_ - begin_);
         begin_ += n;
+    }
+    // Any part of pending() can be copied as a padded text: the buffer goes on far enough.
+    text::PaddedText padded(std::string_view part) const {
+        assert(part.data() >= bytes_.data() + begin_ && part.data() + part.size() <= bytes_.data() + end_);
+        return {part};
     }
     unsigned char take() {
         assert(!empty());
@@ -49,7 +56,9 @@ public:
     void clear() { begin_ = end_ = 0; }
 
 private:
-    std::array<char, Capacity> bytes_{};  // only [begin_, end_) is ever read
+    // What is read goes into the first Capacity bytes; only [begin_, end_) is ever read but by a
+    // padded copy, which the padding behind takes.
+    std::array<char, Capacity + text::kPadding> bytes_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

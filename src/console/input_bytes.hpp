@@ -29,6 +29,8 @@ public:
     unsigned char take() { return bytes_.take(); }
     // What has been read and not used yet; consume(n) uses its first n bytes.
     std::string_view pending() const { return bytes_.pending(); }
+    // Any part of pending() can be copied as a padded text.
+    text::PaddedText padded(std::string_view part) const { return bytes_.padded(part); }
     void consume(std::size_t n) { bytes_.consume(n); }
     bool ended() const { return ended_ && empty(); }
 

@@ -5,8 +5,9 @@
 //
 // Pieces go in as cheaply as the compiler can make it, wherever it puts the code: a literal's
 // size is known from its type, so its copy is a few fixed moves; a Text, all of whose bytes can
-// be read, is copied as one block of 16, 32 or 64 bytes (a padded copy: the room behind the
-// buffer's end takes what it moves past the text); any other piece is copied by its size.
+// be read, and a padded text (a line in the input buffer) are copied as one block of 16, 32 or
+// 64 bytes (the room behind the buffer's end takes what that moves past the text); any other
+// piece is copied by its size.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -33,25 +34,6 @@ constexpr std::string_view piece_bytes(const char (&literal)[N]) {
 template <TextPiece Piece>
 constexpr std::string_view piece_bytes(const Piece& piece) {
     return std::string_view(piece);
-}
-
-// How far past a Text's start its bytes can be read, whatever its size.
-inline constexpr std::size_t kPadding = 64;
-static_assert(kPadding <= text::kTextMax);
-
-// Copies n bytes from `from`, which can be read kPadding bytes on, to `to`, which can be written
-// as far: one or two fixed moves and no size to branch on. What is copied past the n bytes is
-// left to be written over.
-[[gnu::always_inline]] inline void copy_padded(char* to, const char* from, std::size_t n) {
-    if (n <= 16) {
-        std::memcpy(to, from, 16);
-    } else if (n <= 32) {
-        std::memcpy(to, from, 32);
-    } else if (n <= kPadding) {
-        std::memcpy(to, from, kPadding);
-    } else {
-        text::copy_long(to, from, n);
-    }
 }
 
 class OutputBuffer {
@@ -138,8 +120,8 @@ private:
     template <TextPiece Piece>
     [[gnu::always_inline]] static char* copy_to(char* at, const Piece& piece) {
         const std::string_view bytes = piece_bytes(piece);
-        if constexpr (std::is_same_v<Piece, text::Text>)
-            copy_padded(at, bytes.data(), bytes.size());
+        if constexpr (std::is_same_v<Piece, text::Text> || std::is_same_v<Piece, text::PaddedText>)
+            text::copy_padded(at, bytes.data(), bytes.size());
         else
             text::copy_short(at, bytes.data(), bytes.size());
         return at + bytes.size();
@@ -158,7 +140,7 @@ private:
 
     // Only [begin_, end_) is ever read; the padding behind takes what a padded copy moves past
     // the end.
-    std::array<char, kCapacity + kPadding> bytes_;
+    std::array<char, kCapacity + text::kPadding> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };

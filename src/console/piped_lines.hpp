@@ -51,10 +51,10 @@ private:
     // The line that stands whole at the start of what was read, with its LF after it: shown as
     // a terminal would have shown it while typed. (One Text, made where it is returned.)
     [[gnu::always_inline]] text::Text take_whole_line(std::string_view bytes) {
-        text::Text line(bytes);
+        const text::PaddedText line = input_.padded(bytes);
         screen_.write_user_line(line);
         input_.consume(bytes.size() + 1);
-        return line;
+        return text::Text(line);
     }
     // Waits for input; false when it has ended.
     bool fill();

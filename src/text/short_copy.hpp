@@ -9,6 +9,16 @@
 
 namespace text {
 
+// How far past its start a padded text's bytes can be read, whatever its length.
+inline constexpr std::size_t kPadding = 64;
+
+// A text that lies in a buffer going on at least kPadding bytes past its start (a line in the
+// input buffer), so that it can be copied as one fixed block.
+struct PaddedText {
+    std::string_view text;
+    operator std::string_view() const { return text; }  // NOLINT: reads like the text it is
+};
+
 [[gnu::noinline]] inline void copy_long(char* to, const char* from, std::size_t n) { std::memcpy(to, from, n); }
 
 [[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t n) {
@@ -30,6 +40,21 @@ namespace text {
         to[0] = from[0];
         to[n / 2] = from[n / 2];
         to[n - 1] = from[n - 1];
+    }
+}
+
+// Copies n bytes from `from`, which can be read kPadding bytes on, to `to`, which can be written
+// as far: one or two fixed moves and no size to branch on. What is copied past the n bytes is
+// left to be written over.
+[[gnu::always_inline]] inline void copy_padded(char* to, const char* from, std::size_t n) {
+    if (n <= 16) {
+        std::memcpy(to, from, 16);
+    } else if (n <= 32) {
+        std::memcpy(to, from, 32);
+    } else if (n <= kPadding) {
+        std::memcpy(to, from, kPadding);
+    } else {
+        copy_long(to, from, n);
     }
 }
 

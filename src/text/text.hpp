@@ -20,6 +20,15 @@ class Text {
 public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
+    // From a text that can be read past its end: one fixed move when it is short, which the
+    // output buffer's copy of it then reads back whole.
+    static_assert(kPadding <= kTextMax);
+    explicit Text(PaddedText s) : size_(std::min(kTextMax, s.text.size())) {
+        if (size_ <= kPadding)
+            copy_padded(bytes_.data(), s.text.data(), size_);
+        else
+            copy_short(bytes_.data(), s.text.data(), size_);
+    }
     // Copies move only the bytes in use.
     Text(const Text& other) : size_(other.size_) { copy_short(bytes_.data(), other.bytes_.data(), size_); }
     Text& operator=(const Text& other) {

@@ -34,14 +34,14 @@ TEST(ShortCopy, CopiesEverySizeExactlyAndNoMore) {
 }
 
 TEST(PaddedCopy, CopiesEverySizeAndWritesNoMoreThanThePadding) {
-    const std::string from = digits(300 + kPadding);  // a buffer that goes on past any text in it
+    const std::string from = digits(300 + text::kPadding);  // a buffer that goes on past any text in it
     for (std::size_t n = 0; n <= 300; ++n) {
-        std::array<char, 310 + kPadding> to{};
+        std::array<char, 310 + text::kPadding> to{};
         to.fill('#');
-        copy_padded(to.data() + 1, from.data(), n);
+        text::copy_padded(to.data() + 1, from.data(), n);
         EXPECT_EQ(std::string(to.data() + 1, n), from.substr(0, n)) << n << " bytes";
         EXPECT_EQ(to[0], '#') << n << " bytes: a byte before was written";
-        EXPECT_EQ(to[1 + std::max(n, kPadding)], '#') << n << " bytes: a byte past the padding was written";
+        EXPECT_EQ(to[1 + std::max(n, text::kPadding)], '#') << n << " bytes: a byte past the padding was written";
     }
 }
 
