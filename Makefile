@@ -1,6 +1,8 @@
 # The whole set-up: `make run` builds and starts the program, `make test` builds and runs every
 # test. One build folder per configuration, under build/.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# No "Entering directory" lines from the builds' own make runs.
+MAKEFLAGS += --no-print-directory
 RELEASE := build/release
 TEST := build/test
 SANITIZE := build/sanitize
@@ -22,37 +24,39 @@ run: release
 	cd $(RUN_DIR) && ../$(RELEASE)/zuftest $(ARGS)
 
 # The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
-# $(RELEASE)/install_manifest.txt, which `make uninstall` goes by (give it the same DESTDIR).
+# $(RELEASE)/install_manifest.txt and the folders it created in $(RELEASE)/install_folders.txt,
+# which `make uninstall` goes by (give it the same DESTDIR).
 install: release
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" scripts/install.sh $(RELEASE) "$(PREFIX)"
 
 uninstall:
-	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)/install_manifest.txt
+	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(RELEASE)
 
-# The Debian package, from a release build of its own (the man page compressed, the program
-# stripped): build/deb/zuftest_<version>_<architecture>.deb
+# The Debian package of debian/, built by dpkg-buildpackage in a copy of the sources under
+# build/deb: build/deb/zuftest_<version>_<architecture>.deb
 deb:
 	@scripts/ensure-packages.sh deb
-	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_GZIP_MAN=ON >/dev/null
-	cmake --build $(DEB) -j $(JOBS)
-	cd $(DEB) && cpack -G DEB
+	scripts/build-deb.sh $(DEB) $(JOBS)
 
 # The suite twice: an optimised build, then one under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Warnings are errors in both.
+# UndefinedBehaviorSanitizer. Warnings are errors in both. Then the fuzz smoke run, and one line
+# that sums up what ran.
 test:
 	@scripts/ensure-packages.sh test
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON >/dev/null
-	cmake --build $(TEST) -j $(JOBS)
-	ctest --test-dir $(TEST) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON \
+	@scripts/ensure-test-tools.sh
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON >/dev/null
+	@cmake --build $(TEST) -j $(JOBS)
+	@ctest --test-dir $(TEST) --output-on-failure -j $(JOBS) --output-log $(TEST)/ctest.log
+	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUFTEST_TESTS=ON -DZUFTEST_WERROR=ON \
 	  -DZUFTEST_SANITIZE=ON >/dev/null
-	cmake --build $(SANITIZE) -j $(JOBS)
-	scripts/sanitized-tests.sh $(SANITIZE) $(JOBS)
-	scripts/fuzz-smoke.sh $(FUZZ) $(JOBS)
+	@cmake --build $(SANITIZE) -j $(JOBS)
+	@scripts/sanitized-tests.sh $(SANITIZE) $(JOBS)
+	@scripts/fuzz-smoke.sh $(FUZZ) $(JOBS)
+	@scripts/test-summary.sh $(TEST)/ctest.log $(SANITIZE)/ctest.log $(FUZZ)/logs/smoke-results.txt
 
 # The benchmarks alone, in a release build of their own: the program, the shared test helpers
 # and bench/, no tests. Then one run, which prints the table of figures and floors; the table
-# goes into the README's Benchmarks section as well.
+# goes into the Benchmarks section of CONTRIBUTING.md as well.
 BENCH := build/bench
 bench:
 	@scripts/ensure-packages.sh bench
@@ -60,7 +64,7 @@ bench:
 	cmake --build $(BENCH) -j $(JOBS)
 	./$(BENCH)/bench/zuftest_bench > $(BENCH)/table.txt
 	cat $(BENCH)/table.txt
-	scripts/bench-table.sh $(BENCH)/table.txt README.md
+	scripts/bench-table.sh $(BENCH)/table.txt CONTRIBUTING.md
 
 format:
 	@scripts/ensure-packages.sh lint

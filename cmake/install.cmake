@@ -1,23 +1,23 @@
-# What `cmake --install` puts under its prefix: the program, its man page and the README.
+# What `cmake --install` puts under its prefix: the program, and with ZUFTEST_INSTALL_DOCS its
+# man page, the user's README (README.md without the sections on building from the sources),
+# the changelog and the examples. The Debian package installs the documents by debhelper's
+# lists instead (debian/zuftest.*), from the same files.
 include(GNUInstallDirs)
 
 install(TARGETS zuftest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-set(ZUFTEST_MAN_PAGE ${PROJECT_SOURCE_DIR}/doc/zuftest.1)
-if(ZUFTEST_GZIP_MAN)
-  # As Debian wants it: compressed at the highest level, with no name or time stamp inside,
-  # so the same page always gives the same bytes.
-  find_program(GZIP gzip REQUIRED)
-  set(compressed ${PROJECT_BINARY_DIR}/zuftest.1.gz)
-  add_custom_command(
-    OUTPUT ${compressed}
-    COMMAND ${GZIP} -9 -n -c ${ZUFTEST_MAN_PAGE} > ${compressed}
-    DEPENDS ${ZUFTEST_MAN_PAGE}
-    COMMENT "Compressing the man page")
-  add_custom_target(zuftest_man ALL DEPENDS ${compressed})
-  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  install(FILES ${ZUFTEST_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+set(ZUFTEST_USER_README ${PROJECT_BINARY_DIR}/README.md)
+add_custom_command(
+  OUTPUT ${ZUFTEST_USER_README}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${ZUFTEST_USER_README}
+          -P ${PROJECT_SOURCE_DIR}/cmake/user_readme.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/user_readme.cmake
+  COMMENT "Writing the user's README")
+add_custom_target(zuftest_user_readme ALL DEPENDS ${ZUFTEST_USER_README})
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+option(ZUFTEST_INSTALL_DOCS "Install the man page, the user's README, the changelog and the examples" ON)
+if(ZUFTEST_INSTALL_DOCS)
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/zuftest.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${ZUFTEST_USER_README} ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+endif()

@@ -1,20 +1,20 @@
 #!/bin/sh
-# scripts/bench-table.sh TABLE README: puts the benchmark table in the file TABLE into README,
-# in place of the code block between the lines "<!-- bench table -->" and
-# "<!-- end of bench table -->". README is left as it was when TABLE is empty or a marker is
+# scripts/bench-table.sh TABLE DOC: puts the benchmark table in the file TABLE into the
+# Markdown file DOC, in place of the code block between the lines "<!-- bench table -->" and
+# "<!-- end of bench table -->". DOC is left as it was when TABLE is empty or a marker is
 # missing.
 set -eu
 table=$1
-readme=$2
+doc=$2
 if [ ! -s "$table" ]; then
     echo "bench-table.sh: $table is empty" >&2
     exit 1
 fi
-if ! grep -qx '<!-- bench table -->' "$readme" || ! grep -qx '<!-- end of bench table -->' "$readme"; then
-    echo "bench-table.sh: $readme has no bench table markers" >&2
+if ! grep -qx '<!-- bench table -->' "$doc" || ! grep -qx '<!-- end of bench table -->' "$doc"; then
+    echo "bench-table.sh: $doc has no bench table markers" >&2
     exit 1
 fi
-new=$(mktemp "$readme.XXXXXX")
+new=$(mktemp "$doc.XXXXXX")
 awk -v table="$table" '
     $0 == "<!-- bench table -->" {
         print
@@ -26,5 +26,6 @@ awk -v table="$table" '
     }
     $0 == "<!-- end of bench table -->" { skipping = 0 }
     !skipping { print }
-' "$readme" >"$new"
-mv "$new" "$readme"
+' "$doc" >"$new"
+cat "$new" >"$doc"  # the file keeps its own mode
+rm -f "$new"

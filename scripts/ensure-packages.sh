@@ -1,15 +1,20 @@
 #!/bin/sh
 # Makes sure the Debian packages that building needs are installed, and with "test", "bench",
-# "lint" or "deb" those that testing, the benchmarks, the checks or the Debian package need too.
+# "lint", "deb" or "fuzz" those that testing, the benchmarks, the checks, the Debian package or
+# the fuzz targets need too.
 # As root it installs what is missing; otherwise it prints the command that would.
 set -eu
 need="cmake g++ make"
+# What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
+# dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
+deb="binutils debhelper dpkg-dev file lintian"
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base" ;;
+  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb" ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
-  deb) need="$need dpkg-dev gzip" ;;
-  fuzz) need="$need clang libclang-rt-14-dev pkg-config libvterm-dev" ;;
+  deb) need="$need $deb" ;;
+  # The distribution's own clang and its libFuzzer runtime, whatever their version.
+  fuzz) need="$need clang libclang-rt-dev pkg-config libvterm-dev" ;;
 esac
 
 missing=""

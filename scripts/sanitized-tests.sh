@@ -10,7 +10,7 @@ mkdir -p "$findings"
 export ASAN_OPTIONS="log_path=$findings/asan:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="log_path=$findings/ubsan:print_stacktrace=1:halt_on_error=1"
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --output-log "$build/ctest.log" || status=$?
 if [ -n "$(ls -A "$findings")" ]; then
   echo "Sanitizer findings:" >&2
   cat "$findings"/* >&2

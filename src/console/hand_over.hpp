@@ -44,7 +44,7 @@ public:
                 if (const std::optional<IoError> error = item->hand_over(waiting)) report(*error);
     }
 
-    static constexpr std::size_t kCapacity = 4;  // the answers file, the screen, the test file
+    static constexpr std::size_t kCapacity = 4;  // the test file, the answers file, the screen
 
 private:
     std::array<HandOver*, kCapacity> items_{};

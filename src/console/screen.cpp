@@ -59,12 +59,15 @@ void Screen::put_sequence(std::string_view sequence) {
 void Screen::clear() {
     put_sequence("\x1b[H\x1b[2J");
     at_line_start_ = true;
+    if (escapes_) shown_.clear(colour_ && colour_codes_ ? colour_code(*colour_) : std::string_view());
 }
 
 void Screen::set_colour(Colour colour) {
     if (colour_ == colour) return;
     colour_ = colour;
-    if (colour_codes_) buffer_.put(colour_code(colour), [this] { flush(); });
+    if (!colour_codes_) return;
+    buffer_.put(colour_code(colour), [this] { flush(); });
+    shown_.add(colour_code(colour));
 }
 
 void Screen::hide_cursor() {
@@ -83,7 +86,18 @@ void Screen::write_safely(std::string_view text) {
     put(shown);
 }
 
-void Screen::write_control(std::string_view bytes) { put(bytes); }
+void Screen::write_control(std::string_view bytes) {
+    if (bytes.empty()) return;
+    buffer_.put(bytes, [this] { flush(); });
+    at_line_start_ = bytes.back() == '\n';
+}
+
+void Screen::redraw_shown() {
+    if (!escapes_) return;
+    std::string drawing;
+    shown_.redraw(drawing);
+    buffer_.put(drawing, [this] { flush(); });
+}
 
 void Screen::flush() {
     if (const std::optional<IoError> error = hand_over(Waiting::allowed)) throw Stop::for_io_error(*error);
@@ -91,29 +105,17 @@ void Screen::flush() {
 
 std::optional<IoError> Screen::hand_over(Waiting waiting) {
     if (buffer_.empty()) return std::nullopt;
-    if (shown_) [[unlikely]] {
-        if (shown_->size() + buffer_.pending().size() <= kMaxShown)
-            shown_->append(buffer_.pending());
-        else
-            shown_.reset();
-    }
     const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
     return failure_of_standard_output(outcome);
 }
 
-void Screen::keep_shown() {
-    flush();  // what came before is not drawn again
-    shown_.emplace();
-}
-
 void Screen::redraw_in(Palette palette) {
-    flush();  // all that was written is kept now
     const Palette before = palette_;
     palette_ = palette;
-    if (!shown_ || !colour_codes_) return;
-    const std::string shown = std::move(*shown_);
-    shown_.reset();
-    // The same bytes, every colour code in the new palette's.
+    if (!colour_codes_ || palette == before) return;
+    std::string shown;
+    shown_.redraw(shown);
+    // The same drawing, every colour code in the new palette's.
     std::string again;
     again.reserve(shown.size());
     for (std::size_t at = 0; at < shown.size();) {
@@ -125,7 +127,11 @@ void Screen::redraw_in(Palette palette) {
         again += colour_code(*colour);
         at += code_in(before, *colour).size();
     }
-    put(again);
+    buffer_.put(again, [this] { flush(); });
+    // What the screen shows now, in the codes a later redrawing repeats.
+    constexpr std::string_view kClear = "\x1b[H\x1b[2J";
+    shown_.clear({});
+    shown_.add(std::string_view(again).substr(kClear.size()));
 }
 
 void Screen::restore() {

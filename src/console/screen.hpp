@@ -3,6 +3,8 @@
 // waits for input or leaves. On a terminal, colour and cursor changes are ANSI/VT sequences, a
 // colour code only when the colour changes; when the output is no terminal, or a terminal that
 // understands none (TERM=dumb), no sequence is written, and with colour off no colour code.
+// Where sequences are written, a copy of what the screen shows since it was last cleared is kept
+// (ShownText), so that it can be drawn afresh when the terminal's width changes.
 //
 // Sequences: ESC[H ESC[2J (clear), ESC[30m..ESC[37m, ESC[90m..ESC[97m (the 16 colours),
 // ESC[39m (default colour), ESC[?25l / ESC[?25h (hide / show the cursor), ESC[0 q (the
@@ -17,6 +19,7 @@
 
 #include "console/hand_over.hpp"
 #include "console/output_buffer.hpp"
+#include "console/shown_text.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -56,12 +59,8 @@ public:
 
     bool colours() const { return colour_codes_; }
 
-    // From now on what is written is kept as well, until forget_shown(), so that the screen
-    // can be drawn again in other colours. Past kMaxShown bytes nothing is kept.
-    void keep_shown();
-    void forget_shown() { shown_.reset(); }
-    // Draws again what was written since keep_shown() in the colours of `palette`, which
-    // every colour after takes too; when nothing was kept, only those after do.
+    // Draws the screen again (see redraw_shown) in the colours of `palette`, which every colour
+    // after takes too.
     void redraw_in(Palette palette);
 
     void clear();
@@ -75,16 +74,24 @@ public:
     requires(sizeof...(Pieces) >= 2) [[gnu::always_inline]] void write(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces...);
         note_line_start({piece_bytes(pieces)...});
+        if (escapes_) [[unlikely]]
+            (shown_.add(piece_bytes(pieces)), ...);
     }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
         at_line_start_ = false;
+        if (escapes_) [[unlikely]]
+            shown_.add(std::to_string(number));
     }
     // The pieces, then a line end.
     template <TextPiece... Pieces>
     [[gnu::always_inline]] void write_line(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
+        if (escapes_) [[unlikely]] {
+            (shown_.add(piece_bytes(pieces)), ...);
+            shown_.add("\n");
+        }
     }
 
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
@@ -108,6 +115,14 @@ public:
     // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
     // shaped as a bar (insert mode).
     void write_control(std::string_view bytes);
+    // What the editor left on the screen when an answer ended (the line as drawn after its
+    // prompt, and the line end), for the copy of the screen; nothing is written.
+    void note_shown(std::string_view bytes) {
+        if (escapes_) shown_.add(bytes);
+    }
+    // On a terminal that understands escape sequences: clears the screen and draws again what
+    // it showed since it was last cleared, up to the cursor (see ShownText). Nothing otherwise.
+    void redraw_shown();
     void note_cursor_shape(bool bar) { bar_cursor_ = bar; }
 
     // Hands what is buffered to the terminal, waiting as long as it takes.
@@ -125,6 +140,8 @@ private:
         if (bytes.empty()) return;
         buffer_.put(bytes, [this] { flush(); });
         at_line_start_ = bytes.back() == '\n';
+        if (escapes_) [[unlikely]]
+            shown_.add(bytes);
     }
     // Whether the last of these pieces that holds anything ends a line.
     [[gnu::always_inline]] void note_line_start(std::initializer_list<std::string_view> pieces) {
@@ -138,8 +155,6 @@ private:
     std::string_view colour_code(Colour colour) const;
     void write_safely(std::string_view text);
 
-    static constexpr std::size_t kMaxShown = std::size_t{64} * 1024;
-
     Terminal& terminal_;
     bool escapes_;
     bool colour_codes_;
@@ -149,7 +164,7 @@ private:
     bool cursor_hidden_ = false;
     bool bar_cursor_ = false;
     bool at_line_start_ = true;
-    std::optional<std::string> shown_;  // what was written since keep_shown(), while kept
+    ShownText shown_;  // kept only where escapes are written
 };
 
 }  // namespace console

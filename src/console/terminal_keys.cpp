@@ -18,15 +18,8 @@ using Clock = std::chrono::steady_clock;
 // How long to wait for the next byte of a key begun (after an Esc: is it alone, or does an
 // escape sequence follow?).
 constexpr int kKeyWaitMs = 100;
-// How long to wait for the terminal to say where its cursor is.
-constexpr int kCursorReportWaitMs = 300;
 
 [[noreturn]] void interrupted() { throw Stop::for_signal(SIGINT); }
-
-int ms_left(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 static_assert(_POSIX_VDISABLE == editor::kSwitchedOff, "the key decoder must know a switched-off edit character");
 
@@ -48,9 +41,7 @@ TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& 
 void TerminalKeys::queue_key(std::optional<editor::Key> key) {
     if (!key) return;
     switch (key->kind) {
-        case editor::Key::Kind::cursor_report:
-            if (!cursor_asked_) return;
-            break;
+        case editor::Key::Kind::cursor_report: return;  // never asked for
         case editor::Key::Kind::background_report: {
             // A report is never a key: taken while the question is open, dropped after.
             if (background_until_ && Clock::now() <= *background_until_)
@@ -74,7 +65,6 @@ void TerminalKeys::stop_asking_background() {
     background_until_.reset();
     background_answered_ = nullptr;
     input_.hand_over_when(InputBytes::HandOverWhen::before_each_wait);
-    screen_.forget_shown();
 }
 
 editor::Key TerminalKeys::take_key(std::size_t at) {
@@ -83,12 +73,6 @@ editor::Key TerminalKeys::take_key(std::size_t at) {
               keys_.begin() + static_cast<std::ptrdiff_t>(key_count_), keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --key_count_;
     return key;
-}
-
-std::optional<std::size_t> TerminalKeys::find_key(editor::Key::Kind kind) const {
-    for (std::size_t i = 0; i < key_count_; ++i)
-        if (keys_[i].kind == kind) return i;
-    return std::nullopt;
 }
 
 // Takes the next byte into the key decoder, waiting up to wait_ms for one (-1: no limit); a key
@@ -120,41 +104,13 @@ TerminalKeys::Got TerminalKeys::decode_key(bool block) {
     return Got::key;
 }
 
-bool TerminalKeys::await_report(editor::Key::Kind kind, int wait_ms) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
-    for (;;) {
-        if (const std::optional<std::size_t> at = find_key(kind)) {
-            take_key(*at);
-            return true;
-        }
-        const int left = ms_left(deadline);
-        if (left == 0) return false;
-        const Got got = decode_step(left);
-        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) return false;
-        if (got == Got::continued) resume();
-    }
-}
-
 void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
     screen_.write_control("\x1b]11;?\x07\x1b[c");
-    screen_.keep_shown();
     // An answer already there is taken before the screen is handed over, which then shows the
     // colours it calls for at once.
     input_.hand_over_when(InputBytes::HandOverWhen::before_blocking);
     background_answered_ = std::move(answered);
     background_until_ = Clock::now() + wait;
-}
-
-// Asks the terminal where its cursor is (0-based column). Keys typed meanwhile stay queued in
-// order; a terminal that does not answer in time gives nullopt.
-std::optional<int> TerminalKeys::cursor_column() {
-    screen_.write_control("\x1b[6n");
-    screen_.flush();
-    cursor_asked_ = true;
-    const bool answered = await_report(editor::Key::Kind::cursor_report, kCursorReportWaitMs);
-    cursor_asked_ = false;
-    if (!answered) return std::nullopt;
-    return static_cast<int>(decoder_.reported_column()) - 1;
 }
 
 // Back from a stop: the shell had the terminal meanwhile, in its own mode and colours.
@@ -200,10 +156,17 @@ text::Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
         for (;;) {
             switch (decode_key(true)) {
                 case Got::resized:
-                    // Asking where the cursor went takes a moment, in which the size may change again.
-                    for (int width;
-                         (width = std::max(terminal_.columns(), editor::LineEditor::kMinWidth)) != editor.width();)
-                        editor.resize(width, out, plain_ ? std::nullopt : cursor_column());
+                    if (const int width = std::max(terminal_.columns(), editor::LineEditor::kMinWidth);
+                        width != editor.width()) {
+                        if (plain_) {
+                            editor.resize(width, out);
+                        } else {
+                            // Whatever the terminal did with the rows of the line, a fresh
+                            // drawing at the new width is right.
+                            screen_.redraw_shown();
+                            editor.redraw_after_prompt(width, out);
+                        }
+                    }
                     break;
                 case Got::continued:
                     // Back from a stop: the shell has written on the screen meanwhile.
@@ -218,6 +181,7 @@ text::Text TerminalKeys::read_line(std::string_view prompt, LineKind kind) {
                         screen_.write_control(out);
                         screen_.note_cursor_shape(false);
                         if (step == editor::LineEditor::Step::interrupted) interrupted();
+                        screen_.note_shown(editor.drawn_line() + "\n");
                         if (kind == LineKind::text) history_.add(editor.line());
                         return text::Text(editor.line());
                     }

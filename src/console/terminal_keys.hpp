@@ -47,12 +47,8 @@ private:
     // The background question is settled: no answer to it is taken any more.
     void stop_asking_background();
     editor::Key take_key(std::size_t at);
-    std::optional<std::size_t> find_key(editor::Key::Kind kind) const;
     Got decode_step(int wait_ms);
     Got decode_key(bool block);
-    // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
-    bool await_report(editor::Key::Kind kind, int wait_ms);
-    std::optional<int> cursor_column();
     void resume();
     void leave_if_interrupted();
 
@@ -65,7 +61,6 @@ private:
     // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
     editor::History history_;  // the text answers of this run, for Up and Down
-    bool cursor_asked_ = false;
     // Until when an answer to the background question is taken, while it is open.
     std::optional<std::chrono::steady_clock::time_point> background_until_;
     std::function<void(editor::Rgb)> background_answered_;

@@ -1,12 +1,14 @@
 #include "console/text_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -81,6 +83,18 @@ void TextFile::open_for_reading(const HandOvers& hand_overs) {
 void TextFile::create() {
     if (const int code = open(O_WRONLY | O_CREAT | O_TRUNC); code != 0) fail(code, "cannot create");
     mode_ = Mode::writing;
+}
+
+bool is_regular_file(std::string_view name) {
+    const std::string path(name);
+    struct stat status {};
+    return path.find('\0') == std::string::npos && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void TextFile::create_keeping_backup() {
+    const std::string name(name_.view());
+    if (is_regular_file(name) && std::rename(name.c_str(), (name + "~").c_str()) != 0) fail(errno, "cannot back up");
+    create();
 }
 
 void TextFile::create_new() {

@@ -16,6 +16,8 @@
 
 namespace console {
 
+// True when `name` is a regular file, or a link to one, now.
+bool is_regular_file(std::string_view name);
 // 0 when the file `name` exists and can be read, else the system's error number: asked of the
 // file system alone, with nothing opened.
 int readable_or_why(std::string_view name);
@@ -36,6 +38,10 @@ public:
     void open_for_reading(const HandOvers& hand_overs);
     void create();      // creates the file or empties an existing one, open for writing
     void create_new();  // creates the file where nothing of that name exists, not even a link
+    // As create, keeping an existing regular file of that name first: it is renamed to the name
+    // with "~" added, which replaces an older file of that name. A rename that fails is the
+    // automatic stop, before the file is touched.
+    void create_keeping_backup();
     void close();
 
     text::Text read_line();

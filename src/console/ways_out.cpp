@@ -69,7 +69,7 @@ public:
         });
     }
 
-    int finish() {
+    int finish(int normal_status) {
         Screen& screen = console_.screen();
         screen.restore();
         screen.hand_over(Waiting::never);
@@ -79,7 +79,7 @@ public:
             screen.hand_over(waiting_);
         }
         console_.terminal().write_error(later_, waiting_);
-        return status_.value_or(0);
+        return status_.value_or(normal_status);
     }
 
 private:
@@ -102,7 +102,7 @@ private:
 
 // Hands everything over (waiting as long as it takes, unless a signal ended the run), then
 // restores and reports. A signal while a slow reader is waited for ends the waiting.
-int end(Console& console, const Stop* stop, std::string_view notes) {
+int end(Console& console, const Stop* stop, std::string_view notes, int normal_status) {
     Ending ending(console, Waiting::allowed);
     ending.note(notes);
     if (stop != nullptr) ending.take(*stop);
@@ -112,14 +112,14 @@ int end(Console& console, const Stop* stop, std::string_view notes) {
         ending.take(later);
         ending.hand_over();
     }
-    return ending.finish();
+    return ending.finish(normal_status);
 }
 
 }  // namespace
 
-int end_normally(Console& console, std::string_view notes) { return end(console, nullptr, notes); }
+int end_normally(Console& console, std::string_view notes, int status) { return end(console, nullptr, notes, status); }
 
-int end_for(Console& console, const Stop& stop) { return end(console, &stop, {}); }
+int end_for(Console& console, const Stop& stop) { return end(console, &stop, {}, 0); }
 
 int end_before_start(Console& console, std::string_view line) {
     console.terminal().restore_mode();

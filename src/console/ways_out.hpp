@@ -11,8 +11,9 @@
 
 namespace console {
 
-// `notes`: lines for standard error that the normal end has to say, each with its line end.
-int end_normally(Console& console, std::string_view notes = {});
+// `notes`: lines for standard error that the normal end has to say, each with its line end;
+// `status`: the normal end's status, unless the last hand-over fails.
+int end_normally(Console& console, std::string_view notes = {}, int status = 0);
 int end_for(Console& console, const Stop& stop);
 // A run refused before anything was shown: the terminal's own mode back, `line` (without its
 // line end) on standard error, and the status of a usage error.

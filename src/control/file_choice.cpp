@@ -1,8 +1,10 @@
 #include "control/file_choice.hpp"
 
 #include <optional>
+#include <string>
 
 #include "control/file_name.hpp"
+#include "text/safe_text.hpp"
 
 namespace control {
 namespace {
@@ -26,17 +28,26 @@ text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     }
 }
 
+struct ChosenName {
+    text::Text name;
+    // The file of that name is to be replaced on a yes that nobody typed: kept as a backup.
+    bool keep_backup = false;
+};
+
 // A name the user wants: a free one, or a taken one whose file may be replaced.
-text::Text choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
+ChosenName choose_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     text::Text name = ask_name(dialogue, rules);
     while (file_exists(name)) {
         dialogue.say_line("The file that you specified already exists, do you want to overwrite?");
-        if (dialogue.ask_yes_no_until_answered("Are you sure you want to overwrite? Yes or No  > ", Recording::off))
-            break;
+        // Only a regular file holds a test to lose; a folder, say, fails to be created anyway.
+        const std::string at_stake = console::is_regular_file(name) ? "replace '" + text::safe_text(name) + "'" : "";
+        const dialogue::Confirmation replace =
+            dialogue.confirm("Are you sure you want to overwrite? Yes or No  > ", at_stake, Recording::off);
+        if (replace != dialogue::Confirmation::declined) return {name, replace == dialogue::Confirmation::unattended};
         dialogue.say_line();
         name = ask_name(dialogue, rules);
     }
-    return name;
+    return {name};
 }
 
 }  // namespace
@@ -50,8 +61,12 @@ console::TextFile choose_test_file(dialogue::Dialogue& dialogue, const TestFileR
         test_file.create();
         return test_file;
     }
-    console::TextFile test_file(choose_name(dialogue, rules));
-    test_file.create();
+    const ChosenName chosen = choose_name(dialogue, rules);
+    console::TextFile test_file(chosen.name);
+    if (chosen.keep_backup)
+        test_file.create_keeping_backup();
+    else
+        test_file.create();
     dialogue.record(test_file.name());
     return test_file;
 }

@@ -10,12 +10,16 @@
 namespace control {
 namespace {
 
-constexpr int kColourOption = 256;  // --color and --colour: no short form
+constexpr int kColourOption = 256;     // --color and --colour: no short form
+constexpr int kGiftOption = 257;       // --gift: no short form
+constexpr int kMoodleXmlOption = 258;  // --moodle-xml: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
     {"color", required_argument, nullptr, kColourOption},
     {"colour", required_argument, nullptr, kColourOption},
+    {"gift", no_argument, nullptr, kGiftOption},
+    {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
     {"help", no_argument, nullptr, 'h'},
     {"key", no_argument, nullptr, 'k'},
     {"version", no_argument, nullptr, 'V'},
@@ -61,6 +65,8 @@ Options refused_option(char* const argv[]) {
         case 0: return refused("unknown option " + quoted(given_long_option(argv)));
         case 'h':
         case 'k':
+        case kGiftOption:
+        case kMoodleXmlOption:
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
         default: return refused("unknown option " + quoted(short_option(optopt)));
     }
@@ -98,6 +104,8 @@ Options parse_options(int argc, char* argv[]) {
                 options.settings.answers_file = optarg;
                 break;
             case 'k': options.settings.key = true; break;
+            case kGiftOption: options.settings.gift = true; break;
+            case kMoodleXmlOption: options.settings.moodle_xml = true; break;
             case kColourOption: {
                 const std::optional<console::ColourChoice> choice = colour_choice(optarg);
                 if (!choice)

@@ -9,6 +9,7 @@
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
+#include "control/exports.hpp"
 #include "control/file_choice.hpp"
 #include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
@@ -75,8 +76,13 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
-    // What the normal end says about the answers file: the lines no answer took.
-    std::string closing_notes() { return unused_note(answers_file_, console_.keyboard().take_unused_lines()); }
+    // What the normal end says: the items an export left out, the lines of the answers file
+    // that no answer took.
+    std::string closing_notes() {
+        return export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines());
+    }
+    // The status of a normal end: whether an export left an item out.
+    int closing_status() const { return export_notes_.empty() ? 0 : kLeftOutStatus; }
 
 private:
     // The directions file, open at its first line. A first run writes it and waits for the user
@@ -93,7 +99,9 @@ private:
     // key part; then the files written beside the test file.
     void build_test(TextFile& directions_file) {
         TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{settings_, resuming_}));
-        handed_over_.emplace(console_.hand_overs(), test_file);
+        // Before the screen: what the screen shows as answered is in the file by then, also
+        // for a run killed at the next prompt.
+        handed_over_.emplace(console_.hand_overs(), test_file, console::HandOvers::Order::first);
         std::optional<paper::Paper> paper;
         if (needs_paper(settings_)) paper.emplace();
         offer_sections(dialogue_, directions_file, test_file, paper ? &*paper : nullptr);
@@ -102,6 +110,7 @@ private:
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
             write_outputs(*paper, test_file.name(), settings_);
+            export_notes_ = write_exports(*paper, test_file.name(), settings_);
         }
         screen_.clear();
     }
@@ -115,6 +124,7 @@ private:
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
+    std::string export_notes_;  // the exports' lines about items left out
 };
 
 }  // namespace
@@ -130,7 +140,7 @@ int run(console::Console& console, const Settings& settings) {
     } catch (const console::Stop& stop) {
         return console::end_for(console, stop);
     }
-    return console::end_normally(console, notes);
+    return console::end_normally(console, notes, program.closing_status());
 }
 
 }  // namespace control

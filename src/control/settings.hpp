@@ -16,6 +16,10 @@ struct Settings {
     std::optional<std::string> answers_file;
     // --key: the key part after the last offer, and the key file beside the test file.
     bool key = false;
+    // --gift, --moodle-xml: the test for a learning platform, as NAME.gift and NAME.xml beside
+    // the test file.
+    bool gift = false;
+    bool moodle_xml = false;
 };
 
 }  // namespace control

@@ -40,6 +40,23 @@ std::optional<bool> Dialogue::ask_yes_no_once(std::string_view prompt, console::
     return read_yes_no(prompt, recording);
 }
 
+Confirmation Dialogue::confirm(std::string_view prompt, std::string_view what, console::Recording recording) {
+    for (;;) {
+        screen_.write(prompt);
+        const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
+        const char first = answer.empty() ? '\r' : answer[0];
+        if (is_no(first)) return Confirmation::declined;
+        if (!is_yes(first)) {
+            report_refusal(answer, kNotYesNo);
+            continue;
+        }
+        const std::optional<console::LineOrigin> origin = keyboard_.last_origin();
+        if (!origin) return Confirmation::typed;
+        if (!what.empty()) errors_.write_line(refusal_line(*origin, answer, "taken as yes to " + std::string(what)));
+        return Confirmation::unattended;
+    }
+}
+
 void Dialogue::refuse_yes_no(std::string_view answer) { report_refusal(answer, kNotYesNo); }
 
 bool Dialogue::ask_yes_no_until_answered(std::string_view prompt, console::Recording recording) {

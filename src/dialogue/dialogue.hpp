@@ -35,9 +35,17 @@ inline const text::Text& ordinal_suffix(Count n) {
     return kOrdinalSuffixes[n >= 1 && n <= 3 ? static_cast<std::size_t>(n) : 0];
 }
 
-// The report of an answer refused: "zuftest: bio.ans line 17: 'Plant cells' is not a yes/no
-// answer", the source and the answer shown safely, `why` as it is; no line end.
+// The report of an answer refused, or taken where that may surprise: "zuftest: bio.ans line
+// 17: 'Plant cells' is not a yes/no answer", the source and the answer shown safely, `why` as
+// it is; no line end.
 std::string refusal_line(const console::LineOrigin& origin, std::string_view answer, std::string_view why);
+
+// How a yes/no question that asks leave to do something was answered.
+enum class Confirmation : std::uint8_t {
+    declined,
+    typed,       // yes, typed at a terminal
+    unattended,  // yes, from a file or a pipe
+};
 
 // The questions of a section are written where they are asked (the functions are inline), so
 // that the copies of their fixed texts take a few moves each.
@@ -71,6 +79,10 @@ public:
     std::optional<bool> ask_yes_no_once(std::string_view prompt, console::Recording recording = console::Recording::on);
     // Writes the prompt and reads answers until one is yes or no: true for yes.
     bool ask_yes_no_until_answered(std::string_view prompt, console::Recording recording = console::Recording::on);
+    // The same, for a yes that may cost something: a yes from a file or a pipe, where nobody
+    // saw the question, is reported on standard error, as "zuftest: input line 2: 'y' taken as
+    // yes to " + what (`what` as it is, e.g. "replace 'bio.txt'"), unless `what` is empty.
+    Confirmation confirm(std::string_view prompt, std::string_view what, console::Recording recording);
     // The same, writing the question line and then the prompt again every time.
     bool ask_yes_no_repeating_question(std::string_view question, std::string_view prompt) {
         for (;;) {

@@ -168,9 +168,20 @@ void AnsiLineView::redraw(const LineBuffer& line, std::size_t cursor, std::strin
     screen_ = {};
     const std::string_view prompt = prompt_.view();
     for (const std::string_view ch : text::utf8::characters(prompt)) put(ch, out);
+    draw_line(line, cursor, out);
+}
+
+void AnsiLineView::draw_line(const LineBuffer& line, std::size_t cursor, std::string& out) {
     draw(line, 0, line.size(), out);
     end_row(out);
     move_to(cursor_cell(line, cursor), out);
+}
+
+void AnsiLineView::redraw_after_prompt(const LineBuffer& line, std::size_t cursor, int width, std::string& out) {
+    width_ = width;
+    prompt_end_ = prompt_end();
+    screen_ = prompt_end_;
+    draw_line(line, cursor, out);
 }
 
 void AnsiLineView::repaint(const LineBuffer& line, std::size_t cursor, std::string& out) {

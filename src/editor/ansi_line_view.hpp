@@ -36,6 +36,9 @@ public:
     void resize(const LineBuffer& line, std::size_t cursor, int width, std::optional<int> cursor_col, std::string& out);
     // Draws prompt and line from column 0 of the cursor's row.
     void repaint(const LineBuffer& line, std::size_t cursor, std::string& out);
+    // The screen was drawn afresh at `width` up to the prompt, the cursor right after it: draws
+    // the line after it.
+    void redraw_after_prompt(const LineBuffer& line, std::size_t cursor, int width, std::string& out);
 
 private:
     struct Cell {
@@ -61,6 +64,7 @@ private:
     void end_row(std::string& out);
     void erase_to(Cell old_end, std::string& out);
     void redraw(const LineBuffer& line, std::size_t cursor, std::string& out);
+    void draw_line(const LineBuffer& line, std::size_t cursor, std::string& out);  // from the prompt's end
     void move_to(Cell target, std::string& out);
 
     text::Text prompt_;

@@ -132,6 +132,19 @@ void LineEditor::resize(int width, std::string& out, std::optional<int> cursor_c
         view_);
 }
 
+void LineEditor::redraw_after_prompt(int width, std::string& out) {
+    AnsiLineView* view = std::get_if<AnsiLineView>(&view_);
+    if (view == nullptr) return;
+    view->redraw_after_prompt(line_, cursor_, std::max(width, kMinWidth), out);
+    if (insert_) show_mode(out);
+}
+
+std::string LineEditor::drawn_line() const {
+    std::string drawn;
+    for (std::size_t i = 0; i < line_.size(); i = line_.next(i)) text::draw_char(line_.char_at(i), drawn);
+    return drawn;
+}
+
 void LineEditor::repaint(std::string& out) {
     std::visit([&](auto& view) { view.repaint(line_, cursor_, out); }, view_);
     if (insert_) show_mode(out);

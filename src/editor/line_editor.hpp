@@ -53,6 +53,13 @@ public:
     // rows (the cursor stayed, or was pulled in from beyond the new edge). Plain rendering
     // redraws the cursor's row and needs no report.
     void resize(int width, std::string& out, std::optional<int> cursor_col = std::nullopt);
+    // The screen was drawn afresh at `width` up to the prompt, the cursor right after it (as a
+    // terminal's screen is repainted after its width changed): draws the line after the prompt,
+    // the cursor where the editing cursor is, and the insert-mode cursor shape again when on.
+    // ANSI rendering only; plain rendering does nothing here.
+    void redraw_after_prompt(int width, std::string& out);
+    // The line as drawn after the prompt, for a copy of the screen: what a full redraw shows.
+    std::string drawn_line() const;
     // Draws prompt and line afresh from column 0 of the cursor's row, the cursor where the
     // editing cursor is, and the insert-mode cursor shape again when on (after a stop and a
     // continue, say).

@@ -17,6 +17,8 @@ namespace layouts {
 inline constexpr std::string_view kSpacerLine = " ";
 inline constexpr std::string_view kRuledLine = "_____________________________________________________________________";
 static_assert(kRuledLine.size() == 69);
+// The blank behind a completion statement, with its full stop.
+inline constexpr std::string_view kCompletionBlank = " ______________________.";
 
 // Header and general directions.
 
@@ -142,7 +144,7 @@ void write_completion_statement(Sink& sink, const Digits& number, const Piece& s
     sink.write_line("  ");
     sink.write(number, ". ");
     sink.write(statement);
-    sink.write_line(" ______________________.");
+    sink.write_line(kCompletionBlank);
 }
 
 // A short-answer question, then four spacer lines of room for the answer.

@@ -451,6 +451,35 @@ TEST_P(Example, GivesItsTestFile) {
     EXPECT_EQ(dir.read(GetParam() + ".txt"), test_file);
 }
 
+// Where the test file exists, --answers rebuilds it as it is. Piped, the overwrite question
+// takes the header offer's "y" and the lines after it fall out of step; the good test is kept
+// as a backup (an older one replaced) and the yes is reported.
+TEST_P(Example, RebuiltWhereItsTestFileExistsKeepsTheGoodOne) {
+    const std::string answers = example(GetParam() + ".ans");
+    const std::string test_file = example(GetParam() + ".txt");
+    const std::string name = GetParam() + ".txt";
+    {
+        e2e::TempDir dir;
+        dir.write(kAnswers, answers);
+        dir.write(name, "an older test\r\n");
+        const e2e::Finished run = e2e::run_command(dir, with_answers(), "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(dir.read(name), test_file);
+        EXPECT_FALSE(dir.exists(name + "~"));
+    }
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write(name, test_file);
+    dir.write(name + "~", "an older backup\r\n");
+    const e2e::Finished run = e2e::run_piped(dir, answers);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "zuftest: input line 2: 'y' taken as yes to replace '" + name + "'\n");
+    EXPECT_EQ(dir.read(name + "~"), test_file);
+    EXPECT_NE(dir.read(name), test_file);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, Example, testing::Values("cells", "biology"));
 
 // The README shows the short example as it is: its answers (with what each line is beside

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -53,10 +54,12 @@ TEST(OutputFile, TheNameIsUsedExactlyAsTyped) {
 }
 
 // Answers to the confirmation for an existing name, and what the dialogue and the files show.
+// A yes from the pipe keeps the file replaced as old.txt~ and says so on standard error.
 struct Confirmation {
     const char* name;
     std::vector<std::string> answers;  // the answers to the prompt, the last one y/n
     bool overwrite;
+    const char* taken = "";  // the line on standard error for the yes
 };
 
 void PrintTo(const Confirmation& c, std::ostream* os) { *os << c.name; }
@@ -80,14 +83,42 @@ TEST_P(OverwriteConfirmation, RepeatsItsPromptUntilYesOrNo) {
     EXPECT_EQ(selection_part(run.out), want);
     EXPECT_EQ(dir.read("old.txt"), c.overwrite ? "" : kOld);
     EXPECT_EQ(dir.exists("fresh.txt"), !c.overwrite);
+    EXPECT_EQ(dir.exists("old.txt~"), c.overwrite);
+    if (c.overwrite) {
+        EXPECT_EQ(dir.read("old.txt~"), kOld);
+        EXPECT_THAT(run.err, HasSubstr(std::string(c.taken) + "\n"));
+    } else {
+        EXPECT_THAT(run.err, Not(HasSubstr("taken as yes")));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OverwriteConfirmation,
-                         testing::Values(Confirmation{"y", {"y"}, true}, Confirmation{"Yes", {"Yes"}, true},
-                                         Confirmation{"n", {"n"}, false}, Confirmation{"No", {"No"}, false},
-                                         Confirmation{"EmptyThenSpaceYThenN", {"", " y", "N"}, false},
-                                         Confirmation{"OtherLettersThenY", {"x", "ok", "Y"}, true}),
-                         support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OverwriteConfirmation,
+    testing::Values(Confirmation{"y", {"y"}, true, "zuftest: input line 2: 'y' taken as yes to replace 'old.txt'"},
+                    Confirmation{
+                        "Yes", {"Yes"}, true, "zuftest: input line 2: 'Yes' taken as yes to replace 'old.txt'"},
+                    Confirmation{"n", {"n"}, false}, Confirmation{"No", {"No"}, false},
+                    Confirmation{"EmptyThenSpaceYThenN", {"", " y", "N"}, false},
+                    Confirmation{"OtherLettersThenY",
+                                 {"x", "ok", "Y"},
+                                 true,
+                                 "zuftest: input line 4: 'Y' taken as yes to replace 'old.txt'"}),
+    support::CaseName());
+
+// A backup that cannot be made stops the run before the file is touched.
+TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write("old.txt", kOld);
+    ASSERT_EQ(mkdir(dir.file("old.txt~").c_str(), 0755), 0);
+    const auto run = e2e::run_piped(dir, "old.txt\ny\n" + flow::decline_from(0) + "\n");
+    EXPECT_EQ(run.status, EISDIR);
+    EXPECT_EQ(run.err,
+              "zuftest: input line 2: 'y' taken as yes to replace 'old.txt'\n"
+              "zuftest: cannot back up 'old.txt': " +
+                  std::string(std::strerror(EISDIR)) + "\n");
+    EXPECT_EQ(dir.read("old.txt"), kOld);
+}
 
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
     e2e::TempDir dir;

@@ -13,6 +13,7 @@
 
 #include "flow.hpp"
 #include "harness/harness.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -42,14 +43,15 @@ public:
     // Waits until the pane's last non-blank rows are `expected`, with nothing but blank rows
     // after them, and the cursor at (row, col) counted from the first of them; returns what it
     // last saw otherwise.
-    std::string wait_for(const std::vector<std::string>& expected, std::pair<int, int> at) {
+    // With `whole`, the pane holds nothing else above them either: the screen is exactly them.
+    std::string wait_for(const std::vector<std::string>& expected, std::pair<int, int> at, bool whole = false) {
         std::string seen;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             const std::vector<std::string> now = rows();
             const auto where = cursor();
             const int top = ends_with(now, expected);
-            if (top >= 0 && where == std::pair{top + at.first, at.second}) return "";
+            if (top >= 0 && (!whole || top == 0) && where == std::pair{top + at.first, at.second}) return "";
             seen = describe(now, where);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -136,5 +138,75 @@ TEST(ReflowingTerminal, KeepsOneDrawingOfTheLineThroughResizes) {
     tmux.keys("q");
     EXPECT_TRUE(dir.exists(answer)) << "the test file takes the edited name";
 }
+
+// The header's first question, with a line typed: what a fresh drawing at `cols` shows.
+std::vector<std::string> title_screen(int cols, const std::string& answer) {
+    std::vector<std::string> rows;
+    for (const std::string& line : {flow::offer(0), std::string(" > y"), std::string("Please insert the following"),
+                                    "Title of course   > " + answer})
+        for (const std::string& row : flow::wrapped(line, static_cast<std::size_t>(cols))) rows.push_back(row);
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
+}
+
+// Width changes while the course title is typed, in a window 80 columns wide: shrinking, growing
+// back, several changes at once and a width below the prompt's. Each time the screen shows the
+// question and the line once, as a fresh drawing at the last width, with the cursor at the end;
+// and typing goes on there.
+struct WidthChange {
+    const char* name;
+    std::size_t typed;
+    std::vector<int> widths;  // one after another, each waited for unless the last
+    bool at_once = false;     // the widths come without waiting between them
+};
+
+void PrintTo(const WidthChange& c, std::ostream* os) { *os << c.name; }
+
+class TitleResized : public testing::TestWithParam<WidthChange> {};
+
+TEST_P(TitleResized, ShowsTheQuestionAndTheLineOnce) {
+    const WidthChange& c = GetParam();
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    Tmux tmux(dir, 80, 40);
+    ASSERT_EQ(tmux.wait_for(screen(80, ""), {2, 3}), "");
+    tmux.literal("t.txt");
+    tmux.keys("Enter");
+    ASSERT_EQ(tmux.wait_for({flow::offer(0), " >"}, {1, 3}, true), "");
+    tmux.keys("y Enter");
+    std::string answer;
+    for (std::size_t i = 0; i < c.typed; ++i) answer += static_cast<char>('a' + i % 26);
+    tmux.literal(answer);
+    // The cursor after the line: " > y" and the rest above, then "Title of course   > " (20
+    // columns) and the line.
+    const auto end_at = [](int cols, const std::string& line) {
+        int above = 0;
+        for (const std::string& text :
+             {flow::offer(0), std::string(" > y"), std::string("Please insert the following")})
+            above += static_cast<int>(flow::wrapped(text, static_cast<std::size_t>(cols)).size());
+        const int end = 20 + static_cast<int>(line.size());
+        return std::pair{above + end / cols, end % cols};
+    };
+    ASSERT_EQ(tmux.wait_for(title_screen(80, answer), end_at(80, answer), true), "");
+
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+        const int cols = c.widths[i];
+        tmux.resize(cols);
+        if (c.at_once && i + 1 < c.widths.size()) continue;
+        ASSERT_EQ(tmux.wait_for(title_screen(cols, answer), end_at(cols, answer), true), "") << "at " << cols;
+    }
+    tmux.literal("Z");
+    answer += 'Z';
+    const int cols = c.widths.back();
+    ASSERT_EQ(tmux.wait_for(title_screen(cols, answer), end_at(cols, answer), true), "") << "typed at " << cols;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TitleResized,
+                         testing::Values(WidthChange{"LongLineToHalf", 151, {40}},
+                                         WidthChange{"ShortLineNarrowAndBack", 57, {26, 80}},
+                                         WidthChange{"SeveralAtOnce", 120, {50, 30, 90, 33}, true},
+                                         WidthChange{"BelowThePromptsWidth", 30, {12, 7, 80}},
+                                         WidthChange{"WiderThanEver", 100, {150, 61}}),
+                         support::CaseName());
 
 }  // namespace

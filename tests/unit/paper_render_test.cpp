@@ -44,8 +44,8 @@ TEST(PaperAsData, RendersEdgeCasesAsTheWritersWroteThem) {
         // full row of three; a count of 0 matching sections.
         "y\n\n\n\nn\nn\ny\n\n0\ny\nq\n-1\ny\nq3\n3\na\nbbbbbbbbb\n\nn\ny\n0\nn\nn\nn\n",
         // Three matching sections whose columns end in either order; a long statement.
-        "n\nn\nn\nn\ny\n3\ns1\na1\ns2\na2\nn\nn\ns1\na1\ns2\na2\nn\ny\na3\ny\na4\nn\ns1\na1\ns2\na2\ny\nn\ns3\nn\n"
-        "n\nn\nn\n",
+        ("n\nn\nn\nn\ny\n3\ns1\na1\ns2\na2\nn\nn\ns1\na1\ns2\na2\nn\ny\na3\ny\na4\nn\ns1\na1\ns2\na2\ny\nn\ns3\nn\n"
+         "n\nn\nn\n"),  // one answer file, in two pieces
         // One essay question with two additions and no ruled line; then counts of 0 and of 3.
         "n\nn\nn\nn\nn\nn\nn\ny\n1\nCauses of\ny\nthe war\ny\n and peace\nn\n-2\n",
         "n\nn\nn\nn\nn\nn\nn\ny\n0\n",

@@ -1,0 +1,65 @@
+#pragma once
+// What the learning-platform exports (GIFT, Moodle XML) share: the bytes of the file, the items
+// they could not write, and the rules both follow for names, categories, points and the items
+// a platform cannot take.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paper/paper.hpp"
+
+namespace layouts {
+
+struct Export {
+    std::string bytes;
+    // One line each, naming an item that was left out and why ("true/false 3 left out: it has
+    // no key"); no user text, so it may be shown as it is.
+    std::vector<std::string> left_out;
+};
+
+// The kinds of question as the exports name them ("Biology 101 T/F 1").
+inline constexpr std::string_view kTrueFalseName = "T/F";
+inline constexpr std::string_view kMultipleChoiceName = "MC";
+inline constexpr std::string_view kMatchingName = "Matching";
+inline constexpr std::string_view kCompletionName = "Completion";
+inline constexpr std::string_view kShortAnswerName = "Short answer";
+inline constexpr std::string_view kEssayName = "Essay";
+inline constexpr std::string_view kDirectionsName = "Directions";
+
+// Every byte that starts no well-formed UTF-8 character becomes U+FFFD, so that the file is
+// UTF-8 whatever bytes were typed.
+std::string well_formed_utf8(std::string_view bytes);
+
+// Nothing but spaces and tabs, or nothing at all: a platform keeps no such text.
+bool is_blank(std::string_view text);
+
+// A question's name: the course, when the test has one, then the kind and the number
+// ("Biology 101 T/F 1"; "T/F 1" without a course).
+std::string question_name(const paper::Paper& paper, std::string_view kind, std::size_t number);
+// A direction line's name: "Biology 101 T/F directions", or "Biology 101 Directions" for the
+// general directions (kind empty).
+std::string directions_name(const paper::Paper& paper, std::string_view kind);
+
+// The category the questions go in: the course and the topic that are not blank, joined by
+// "/", with every "/" inside them made a "-" (a platform starts a subcategory at each "/").
+// None without a header or when both are blank.
+std::optional<std::string> category_path(const paper::Paper& paper);
+
+// The grade of one question from the points the key gives each item: 1 when it gives none.
+int question_grade(paper::Points points);
+
+// Why a question of these kinds cannot be written, or none when it can.
+std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item, std::size_t number);
+std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number);
+std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number);
+
+// The key of a completion or short-answer item when it has one that is not blank: without it
+// the item is written as an essay question.
+std::optional<std::string_view> usable_key(const std::optional<std::string>& key);
+
+// The answers of a matching section that match no statement, by their index, in order.
+std::vector<std::size_t> unmatched_answers(const paper::MatchingSection& section);
+
+}  // namespace layouts

@@ -1,0 +1,225 @@
+#include "layouts/moodle_xml.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "layouts/test_layout.hpp"
+
+namespace layouts {
+namespace {
+
+// A user's text as XML character data: the markup characters as references, line breaks as
+// references so that no reader folds them, and U+FFFD for what XML cannot hold at all (the
+// other control characters, U+FFFE, U+FFFF, bytes that are no UTF-8).
+std::string escaped(std::string_view text) {
+    const std::string utf8 = well_formed_utf8(text);
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '\n') {
+            out += "&#10;";
+        } else if (c == '\r') {
+            out += "&#13;";
+        } else if (byte < 0x20 && c != '\t') {
+            out += "\xEF\xBF\xBD";
+        } else if (byte == 0xEF && utf8.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < utf8.size() &&
+                   (utf8[i + 2] == '\xBE' || utf8[i + 2] == '\xBF')) {
+            out += "\xEF\xBF\xBD";
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string text_element(std::string_view text) { return "<text>" + escaped(text) + "</text>"; }
+
+// An element holding a plain text: <questiontext format="plain_text"><text>...</text></...>.
+std::string plain(std::string_view element, std::string_view text) {
+    return "    <" + std::string(element) + " format=\"plain_text\">" + text_element(text) + "</" +
+           std::string(element) + ">\n";
+}
+
+std::string simple(std::string_view element, std::string_view value) {
+    return "    <" + std::string(element) + ">" + std::string(value) + "</" + std::string(element) + ">\n";
+}
+
+std::string answer(bool right, std::string_view text) {
+    return std::string("    <answer fraction=\"") + (right ? "100" : "0") + "\" format=\"plain_text\">" +
+           text_element(text) + "</answer>\n";
+}
+
+class XmlWriter {
+public:
+    explicit XmlWriter(const paper::Paper& paper) : paper_(paper) {}
+
+    Export write() {
+        export_.bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+        if (const auto path = category_path(paper_)) {
+            export_.bytes +=
+                "  <question type=\"category\">\n    <category>" + text_element(*path) + "</category>\n  </question>\n";
+        }
+        if (paper_.general_directions) description("", *paper_.general_directions);
+        if (paper_.true_false) true_false(*paper_.true_false);
+        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
+        if (paper_.matching) matching(*paper_.matching);
+        if (paper_.completion) completion(*paper_.completion);
+        if (paper_.short_answer) short_answer(*paper_.short_answer);
+        if (paper_.essay) essay(*paper_.essay);
+        export_.bytes += "</quiz>\n";
+        return std::move(export_);
+    }
+
+private:
+    // One question: its type, name and text, then what its type adds.
+    static std::string question_element(std::string_view type, const std::string& name, std::string_view text,
+                                        const std::string& body) {
+        return "  <question type=\"" + std::string(type) + "\">\n    <name>" + text_element(name) + "</name>\n" +
+               plain("questiontext", text) + body + "  </question>\n";
+    }
+
+    // A direction line as a description item; nothing when it is blank.
+    std::string description_element(std::string_view kind, const std::string& directions) const {
+        if (is_blank(directions)) return {};
+        return question_element("description", directions_name(paper_, kind), directions, "");
+    }
+
+    void description(std::string_view kind, const std::string& directions) {
+        export_.bytes += description_element(kind, directions);
+    }
+
+    // A section's direction line goes before its first question, so that a section whose
+    // items were all left out leaves no description behind.
+    template <typename Item>
+    bool starts(const paper::Section<Item>& section, std::string_view kind) {
+        pending_directions_ = section.items.empty() ? std::string() : description_element(kind, section.directions);
+        return !section.items.empty();
+    }
+
+    void question(std::string_view type, const std::string& name, std::string_view text, const std::string& body) {
+        export_.bytes += std::exchange(pending_directions_, {});
+        export_.bytes += question_element(type, name, text, body);
+    }
+
+    static std::string grade(int points) { return simple("defaultgrade", std::to_string(points)); }
+
+    // An item without the key its kind needs, kept as an essay question.
+    void essay_question(const std::string& name, std::string_view text, int points, std::string_view key,
+                        std::int16_t lines) {
+        std::string body = grade(points) + simple("responseformat", "plain") + simple("responserequired", "1");
+        if (lines > 0) body += simple("responsefieldlines", std::to_string(lines));
+        body += simple("attachments", "0");
+        if (!key.empty()) body += plain("graderinfo", key);
+        question("essay", name, text, body);
+    }
+
+    void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!starts(section, kTrueFalseName)) return;
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const auto& item = section.items[i];
+            if (const auto gap = true_false_gap(item, i + 1)) {
+                export_.left_out.push_back(*gap);
+                continue;
+            }
+            question("truefalse", question_name(paper_, kTrueFalseName, i + 1), item.statement,
+                     grade(question_grade(section.points)) + answer(*item.key, "true") + answer(!*item.key, "false"));
+        }
+    }
+
+    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!starts(section, kMultipleChoiceName)) return;
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const auto& item = section.items[i];
+            if (const auto gap = multiple_choice_gap(item, i + 1)) {
+                export_.left_out.push_back(*gap);
+                continue;
+            }
+            std::string body = grade(question_grade(section.points)) + simple("single", "true") +
+                               simple("shuffleanswers", "false") + simple("answernumbering", "ABCD");
+            for (std::size_t a = 0; a < item.answers.size(); ++a) body += answer(a == *item.key, item.answers[a]);
+            question("multichoice", question_name(paper_, kMultipleChoiceName, i + 1), item.question, body);
+        }
+    }
+
+    void matching(const paper::Section<paper::MatchingSection>& matching) {
+        if (!starts(matching, kMatchingName)) return;
+        for (std::size_t i = 0; i < matching.items.size(); ++i) {
+            const auto& section = matching.items[i];
+            if (const auto gap = matching_gap(section, i + 1)) {
+                export_.left_out.push_back(*gap);
+                continue;
+            }
+            const auto statements = static_cast<int>(section.statements.size());
+            std::string body = grade(question_grade(matching.points) * statements) + simple("shuffleanswers", "false");
+            for (std::size_t s = 0; s < section.statements.size(); ++s)
+                body += subquestion(section.statements[s], section.answers[*section.keys[s]]);
+            for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
+            question("matching", question_name(paper_, kMatchingName, i + 1), matching.directions, body);
+        }
+    }
+
+    static std::string subquestion(std::string_view statement, std::string_view answer_text) {
+        return "    <subquestion format=\"plain_text\">" + text_element(statement) + "<answer>" +
+               text_element(answer_text) + "</answer></subquestion>\n";
+    }
+
+    void completion(const paper::Section<paper::CompletionStatement>& section) {
+        if (!starts(section, kCompletionName)) return;
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const auto& item = section.items[i];
+            const std::string name = question_name(paper_, kCompletionName, i + 1);
+            const std::string text = item.statement + std::string(kCompletionBlank);
+            if (const auto key = usable_key(item.key)) {
+                question("shortanswer", name, text, short_answer_body(section.points, *key));
+            } else {
+                essay_question(name, text, question_grade(section.points), "", 0);
+            }
+        }
+    }
+
+    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!starts(section, kShortAnswerName)) return;
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const auto& item = section.items[i];
+            const std::string name = question_name(paper_, kShortAnswerName, i + 1);
+            if (const auto key = usable_key(item.key)) {
+                question("shortanswer", name, item.question, short_answer_body(section.points, *key));
+            } else {
+                essay_question(name, item.question, question_grade(section.points), "", 0);
+            }
+        }
+    }
+
+    static std::string short_answer_body(paper::Points points, std::string_view key) {
+        return grade(question_grade(points)) + simple("usecase", "0") + answer(true, key);
+    }
+
+    void essay(const paper::Section<paper::EssayQuestion>& section) {
+        if (!starts(section, kEssayName)) return;
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const auto& item = section.items[i];
+            const auto key = usable_key(item.key);
+            essay_question(question_name(paper_, kEssayName, i + 1), item.question, question_grade(section.points),
+                           key ? *key : std::string_view(), item.lines);
+        }
+    }
+
+    const paper::Paper& paper_;
+    Export export_;
+    std::string pending_directions_;  // the current section's description, until its first question
+};
+
+}  // namespace
+
+Export render_moodle_xml(const paper::Paper& paper) { return XmlWriter(paper).write(); }
+
+}  // namespace layouts
