@@ -45,7 +45,8 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    text::Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on) {
+    [[gnu::always_inline]] text::Text read_line(std::string_view prompt, LineKind kind,
+                                                Recording recording = Recording::on) {
         if (rest_waiting_) [[unlikely]]
             return take_rest();
         return take_line(prompt, kind, recording);
@@ -73,7 +74,7 @@ public:
     void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
-    text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
+    [[gnu::always_inline]] text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
         text::Text line = piped_ != nullptr ? piped_->next_line() : source_->read_line(prompt, kind);
         if (recording == Recording::on && recording_ != nullptr) [[unlikely]]
             record(line);

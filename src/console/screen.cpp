@@ -92,6 +92,10 @@ void Screen::write_control(std::string_view bytes) {
     at_line_start_ = bytes.back() == '\n';
 }
 
+void Screen::keep_shown(std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) shown_.add(piece);
+}
+
 void Screen::redraw_shown() {
     if (!escapes_) return;
     std::string drawing;

@@ -75,7 +75,7 @@ public:
         buffer_.put_all([this] { flush(); }, pieces...);
         note_line_start({piece_bytes(pieces)...});
         if (escapes_) [[unlikely]]
-            (shown_.add(piece_bytes(pieces)), ...);
+            keep_shown({piece_bytes(pieces)...});
     }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
@@ -88,10 +88,8 @@ public:
     [[gnu::always_inline]] void write_line(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
-        if (escapes_) [[unlikely]] {
-            (shown_.add(piece_bytes(pieces)), ...);
-            shown_.add("\n");
-        }
+        if (escapes_) [[unlikely]]
+            keep_shown({piece_bytes(pieces)..., "\n"});
     }
 
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
@@ -143,6 +141,9 @@ private:
         if (escapes_) [[unlikely]]
             shown_.add(bytes);
     }
+    // Adds the pieces to what the screen shows (out of line: the writes above stay small where
+    // they are inlined).
+    void keep_shown(std::initializer_list<std::string_view> pieces);
     // Whether the last of these pieces that holds anything ends a line.
     [[gnu::always_inline]] void note_line_start(std::initializer_list<std::string_view> pieces) {
         for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {

@@ -98,7 +98,7 @@ public:
     std::int16_t ask_number_from(std::int16_t least);
     // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
     // "What is the 2nd" " statement?"), then the marker.
-    text::Text ask_item(const ItemNumber& n, std::string_view what) {
+    [[gnu::always_inline]] text::Text ask_item(const ItemNumber& n, std::string_view what) {
         screen_.write("What is the ", n.digits(), ordinal_suffix(n.value()), what, "\n", kMarker);
         return keyboard_.read_line(kMarker, console::LineKind::text, console::Recording::on);
     }
@@ -116,7 +116,7 @@ public:
 
 private:
     // Reads the answer to a yes/no question whose prompt is on the screen (see ask_yes_no_once).
-    std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording) {
+    [[gnu::always_inline]] std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording) {
         const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
         const char first = answer.empty() ? '\r' : answer[0];
         if (is_yes(first) || is_no(first)) [[likely]]
