@@ -2,7 +2,12 @@
 
 #include <getopt.h>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console/messages.hpp"
 #include "text/safe_text.hpp"
@@ -13,6 +18,10 @@ namespace {
 constexpr int kColourOption = 256;     // --color and --colour: no short form
 constexpr int kGiftOption = 257;       // --gift: no short form
 constexpr int kMoodleXmlOption = 258;  // --moodle-xml: no short form
+// The versions' options: no short forms.
+constexpr int kVersionsOption = 259;
+constexpr int kShuffleOption = 260;
+constexpr int kSeedOption = 261;
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
@@ -22,6 +31,9 @@ const option kLongOptions[] = {
     {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
     {"help", no_argument, nullptr, 'h'},
     {"key", no_argument, nullptr, 'k'},
+    {"versions", required_argument, nullptr, kVersionsOption},
+    {"shuffle", required_argument, nullptr, kShuffleOption},
+    {"seed", required_argument, nullptr, kSeedOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
@@ -86,10 +98,75 @@ std::optional<console::ColourChoice> colour_choice(std::string_view word) {
     return std::nullopt;
 }
 
+// A whole number in plain decimal digits, no sign, no spaces; none when it is more than 64 bits.
+// from_chars takes no sign for an unsigned number, nor any space.
+std::optional<std::uint64_t> decimal(std::string_view digits) {
+    std::uint64_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<paper::Shuffle> shuffle_choice(std::string_view word) {
+    if (word == "items") return paper::Shuffle::items;
+    if (word == "answers") return paper::Shuffle::answers;
+    if (word == "all") return paper::Shuffle::all;
+    return std::nullopt;
+}
+
+// The versions' options as they are read, in any order: --shuffle and --seed count only with
+// --versions.
+class VersionsOptions {
+public:
+    // One of the three options, by its value in kLongOptions, as `name` names it; the usage
+    // error when its argument is refused.
+    std::optional<std::string> read(int option, std::string_view name, std::string_view argument) {
+        if (option == kVersionsOption) {
+            const std::optional<std::uint64_t> count = decimal(argument);
+            if (!count || *count < 2 || *count > 26) return refusal(argument, name, "a whole number from 2 to 26");
+            versions_.count = static_cast<int>(*count);
+            return std::nullopt;
+        }
+        if (option == kShuffleOption) {
+            const std::optional<paper::Shuffle> what = shuffle_choice(argument);
+            if (!what) return refusal(argument, name, "items, answers or all");
+            versions_.shuffle = *what;
+        } else {
+            const std::optional<std::uint64_t> seed = decimal(argument);
+            if (!seed) return refusal(argument, name, "a whole number from 0 to 18446744073709551615");
+            versions_.seed = *seed;
+        }
+        if (first_without_count_.empty()) first_without_count_ = name;
+        return std::nullopt;
+    }
+
+    // What the options ask for, once all are read.
+    std::optional<Settings::Versions> versions() const {
+        if (versions_.count == 0) return std::nullopt;
+        return versions_;
+    }
+    // The usage error of --shuffle or --seed without --versions.
+    std::optional<std::string> error() const {
+        if (versions_.count != 0 || first_without_count_.empty()) return std::nullopt;
+        return "option '" + first_without_count_ + "' works only with '--versions'";
+    }
+
+private:
+    static std::string refusal(std::string_view argument, std::string_view name, std::string_view accepted) {
+        return "invalid argument " + quoted(argument) + " for '" + std::string(name) + "' (" + std::string(accepted) +
+               ")";
+    }
+
+    Settings::Versions versions_;
+    std::string first_without_count_;  // the first of --shuffle and --seed, as named
+};
+
 }  // namespace
 
 Options parse_options(int argc, char* argv[]) {
     Options options;
+    VersionsOptions versions;
     opterr = 0;  // the errors are reported here, in the program's own words
     optind = 0;  // a scan from the start, however often this is called
     for (;;) {
@@ -114,11 +191,19 @@ Options parse_options(int argc, char* argv[]) {
                 options.settings.colour = *choice;
                 break;
             }
+            case kVersionsOption:
+            case kShuffleOption:
+            case kSeedOption:
+                if (std::optional<std::string> error = versions.read(got, read_option(index, got), optarg))
+                    return refused(std::move(*error));
+                break;
             case ':': return refused_missing_argument(argv);
             default: return refused_option(argv);
         }
     }
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
+    if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
+    options.settings.versions = versions.versions();
     return options;
 }
 

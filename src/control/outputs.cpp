@@ -3,21 +3,37 @@
 #include "console/replace_file.hpp"
 #include "control/exports.hpp"
 #include "control/output_names.hpp"
+#include "control/versions_output.hpp"
 #include "layouts/render.hpp"
 
 namespace control {
 
-bool needs_paper(const Settings& settings) { return settings.key || settings.gift || settings.moodle_xml; }
+bool needs_paper(const Settings& settings) {
+    return settings.key || settings.versions || settings.gift || settings.moodle_xml;
+}
 
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings) {
     std::vector<std::string> names;
     if (settings.key) names.push_back(name_beside(test_file_name, "key"));
+    if (settings.versions) {
+        std::vector<std::string> versions = version_names(test_file_name, *settings.versions, settings.key);
+        names.insert(names.end(), versions.begin(), versions.end());
+    }
     for (const std::string& name : export_names(test_file_name, settings)) names.push_back(name);
     return names;
 }
 
-void write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings) {
-    if (settings.key) console::replace_file(name_beside(test_file_name, "key"), layouts::render_key(paper));
+std::string write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings) {
+    if (!settings.versions) {
+        if (settings.key) console::replace_file(name_beside(test_file_name, "key"), layouts::render_key(paper));
+        return {};
+    }
+    // The typed test's key names the seed as the versions' keys do.
+    paper::Paper typed = paper;
+    typed.seed = versions_seed(*settings.versions);
+    if (settings.key) console::replace_file(name_beside(test_file_name, "key"), layouts::render_key(typed));
+    write_versions(typed, test_file_name, *settings.versions, *typed.seed, settings.key);
+    return settings.versions->seed ? std::string() : drawn_seed_note(*typed.seed);
 }
 
 }  // namespace control

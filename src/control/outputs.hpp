@@ -1,8 +1,8 @@
 #pragma once
 // The files a run writes beside the test file, from the paper the section writers filled: the
-// key file with --key. Every such file is listed here twice: by name, so that the test file's
-// name can be refused when one of them would be the answers file or the directions file; and
-// as the rendering written after the key part.
+// key file with --key, the shuffled versions with --versions. Every such file is listed here
+// twice: by name, so that the test file's name can be refused when one of them would be the
+// answers file or the directions file; and as the rendering written after the key part.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,8 @@ bool needs_paper(const Settings& settings);
 // The names of every file the run writes beside a test file of that name.
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings);
 
-// Writes each output the settings ask for (see console::replace_file).
-void write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings);
+// Writes each output the settings ask for (see console::replace_file). Returns the notes for
+// standard error at the normal end: the seed drawn for the versions, when none was given.
+std::string write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings);
 
 }  // namespace control

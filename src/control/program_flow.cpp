@@ -77,9 +77,9 @@ public:
     }
 
     // What the normal end says: the items an export left out, the lines of the answers file
-    // that no answer took.
+    // that no answer took, and the seed drawn for the versions.
     std::string closing_notes() {
-        return export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines());
+        return export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines()) + output_notes_;
     }
     // The status of a normal end: whether an export left an item out.
     int closing_status() const { return export_notes_.empty() ? 0 : kLeftOutStatus; }
@@ -109,7 +109,7 @@ private:
         directions_file.close();
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
-            write_outputs(*paper, test_file.name(), settings_);
+            output_notes_ = write_outputs(*paper, test_file.name(), settings_);
             export_notes_ = write_exports(*paper, test_file.name(), settings_);
         }
         screen_.clear();
@@ -124,6 +124,7 @@ private:
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
+    std::string output_notes_;  // the outputs' lines: the seed drawn for the versions
     std::string export_notes_;  // the exports' lines about items left out
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the command line sets for one run. It is read once, before the run begins, and never
 // changed during it.
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "console/console.hpp"
+#include "paper/versions.hpp"
 
 namespace control {
 
@@ -20,6 +22,14 @@ struct Settings {
     // the test file.
     bool gift = false;
     bool moodle_xml = false;
+
+    // --versions N, with --shuffle and --seed: shuffled versions of the test, written at the end.
+    struct Versions {
+        int count = 0;  // 2 to 26
+        paper::Shuffle shuffle = paper::Shuffle::all;
+        std::optional<std::uint64_t> seed;  // none: one is drawn from the system
+    };
+    std::optional<Versions> versions;
 };
 
 }  // namespace control

@@ -1,0 +1,236 @@
+// Shuffled versions: the fuzz input chooses a test as data (texts from a few letters, so that
+// equal items and answers and the kept "all of the above" come often), its keys, how many
+// versions, what they shuffle and the seed. Every version must hold the typed test's items
+// with the same keys, keep the answers that keep their place, shuffle nothing it was not asked
+// to, come out the same when made again, and differ from the others where orders are left.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "harness/check.hpp"
+#include "layouts/render.hpp"
+#include "paper/distinct_orders.hpp"
+#include "paper/versions.hpp"
+
+namespace {
+
+using fuzz::require;
+using Key = std::optional<std::size_t>;
+
+// The choices the fuzz input makes, one byte at a time; 0 once it is used up.
+class Choices {
+public:
+    explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+
+    unsigned byte() {
+        if (bytes_.empty()) return 0;
+        const auto b = static_cast<unsigned char>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return b;
+    }
+    std::size_t below(std::size_t bound) { return bound == 0 ? 0 : byte() % bound; }
+    std::uint64_t seed() {
+        std::uint64_t seed = 0;
+        for (int i = 0; i < 8; ++i) seed = (seed << 8U) | byte();
+        return seed;
+    }
+    // A short text of a few letters, or an answer that keeps its place.
+    std::string text() {
+        const unsigned b = byte();
+        if (b >= 240) return b % 2 == 0 ? "All of the above" : "none of the above.";
+        return std::string(1 + b % 2, static_cast<char>('a' + b % 3));
+    }
+    Key key(std::size_t count) {
+        const std::size_t b = byte();
+        return b % 5 == 0 || count == 0 ? std::nullopt : Key(b % count);
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+template <typename Item, typename Make>
+std::optional<paper::Section<Item>> section(Choices& choices, Make make) {
+    if (choices.byte() % 3 == 0) return std::nullopt;
+    paper::Section<Item> section{"directions", {}, 0};
+    for (std::size_t count = choices.below(6); count > 0; --count) section.items.push_back(make());
+    return section;
+}
+
+paper::Paper typed_test(Choices& c) {
+    paper::Paper p;
+    p.true_false = section<paper::TrueFalseStatement>(c, [&] {
+        return paper::TrueFalseStatement{c.text(),
+                                         c.byte() % 3 == 0 ? std::nullopt : std::optional<bool>(c.byte() % 2)};
+    });
+    p.multiple_choice = section<paper::MultipleChoiceQuestion>(c, [&] {
+        paper::MultipleChoiceQuestion q{c.text(), {}, std::nullopt};
+        for (std::size_t n = c.below(7); n > 0; --n) q.answers.push_back(c.text());
+        q.key = c.key(q.answers.size());
+        return q;
+    });
+    p.matching = section<paper::MatchingSection>(c, [&] {
+        paper::MatchingSection m;
+        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.statements.push_back(c.text());
+        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.answers.push_back(c.text());
+        if (c.byte() % 2 == 0)
+            for (std::size_t i = 0; i < m.statements.size(); ++i) m.keys.push_back(c.key(m.answers.size()));
+        return m;
+    });
+    p.completion = section<paper::CompletionStatement>(c, [&] {
+        return paper::CompletionStatement{c.text(), c.text()};
+    });
+    p.short_answer = section<paper::ShortAnswerQuestion>(c, [&] { return paper::ShortAnswerQuestion{c.text(), {}}; });
+    p.essay = section<paper::EssayQuestion>(c, [&] {
+        return paper::EssayQuestion{c.text(), static_cast<std::int16_t>(c.below(3)), c.text()};
+    });
+    return p;
+}
+
+std::optional<std::string> key_text(const std::vector<std::string>& answers, Key key) {
+    if (!key) return std::nullopt;
+    require(*key < answers.size(), "a key points past its answers");
+    return answers[*key];
+}
+
+template <typename T>
+std::vector<T> sorted(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// Each item as the key file reads it, in an order of its own, so that two lists of items are
+// the same items with the same keys when these are equal.
+using Seen = std::vector<std::tuple<std::string, std::vector<std::string>, std::optional<std::string>>>;
+
+template <typename Item, typename Look>
+Seen seen_items(const std::optional<paper::Section<Item>>& section, Look look) {
+    Seen seen;
+    if (section)
+        for (const Item& item : section->items) seen.push_back(look(item));
+    return sorted(seen);
+}
+
+Seen seen_choices(const paper::Paper& p) {
+    return seen_items(p.multiple_choice, [](const paper::MultipleChoiceQuestion& q) {
+        std::vector<std::string> answers = sorted(q.answers);
+        // The kept answers with their places.
+        for (std::size_t i = 0; i < q.answers.size(); ++i)
+            if (paper::keeps_its_place(q.answers[i])) answers.push_back(std::to_string(i) + q.answers[i]);
+        return std::make_tuple(q.question, answers, key_text(q.answers, q.key));
+    });
+}
+
+Seen seen_matching(const paper::MatchingSection& m) {
+    Seen seen;
+    for (std::size_t i = 0; i < m.statements.size(); ++i)
+        seen.emplace_back(m.statements[i], sorted(m.answers),
+                          m.keys.empty() ? std::nullopt : key_text(m.answers, m.keys.at(i)));
+    return sorted(seen);
+}
+
+void check_same_items(const paper::Paper& typed, const paper::Paper& version) {
+    const auto with_key = [](const std::string& text, const auto& key) {
+        std::optional<std::string> shown;
+        if (key) shown = *key;
+        return std::make_tuple(text, std::vector<std::string>(), shown);
+    };
+    const auto statement = [&](const paper::TrueFalseStatement& s) {
+        return with_key(s.statement, s.key ? std::optional<std::string>(*s.key ? "True" : "False") : std::nullopt);
+    };
+    require(seen_items(typed.true_false, statement) == seen_items(version.true_false, statement),
+            "true/false statements or their keys changed");
+    require(seen_choices(typed) == seen_choices(version), "questions, their answers or keys changed");
+    require(typed.matching.has_value() == version.matching.has_value(), "a matching part came or went");
+    if (typed.matching) {
+        require(typed.matching->items.size() == version.matching->items.size(), "matching sections came or went");
+        for (std::size_t s = 0; s < typed.matching->items.size(); ++s)
+            require(seen_matching(typed.matching->items[s]) == seen_matching(version.matching->items[s]),
+                    "a matching section's statements, answers or keys changed");
+    }
+    const auto completion = [&](const paper::CompletionStatement& s) { return with_key(s.statement, s.key); };
+    require(seen_items(typed.completion, completion) == seen_items(version.completion, completion),
+            "completion statements or their keys changed");
+    const auto short_answer = [&](const paper::ShortAnswerQuestion& q) { return with_key(q.question, q.key); };
+    require(seen_items(typed.short_answer, short_answer) == seen_items(version.short_answer, short_answer),
+            "short-answer questions or their keys changed");
+    const auto essay = [&](const paper::EssayQuestion& q) {
+        return with_key(q.question + '\n' + std::to_string(q.lines), q.key);
+    };
+    require(seen_items(typed.essay, essay) == seen_items(version.essay, essay),
+            "essay questions, their lines or keys changed");
+}
+
+// With the items only shuffled, every question keeps its answers as typed; with the answers
+// only, every section keeps its items in the typed order.
+void check_only_what_was_asked(const paper::Paper& typed, const paper::Paper& version, paper::Shuffle what) {
+    if (what == paper::Shuffle::items) {
+        if (typed.matching)
+            for (std::size_t s = 0; s < typed.matching->items.size(); ++s)
+                require(version.matching->items[s].answers == typed.matching->items[s].answers,
+                        "a matching section's answers moved with --shuffle=items");
+        if (typed.multiple_choice)
+            for (const paper::MultipleChoiceQuestion& q : version.multiple_choice->items)
+                require(std::any_of(typed.multiple_choice->items.begin(), typed.multiple_choice->items.end(),
+                                    [&](const paper::MultipleChoiceQuestion& t) {
+                                        return t.question == q.question && t.answers == q.answers;
+                                    }),
+                        "a question's answers moved with --shuffle=items");
+    }
+    if (what == paper::Shuffle::answers) {
+        if (typed.true_false)
+            for (std::size_t i = 0; i < typed.true_false->items.size(); ++i)
+                require(version.true_false->items[i].statement == typed.true_false->items[i].statement,
+                        "a statement moved with --shuffle=answers");
+        if (typed.multiple_choice)
+            for (std::size_t i = 0; i < typed.multiple_choice->items.size(); ++i)
+                require(version.multiple_choice->items[i].question == typed.multiple_choice->items[i].question,
+                        "a question moved with --shuffle=answers");
+        if (typed.matching)
+            for (std::size_t s = 0; s < typed.matching->items.size(); ++s)
+                require(version.matching->items[s].statements == typed.matching->items[s].statements,
+                        "a matching statement moved with --shuffle=answers");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Choices choices(std::string_view(reinterpret_cast<const char*>(data), size));
+    const int count = 2 + static_cast<int>(choices.below(25));
+    const auto what = static_cast<paper::Shuffle>(choices.below(3));
+    const std::uint64_t seed = choices.seed();
+    const paper::Paper typed = typed_test(choices);
+
+    const std::vector<paper::Paper> versions = paper::make_versions(typed, count, what, seed);
+    const std::vector<paper::Paper> again = paper::make_versions(typed, count, what, seed);
+    require(versions.size() == static_cast<std::size_t>(count), "not as many versions as asked for");
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        const paper::Paper& version = versions[i];
+        require(version.version == static_cast<char>('A' + i) && version.seed == seed, "a version's letter or seed");
+        require(paper::same_order(version, again[i]) && layouts::render_key(version) == layouts::render_key(again[i]),
+                "a seed made other versions the second time");
+        check_same_items(typed, version);
+        check_only_what_was_asked(typed, version, what);
+        require(layouts::render_test(version).starts_with(std::string("Version ") + *version.version + "\r\n"),
+                "a version's first line");
+    }
+    // Where the count of orders is exact (no question whose own answers move), every version
+    // takes an order of its own while one is left.
+    const bool exact = what == paper::Shuffle::items || !typed.multiple_choice;
+    const std::uint64_t orders = paper::distinct_orders(typed, what, 60);
+    if (exact) {
+        const std::size_t differing = std::min<std::uint64_t>(orders - 1, versions.size());
+        for (std::size_t i = 0; i < differing; ++i) {
+            require(!paper::same_order(versions[i], typed), "a version repeats the typed order");
+            for (std::size_t j = 0; j < i; ++j)
+                require(!paper::same_order(versions[i], versions[j]), "a version repeats another's order");
+        }
+    }
+    return 0;
+}
