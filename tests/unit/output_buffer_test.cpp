@@ -76,8 +76,8 @@ TEST(OutputBuffer, PiecesComeOutInOrderAcrossAFullBuffer) {
     }
 }
 
-TEST(OutputBuffer, TextsComeOutAsTheirBytesAlone) {
-    // What a padded copy moves past a Text is written over by the next piece, or lies past
+TEST(OutputBuffer, PaddedPiecesAndTextsComeOutAsTheirBytesAlone) {
+    // What a padded copy moves past a piece is written over by the next piece, or lies past
     // the end: it never comes out, also where the buffer fills in the middle of the pieces.
     const std::string input = digits(200, 3);
     for (const std::size_t size : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{47}, std::size_t{64},
@@ -86,7 +86,7 @@ TEST(OutputBuffer, TextsComeOutAsTheirBytesAlone) {
             Sink sink;
             const std::string filler = digits(OutputBuffer::kCapacity - short_of_full);
             sink.buffer.put(filler, sink.flush());
-            const std::string_view line = std::string_view(input).substr(0, size);
+            const text::PaddedText line{std::string_view(input).substr(0, size)};
             const text::Text text(line);
             sink.buffer.put_all(sink.flush(), line, "\n", text, "|");
             EXPECT_EQ(sink.all(), filler + input.substr(0, size) + "\n" + input.substr(0, size) + "|")
