@@ -15,4 +15,7 @@ void add_latency_figure(Table& table, const support::TempDir& dir);
 // Bytes and write calls per editing key at a text prompt, against the bytes that change.
 void add_key_figures(Table& table, const support::TempDir& dir);
 
+// The print view's page of a 1,000-item test, rendered and written, against the test file's.
+void add_page_figure(Table& table, const support::TempDir& dir);
+
 }  // namespace bench

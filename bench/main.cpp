@@ -40,6 +40,7 @@ const std::vector<Group>& groups() {
         {"startup", "start-up", bench::add_startup_figure},
         {"latency", "key-to-echo latency", bench::add_latency_figure},
         {"keys", "bytes and writes per key", bench::add_key_figures},
+        {"page", "the print view's page", bench::add_page_figure},
     };
     return kAll;
 }
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
         bool known = false;
         for (const Group& group : groups()) known = known || group.name == argv[i];
         if (!known) {
-            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys]...\n";
+            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys|page]...\n";
             return 2;
         }
     }

@@ -3,13 +3,20 @@
 # "lint", "deb" or "fuzz" those that testing, the benchmarks, the checks, the Debian package or
 # the fuzz targets need too.
 # As root it installs what is missing; otherwise it prints the command that would.
+# The tests' printer (headless Chromium, a font with Chinese and Japanese, poppler's tools and a
+# strict HTML parser) is wanted, not needed: where it cannot be installed, the tests that print
+# say so and are skipped.
 set -eu
 need="cmake g++ make"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
 # dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
 deb="binutils debhelper dpkg-dev file lintian"
+want=""
 case "${1:-build}" in
-  test) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb" ;;
+  test)
+    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb"
+    want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib"
+    ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
   deb) need="$need $deb" ;;
@@ -17,12 +24,32 @@ case "${1:-build}" in
   fuzz) need="$need clang libclang-rt-dev pkg-config libvterm-dev" ;;
 esac
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 missing=""
 for pkg in $need; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    missing="$missing $pkg"
-  fi
+  installed "$pkg" || missing="$missing $pkg"
 done
+wanted=""
+for pkg in $want; do
+  installed "$pkg" || wanted="$wanted $pkg"
+done
+[ -z "$missing$wanted" ] && exit 0
+
+if [ -n "$wanted" ]; then
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing:$wanted"
+    # shellcheck disable=SC2086
+    if ! { DEBIAN_FRONTEND=noninteractive apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $wanted; }; then
+      echo "Could not install$wanted: the tests that print pages will be skipped" >&2
+    fi
+  else
+    echo "Not installed:$wanted (the tests that print pages will be skipped)" >&2
+    echo "Install them with: sudo apt-get install -y$wanted" >&2
+  fi
+fi
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" = 0 ]; then

@@ -29,6 +29,9 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
         if (is_directions_file(output))
             return NameRefusal{"A file written beside that test file would be the directions file.",
                                "would have the directions file written beside it"};
+        if (console::same_file(output, name))
+            return NameRefusal{"A file written beside that test file would be the test file itself.",
+                               "would have a file of its own name written beside it"};
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "console/messages.hpp"
+#include "control/paper_size.hpp"
 #include "text/safe_text.hpp"
 
 namespace control {
@@ -22,6 +23,10 @@ constexpr int kMoodleXmlOption = 258;  // --moodle-xml: no short form
 constexpr int kVersionsOption = 259;
 constexpr int kShuffleOption = 260;
 constexpr int kSeedOption = 261;
+// The print view's options: no short forms.
+constexpr int kHtmlOption = 262;
+constexpr int kPaperOption = 263;
+constexpr int kLargePrintOption = 264;
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
@@ -30,6 +35,9 @@ const option kLongOptions[] = {
     {"gift", no_argument, nullptr, kGiftOption},
     {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
     {"help", no_argument, nullptr, 'h'},
+    {"html", no_argument, nullptr, kHtmlOption},
+    {"large-print", no_argument, nullptr, kLargePrintOption},
+    {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
     {"versions", required_argument, nullptr, kVersionsOption},
     {"shuffle", required_argument, nullptr, kShuffleOption},
@@ -79,6 +87,8 @@ Options refused_option(char* const argv[]) {
         case 'k':
         case kGiftOption:
         case kMoodleXmlOption:
+        case kHtmlOption:
+        case kLargePrintOption:
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
         default: return refused("unknown option " + quoted(short_option(optopt)));
     }
@@ -167,8 +177,9 @@ private:
 Options parse_options(int argc, char* argv[]) {
     Options options;
     VersionsOptions versions;
-    opterr = 0;  // the errors are reported here, in the program's own words
-    optind = 0;  // a scan from the start, however often this is called
+    std::string page_option;  // the first of --paper and --large-print, as named: both need --html
+    opterr = 0;               // the errors are reported here, in the program's own words
+    optind = 0;               // a scan from the start, however often this is called
     for (;;) {
         int index = -1;
         const int got = getopt_long(argc, argv, kShortOptions, kLongOptions, &index);
@@ -191,6 +202,18 @@ Options parse_options(int argc, char* argv[]) {
                 options.settings.colour = *choice;
                 break;
             }
+            case kHtmlOption: options.settings.html = true; break;
+            case kLargePrintOption:
+                options.settings.large_print = true;
+                if (page_option.empty()) page_option = read_option(index, got);
+                break;
+            case kPaperOption:
+                if (page_option.empty()) page_option = read_option(index, got);
+                options.settings.paper_size = paper_size_named(optarg);
+                if (!options.settings.paper_size)
+                    return refused("invalid argument " + quoted(optarg) + " for '" + read_option(index, got) +
+                                   "' (a4 or letter)");
+                break;
             case kVersionsOption:
             case kShuffleOption:
             case kSeedOption:
@@ -204,6 +227,8 @@ Options parse_options(int argc, char* argv[]) {
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
     if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
     options.settings.versions = versions.versions();
+    if (!options.settings.html && !page_option.empty())
+        return refused("option '" + page_option + "' works only with '--html'");
     return options;
 }
 

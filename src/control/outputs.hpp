@@ -1,8 +1,9 @@
 #pragma once
 // The files a run writes beside the test file, from the paper the section writers filled: the
-// key file with --key, the shuffled versions with --versions. Every such file is listed here
-// twice: by name, so that the test file's name can be refused when one of them would be the
-// answers file or the directions file; and as the rendering written after the key part.
+// key file with --key, the shuffled versions with --versions, and with --html the print view's
+// page beside each text file. Every such file is listed here twice: by name, so that the test
+// file's name can be refused when one of them would be the answers file, the directions file or
+// the test file itself; and as the rendering written after the key part.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "layouts/page_options.hpp"
 #include "paper/versions.hpp"
 
 namespace control {
@@ -23,6 +24,11 @@ struct Settings {
     bool gift = false;
     bool moodle_xml = false;
 
+    // --html: a print view page beside each text file the run writes, laid out for the paper
+    // of --paper (none: the system's) and, with --large-print, in large type.
+    bool html = false;
+    std::optional<layouts::PaperSize> paper_size;
+    bool large_print = false;
     // --versions N, with --shuffle and --seed: shuffled versions of the test, written at the end.
     struct Versions {
         int count = 0;  // 2 to 26

@@ -2,11 +2,13 @@
 // The shuffled versions a run writes beside the test file with --versions: bio-A.txt,
 // bio-B.txt, ..., each with its key (bio-A-key.txt, ...) when the run writes keys.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "control/settings.hpp"
+#include "layouts/page_options.hpp"
 #include "paper/paper.hpp"
 
 namespace control {
@@ -23,8 +25,9 @@ std::string drawn_seed_note(std::uint64_t seed);
 std::vector<std::string> version_names(std::string_view test_file_name, const Settings::Versions& versions,
                                        bool with_keys);
 
-// Writes the versions of `typed` shuffled from `seed`, and their keys when `with_keys`.
+// Writes the versions of `typed` shuffled from `seed`, and their keys when `with_keys`; with
+// `pages`, the print view's page beside each of those files as well.
 void write_versions(const paper::Paper& typed, std::string_view test_file_name, const Settings::Versions& versions,
-                    std::uint64_t seed, bool with_keys);
+                    std::uint64_t seed, bool with_keys, const std::optional<layouts::PageOptions>& pages);
 
 }  // namespace control

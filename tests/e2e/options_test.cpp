@@ -66,6 +66,25 @@ const AnsweredCase kAnswered[] = {
     {"StrayArgument", {"t.txt"}, 2, "", "zuftest: unexpected argument 't.txt'\n" + kHint},
     {"StrayAfterAColour", {"--color=never", "t.txt"}, 2, "", "zuftest: unexpected argument 't.txt'\n" + kHint},
     {"OptionAfterTheEnd", {"--", "--help"}, 2, "", "zuftest: unexpected argument '--help'\n" + kHint},
+    // The print view's options.
+    {"HtmlTakesNoArgument", {"--html=yes"}, 2, "", "zuftest: option '--html' takes no argument\n" + kHint},
+    {"LargePrintTakesNoArgument",
+     {"--large-print=1"},
+     2,
+     "",
+     "zuftest: option '--large-print' takes no argument\n" + kHint},
+    {"PaperValue",
+     {"--html", "--paper=legal"},
+     2,
+     "",
+     "zuftest: invalid argument 'legal' for '--paper' (a4 or letter)\n" + kHint},
+    {"PaperMissing", {"--html", "--paper"}, 2, "", "zuftest: option '--paper' needs an argument\n" + kHint},
+    {"PaperWithoutHtml", {"--paper=a4"}, 2, "", "zuftest: option '--paper' works only with '--html'\n" + kHint},
+    {"LargePrintWithoutHtml",
+     {"--large-print", "--paper", "letter"},
+     2,
+     "",
+     "zuftest: option '--large-print' works only with '--html'\n" + kHint},
     // Bytes that could act on a terminal are shown safely.
     {"EscapeInAnOption", {"--b\x1b[2Jogus"}, 2, "", "zuftest: unknown option '--b^[[2Jogus'\n" + kHint},
     {"LoneByteAsAnOption", {"-\xE9"}, 2, "", "zuftest: unknown option '-\\xE9'\n" + kHint},
@@ -99,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Answered, testing::ValuesIn(kAnswered), s
 TEST(CommandLine, HelpShowsTheOptionsKeysFilesAndStatuses) {
     e2e::TempDir dir;
     const e2e::Finished run = e2e::run_command(dir, command({"--help"}));
-    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "--key", "Ctrl+W",
-                             "Insert", "change_directions.txt", "the test file", "bio-key.txt", "\n  2 ", "128+n"})
+    for (const char* part : {"--answers=FILE", "--color=WHEN", "--colour", "--version", "--key", "--html",
+                             "--paper=SIZE", "--large-print", "--no-pdf-header-footer", "Ctrl+W", "Insert",
+                             "change_directions.txt", "the test file", "bio-key.txt", "\n  2 ", "128+n"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(e2e::run_command(dir, command({"-h"})).out, run.out);
 }

@@ -1,0 +1,213 @@
+// The test's page of the print view.
+#include <algorithm>
+#include <string_view>
+
+#include "layouts/html_page.hpp"
+#include "layouts/html_text.hpp"
+#include "layouts/labels.hpp"
+#include "layouts/markup.hpp"
+#include "layouts/page_frame.hpp"
+
+namespace layouts {
+namespace {
+
+// The class that sizes a list's number column for numbers up to `largest`.
+std::string digits_class(std::size_t largest) {
+    std::size_t digits = 1;
+    for (std::size_t n = largest; n >= 10; n /= 10) ++digits;
+    return "digits-" + std::to_string(std::min<std::size_t>(digits, 5));
+}
+
+class TestPage {
+public:
+    TestPage(const paper::Paper& paper, const PageOptions& options) : paper_(paper), options_(options) {}
+
+    std::string render() {
+        open_page(page_, page_title(paper_, options_, ""), options_);
+        write_header(page_, paper_);
+        name_line();
+        if (paper_.general_directions) {
+            page_ << "<p class=\"general text\">";
+            page_.text(*paper_.general_directions) << "</p>\n";
+        }
+        true_false();
+        multiple_choice();
+        matching();
+        completion();
+        short_answer();
+        essay();
+        close_page(page_);
+        return page_.take();
+    }
+
+private:
+    void name_line() {
+        page_ << "<div class=\"name-line\"><span>Name:</span><span class=\"field\"></span>";
+        if (const long total = total_points(paper_); total > 0)
+            page_ << "<span>Score:</span><span class=\"score\">/ " << std::to_string(total) << "</span>";
+        page_ << "</div>\n";
+    }
+
+    void directions(std::string_view text, const std::string& points) {
+        page_ << "<div class=\"directions\"><span class=\"text\">";
+        page_.text(text) << "</span>";
+        if (!points.empty()) page_ << "<span class=\"points\">" << points << "</span>";
+        page_ << "</div>\n";
+    }
+
+    // A section's start, up to its first item; false when it has no items to show. Its items
+    // go unnumbered when `numbered` says so.
+    template <typename Item>
+    bool open_section(const std::optional<paper::Section<Item>>& section, std::string_view kind, bool numbered = true) {
+        if (!section || section->items.empty()) return false;
+        page_ << "<section class=\"" << kind << "\">\n";
+        directions(section->directions, points_text(section->points, section->items.size()));
+        page_ << "<ol class=\"items " << (numbered ? digits_class(section->items.size()) : "digits-0") << "\">\n";
+        return true;
+    }
+
+    void close_section() { page_ << "</ol>\n</section>\n"; }
+
+    // An item's start, up to its body: the answer blank when it has one, and its number.
+    void open_item(std::string_view element, bool blank, std::size_t number) {
+        page_ << "<" << element << " class=\"item\">";
+        if (blank) page_ << "<span class=\"blank\"></span>";
+        page_ << "<div class=\"line\"><span class=\"number\">";
+        if (number > 0) page_.number(number) << ".";
+        page_ << "</span><div class=\"body\">\n";
+    }
+
+    void close_item(std::string_view element) { page_ << "</div></div></" << element << ">\n"; }
+
+    void paragraph(std::string_view text, std::string_view classes = "text") {
+        page_ << "<p class=\"" << classes << "\">";
+        page_.text(text) << "</p>\n";
+    }
+
+    void true_false() {
+        if (!open_section(paper_.true_false, "true-false")) return;
+        std::size_t number = 0;
+        for (const paper::TrueFalseStatement& item : paper_.true_false->items) {
+            open_item("li", true, ++number);
+            paragraph(item.statement);
+            close_item("li");
+        }
+        close_section();
+    }
+
+    // Short answers three to a row, longer ones two or one, so that none wraps much.
+    std::string_view choice_columns(const std::vector<std::string>& answers) const {
+        std::size_t longest = 0;
+        for (const std::string& answer : answers) longest = std::max(longest, text_width(answer));
+        const std::size_t three = options_.large_print ? 9 : 16;
+        const std::size_t two = options_.large_print ? 20 : 32;
+        return longest <= three ? "columns-3" : longest <= two ? "columns-2" : "columns-1";
+    }
+
+    void multiple_choice() {
+        if (!open_section(paper_.multiple_choice, "multiple-choice")) return;
+        std::size_t number = 0;
+        for (const paper::MultipleChoiceQuestion& item : paper_.multiple_choice->items) {
+            open_item("li", true, ++number);
+            paragraph(item.question, "text question");
+            if (!item.answers.empty()) {
+                page_ << "<ol class=\"choices " << choice_columns(item.answers) << " "
+                      << (item.answers.size() > 10 ? "labels-long" : "labels-short") << "\">\n";
+                std::size_t label = 0;
+                for (const std::string& answer : item.answers) {
+                    page_ << "<li class=\"choice\"><span class=\"label\">" << choice_label(++label)
+                          << ".</span><span class=\"text\">";
+                    page_.text(answer) << "</span></li>\n";
+                }
+                page_ << "</ol>";
+            }
+            close_item("li");
+        }
+        close_section();
+    }
+
+    // One matching section: the statements and the answers side by side, row by row as typed.
+    void matching_section(const paper::MatchingSection& section, std::size_t part, bool parts) {
+        page_ << "<section class=\"matching-section\">\n";
+        if (parts) page_ << "<p class=\"part\">Section " << std::to_string(part) << ":</p>\n";
+        directions(paper_.matching->directions, points_text(paper_.matching->points, section.statements.size()));
+        page_ << "<div class=\"matching " << digits_class(section.statements.size()) << " "
+              << (section.answers.size() > 13 ? "labels-long" : "labels-short") << "\">\n";
+        const std::size_t rows = std::max(section.statements.size(), section.answers.size());
+        for (std::size_t row = 0; row < rows; ++row) {
+            page_ << "<div class=\"pair\">\n";
+            if (row < section.statements.size()) {
+                open_item("div", true, row + 1);
+                paragraph(section.statements[row]);
+                close_item("div");
+            } else {
+                page_ << "<div></div>\n";
+            }
+            if (row < section.answers.size()) {
+                page_ << "<div class=\"choice\"><span class=\"label\">" << matching_label(row + 1)
+                      << ".</span><span class=\"text\">";
+                page_.text(section.answers[row]) << "</span></div>\n";
+            }
+            page_ << "</div>\n";
+        }
+        page_ << "</div>\n</section>\n";
+    }
+
+    void matching() {
+        if (!paper_.matching) return;
+        const auto& sections = paper_.matching->items;
+        for (std::size_t part = 0; part < sections.size(); ++part)
+            matching_section(sections[part], part + 1, sections.size() > 1);
+    }
+
+    void completion() {
+        if (!open_section(paper_.completion, "completion")) return;
+        std::size_t number = 0;
+        for (const paper::CompletionStatement& item : paper_.completion->items) {
+            open_item("li", false, ++number);
+            page_ << "<p class=\"text\">";
+            page_.text(item.statement) << " <span class=\"fill\"></span>.</p>\n";
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void short_answer() {
+        if (!open_section(paper_.short_answer, "short-answer")) return;
+        std::size_t number = 0;
+        for (const paper::ShortAnswerQuestion& item : paper_.short_answer->items) {
+            open_item("li", false, ++number);
+            paragraph(item.question, "text question");
+            page_ << "<div class=\"answer-space\"></div>\n";
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void essay() {
+        // The questions are numbered only when there are two or more, as in the test file.
+        const bool numbered = paper_.essay && paper_.essay->items.size() > 1;
+        if (!open_section(paper_.essay, "essay", numbered)) return;
+        std::size_t number = 0;
+        for (const paper::EssayQuestion& item : paper_.essay->items) {
+            ++number;
+            open_item("li", false, numbered ? number : 0);
+            paragraph(item.question, "text question");
+            for (int line = 0; line < item.lines; ++line) page_ << "<div class=\"rule\"></div>\n";
+            close_item("li");
+        }
+        close_section();
+    }
+
+    const paper::Paper& paper_;
+    const PageOptions& options_;
+    Markup page_;
+};
+
+}  // namespace
+
+std::string render_html(const paper::Paper& paper, const PageOptions& options) {
+    return TestPage(paper, options).render();
+}
+
+}  // namespace layouts
