@@ -55,13 +55,16 @@ test:
 	@scripts/test-summary.sh $(TEST)/ctest.log $(SANITIZE)/ctest.log $(FUZZ)/logs/smoke-results.txt
 
 # The benchmarks alone, in a release build of their own: the program, the shared test helpers
-# and bench/, no tests. Then one run, which prints the table of figures and floors.
+# and bench/, no tests. Then one run, which prints the table of figures and floors; the table
+# goes into the Benchmarks section of CONTRIBUTING.md as well.
 BENCH := build/bench
 bench:
 	@scripts/ensure-packages.sh bench
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_BENCH=ON -DZUFTEST_TESTS=OFF -DZUFTEST_WERROR=ON >/dev/null
 	cmake --build $(BENCH) -j $(JOBS)
-	./$(BENCH)/bench/zuftest_bench
+	./$(BENCH)/bench/zuftest_bench > $(BENCH)/table.txt
+	cat $(BENCH)/table.txt
+	scripts/bench-table.sh $(BENCH)/table.txt CONTRIBUTING.md
 
 format:
 	@scripts/ensure-packages.sh lint

@@ -1,6 +1,6 @@
 // Bytes and write calls per editing key, at the program's first text prompt with a line of 60
-// characters typed. The bytes are those that arrive at the terminal's master for the key; the
-// write calls are the program's own, from /proc/<pid>/io (syscw) before and after. After each
+// characters typed, and with one of 241 that wraps over four rows. The bytes are those that arrive at the terminal's
+// master for the key; the write calls are the program's own, from /proc/<pid>/io (syscw) before and after. After each
 // key the screen is compared with the line the key should leave; a row whose screen differs
 // says so, since its figures then count a key that did something other than the edit.
 #include <vector>
@@ -25,10 +25,19 @@ struct Counted {
     bool unchanged;    // or as it was
 };
 
+// Whether the rows from the prompt's on show the edit's line, the row after it blank, and the
+// cursor where the edit leaves it.
 bool shows(const PtyChild& child, const Edit& edit) {
-    std::string want = " > " + edit.line;
-    while (!want.empty() && want.back() == ' ') want.pop_back();
-    return cursor_row_text(child) == want && child.screen().cursor().col == kPromptWidth + edit.cursor;
+    const Shown want = shown(edit);
+    const support::VtermScreen& screen = child.screen();
+    const int prompt_row = screen.cursor().row - want.cursor_row;
+    if (prompt_row < 0 || screen.cursor().col != want.cursor_col) return false;
+    for (std::size_t r = 0; r <= want.rows.size(); ++r) {
+        const int row = prompt_row + static_cast<int>(r);
+        if (row >= screen.rows()) break;
+        if (screen.row_text(row) != (r < want.rows.size() ? want.rows[r] : std::string())) return false;
+    }
+    return true;
 }
 
 void send_settled(PtyChild& child, const std::string& keys) {
@@ -39,7 +48,7 @@ void send_settled(PtyChild& child, const std::string& keys) {
 }
 
 Counted count_key(PtyChild& child, const KeyCase& c) {
-    send_settled(child, std::string(1, kClearLine) + typed_line() + c.setup);
+    send_settled(child, std::string(1, kClearLine) + c.typed + c.setup);
     const bool set_up = shows(child, c.before);
     const Before before = before_keys(child);
     child.send(c.key);
@@ -78,8 +87,9 @@ void add_key_figures(Table& table, const support::TempDir& dir) {
         if (r.as_expected) return "";
         return r.unchanged ? "the key left the line as it was" : "the screen differs from the edit";
     };
-    table.group("Bytes per key at a text prompt, " + std::to_string(typed_line().size()) +
-                " characters typed (median of " + std::to_string(kRuns) +
+    table.group("Bytes per key at a text prompt 80 columns wide, a line of " + std::to_string(short_line().size()) +
+                " characters typed, or one of " + std::to_string(wrapped_line().size()) +
+                " over four rows (median of " + std::to_string(kRuns) +
                 " runs); floor: the bytes that change on the screen");
     for (std::size_t i = 0; i < cases.size(); ++i)
         table.add(

@@ -1,15 +1,10 @@
-// Whole runs of the program through pipes, each paired with its floor: `cat` moving the same
-// bytes through the same harness. The program reads the answers from a pipe, writes its
-// transcript to a pipe and writes the test file. Its floor is two cats, their CPU times added:
-//   - `cat - pad`, reading the same answers from a pipe and then a file `pad` of as many bytes
-//     as the transcript has more than the answers, writing it all to a pipe: the input read and
-//     a transcript of the same size written;
-//   - `cat < copy > file`, writing a copy of the test file into a new file: the test file
-//     written.
-// Both cats read from the page cache as well (pad and copy), which the program does not, and
-// start twice: a floor a little above the bare cost of moving the bytes.
+// Whole runs of the program through pipes, each paired with its floor: zuftest_piped_floor,
+// one C process doing only the I/O the run must, through the same harness. The program reads
+// the answers from a pipe, writes its transcript to a pipe and writes the test file; the floor
+// reads the same answers from a pipe to their end, writes as many bytes as the transcript has
+// to the pipe and as many as the test file has into a new file. The two take turns; every
+// ratio is the median of the turns' ratios.
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +21,7 @@ namespace fs = std::filesystem;
 using support::TempDir;
 
 constexpr int kRuns = 31;
+constexpr const char* kFloorFileName = "floor.txt";
 // Additions of 254 characters that make the essay question one line of at least 10 MiB.
 constexpr int kTenMegabyteAdditions = (10 * 1024 * 1024 + kAdditionLength - 1) / kAdditionLength;
 
@@ -35,12 +31,11 @@ struct Workload {
     int additions;
 };
 
-// What the paired runs of one workload gave.
+// What the paired runs of one workload gave, turn by turn.
 struct Result {
-    double program_ms;
-    double floor_ms;
-    double peak_kib;
-    double ratio;       // the median of the pairs' program / floor
+    std::vector<double> program_ms;
+    std::vector<double> floor_ms;
+    std::vector<double> peak_kib;
     std::string sizes;  // the bytes moved, for the note
 };
 
@@ -58,20 +53,17 @@ public:
 
     Result run() {
         const Moved moved = learn();
-        write_floor_files(moved);
-        std::vector<double> program_ms, floor_ms, peak_kib, ratios;
+        Result result{{}, {}, {}, sizes(moved)};
         for (int i = 0; i < kRuns; ++i) {
             // Turn about, so that neither side always finds the caches as the other left them.
-            if (i % 2 == 1) floor_ms.push_back(run_floor(moved));
+            if (i % 2 == 1) result.floor_ms.push_back(run_floor(moved));
             const Measured program = run_program(moved);
-            program_ms.push_back(program.cpu_ms);
-            peak_kib.push_back(program.peak_kib);
-            if (i % 2 == 0) floor_ms.push_back(run_floor(moved));
-            ratios.push_back(program_ms.back() / floor_ms.back());
+            result.program_ms.push_back(program.cpu_ms);
+            result.peak_kib.push_back(program.peak_kib);
+            if (i % 2 == 0) result.floor_ms.push_back(run_floor(moved));
         }
-        fs::remove(dir_.file("pad"));
-        fs::remove(dir_.file("copy"));
-        return {median(program_ms), median(floor_ms), median(peak_kib), median(ratios), sizes(moved)};
+        fs::remove(dir_.file(kFloorFileName));
+        return result;
     }
 
 private:
@@ -97,20 +89,18 @@ private:
         return m;
     }
 
-    void write_floor_files(const Moved& moved) const {
-        const std::uint64_t extra = moved.transcript > moved.input ? moved.transcript - moved.input : 0;
-        std::ofstream(dir_.file("pad"), std::ios::binary) << std::string(extra, 'p');
-        fs::copy_file(dir_.file(kTestFileName), dir_.file("copy"), fs::copy_options::overwrite_existing);
-    }
-
     double run_floor(const Moved& moved) const {
-        const Measured transcript = run_measured({{"cat", "-", "pad"}, dir_.path(), input_, "", ""});
-        fs::remove(dir_.file("written"));
-        const Measured file = run_measured({{"cat"}, dir_.path(), "", dir_.file("copy"), dir_.file("written")});
-        if (transcript.status != 0 || file.status != 0 || transcript.output_bytes < moved.transcript ||
-            fs::file_size(dir_.file("written")) != moved.test_file)
-            fail("cat did not move the bytes");
-        return transcript.cpu_ms + file.cpu_ms;
+        fs::remove(dir_.file(kFloorFileName));
+        const Measured floor = run_measured(
+            {{PIPED_FLOOR_BINARY, std::to_string(moved.transcript), std::to_string(moved.test_file), kFloorFileName},
+             dir_.path(),
+             input_,
+             "",
+             ""});
+        if (floor.status != 0 || floor.output_bytes != moved.transcript ||
+            fs::file_size(dir_.file(kFloorFileName)) != moved.test_file)
+            fail("the floor did not move the bytes");
+        return floor.cpu_ms;
     }
 
     static std::string sizes(const Moved& moved) {
@@ -133,6 +123,13 @@ private:
     std::string input_;
 };
 
+// Each turn's time beyond the same turn of the 1-statement run, divided by `per`.
+std::vector<double> beyond(const std::vector<double>& run, const std::vector<double>& one, double per) {
+    std::vector<double> b;
+    for (std::size_t i = 0; i < run.size() && i < one.size(); ++i) b.push_back((run[i] - one[i]) / per);
+    return b;
+}
+
 }  // namespace
 
 void add_piped_figures(Table& table, const TempDir& dir) {
@@ -147,26 +144,29 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     results.reserve(workloads.size());
     for (const Workload& w : workloads) results.push_back(PairedRuns(dir, w).run());
     const Result& one = results[0];
-    const Result& thousand = results[1];
-    const Result& most = results[3];
 
     table.group("Through pipes: CPU time of the child (user + system, from wait4), median of " + std::to_string(kRuns) +
-                " paired runs, the ratio pair by pair; floor: cat moving the same bytes");
+                " turns, the ratio turn by turn; floor: one C process reading the input, writing as many bytes");
     for (std::size_t i = 0; i < workloads.size(); ++i)
-        table.add(
-            {workloads[i].name, results[i].program_ms, results[i].floor_ms, "ms", results[i].sizes, results[i].ratio});
+        table.add({workloads[i].name, median(results[i].program_ms), median(results[i].floor_ms), "ms",
+                   results[i].sizes, median(ratios(results[i].program_ms, results[i].floor_ms))});
 
     table.group("Peak memory of the child (ru_maxrss), median of " + std::to_string(kRuns) +
                 " runs; floor: the 1-statement run");
-    table.add({"100,000 statements", most.peak_kib, one.peak_kib, "KiB", ""});
-    table.add({"essay line of 10 MB", results[4].peak_kib, one.peak_kib, "KiB", ""});
+    table.add({"100,000 statements", median(results[3].peak_kib), median(one.peak_kib), "KiB", ""});
+    table.add({"essay line of 10 MB", median(results[4].peak_kib), median(one.peak_kib), "KiB", ""});
 
-    // The run's fixed cost (start, title, directions file, the other sections) taken away.
-    auto per_statement_us = [&](const Result& r, int statements) {
-        return (r.program_ms - one.program_ms) * 1000.0 / (statements - 1);
+    // The run's fixed cost (start, title, directions file, the other sections) taken away on
+    // both sides, turn by turn.
+    table.group("Cost of the work: CPU beyond the 1-statement run of the same turn, both sides; floor: the floor's");
+    auto add_beyond = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
+        const std::vector<double> program = beyond(r.program_ms, one.program_ms, per);
+        const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
+        table.add({figure, median(program), median(floor), unit, "", median(ratios(program, floor))});
     };
-    table.group("Cost per statement: CPU beyond the 1-statement run, per statement added; floor: at 1,000");
-    table.add({"100,000 statements", per_statement_us(most, 100000), per_statement_us(thousand, 1000), "us", ""});
+    add_beyond("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
+    add_beyond("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
+    add_beyond("essay line of 10 MB, the whole line", results[4], 1, "ms");
 }
 
 }  // namespace bench

@@ -41,8 +41,9 @@ Spawn on_terminal(const std::vector<std::string>& argv, const std::string& cwd, 
 
 }  // namespace
 
-PtyChild::PtyChild(const std::vector<std::string>& argv, const std::string& cwd, int rows, int cols)
-    : screen_(rows, cols) {
+PtyChild::PtyChild(const std::vector<std::string>& argv, const std::string& cwd, Answering answering, int rows,
+                   int cols)
+    : screen_(rows, cols), queries_(answering) {
     support::ignore_sigpipe();
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);

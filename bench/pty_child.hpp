@@ -1,7 +1,8 @@
 #pragma once
 // A program on a pseudo-terminal of its own, as the benchmarks drive it: what it writes is
 // counted, fed to a libvterm screen and scanned for terminal queries, which are answered at
-// once. Started with TERM=xterm-256color in `cwd`; killed with the object.
+// once (as far as the terminal's kind of answering goes). Started with TERM=xterm-256color in `cwd`; killed with the
+// object.
 #include <sys/types.h>
 
 #include <chrono>
@@ -20,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 class PtyChild {
 public:
-    PtyChild(const std::vector<std::string>& argv, const std::string& cwd, int rows = 25, int cols = 80);
+    PtyChild(const std::vector<std::string>& argv, const std::string& cwd, Answering answering = Answering::everything,
+             int rows = 25, int cols = 80);
     ~PtyChild();
     PtyChild(const PtyChild&) = delete;
     PtyChild& operator=(const PtyChild&) = delete;

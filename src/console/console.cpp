@@ -1,10 +1,13 @@
 #include "console/console.hpp"
 
+#include <chrono>
+
 namespace console {
 namespace {
 
-// How long a terminal may take to say what its background is.
-constexpr int kBackgroundWaitMs = 100;
+// How long after the question a terminal's background answer is still taken (before the
+// user's first key): long enough for a terminal at the far end of a slow link.
+constexpr std::chrono::seconds kBackgroundAnswerTime{1};
 
 Palette palette_for(const ConsoleSettings& settings) {
     switch (settings.colour) {
@@ -43,9 +46,11 @@ void Console::start() {
                      settings_.background == editor::Background::unknown && screen_.colours() &&
                      terminal_.input_is_terminal();
     if (!ask) return;
-    if (const std::optional<editor::Rgb> colour = keyboard_.ask_background(kBackgroundWaitMs);
-        colour && editor::is_light(*colour))
-        screen_.set_palette(Palette::light_background);
+    keyboard_.ask_background(
+        [this](editor::Rgb colour) {
+            if (editor::is_light(colour)) screen_.redraw_in(Palette::light_background);
+        },
+        kBackgroundAnswerTime);
 }
 
 }  // namespace console

@@ -39,7 +39,8 @@ public:
     Console& operator=(const Console&) = delete;
 
     // The first step of a run: on a terminal whose background nobody has told, asks the
-    // terminal for it and picks the colours to match.
+    // terminal for it, without waiting; an answer that calls for other colours draws the
+    // screen again in them when it comes.
     void start();
 
     Terminal& terminal() { return terminal_; }

@@ -29,14 +29,14 @@ public:
         assert(n <= end_ - begin_);
         begin_ += n;
     }
-    unsigned char take() {
-        assert(!empty());
-        return static_cast<unsigned char>(bytes_[begin_++]);
-    }
     // Any part of pending() can be copied as a padded text: the buffer goes on far enough.
     text::PaddedText padded(std::string_view part) const {
         assert(part.data() >= bytes_.data() + begin_ && part.data() + part.size() <= bytes_.data() + end_);
         return {part};
+    }
+    unsigned char take() {
+        assert(!empty());
+        return static_cast<unsigned char>(bytes_[begin_++]);
     }
 
     // Once everything pending is used: `read(bytes, n)` puts up to n bytes at `bytes` and says

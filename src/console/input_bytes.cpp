@@ -4,7 +4,7 @@ namespace console {
 
 InputBytes::Fill InputBytes::fill(int timeout_ms) {
     if (ended_) return Fill::ended;
-    if (!terminal_.input_ready()) {
+    if (when_ == HandOverWhen::before_each_wait || !terminal_.input_ready()) {
         hand_overs_.before_blocking();
         switch (terminal_.wait_for_input(timeout_ms)) {
             case Terminal::Wait::input: break;

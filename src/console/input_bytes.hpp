@@ -2,25 +2,34 @@
 // Bytes read from the input and not used yet. They are read only when needed, so the kernel
 // keeps the rest of any type-ahead. Before the program would block waiting for them, every
 // output the run holds is handed to the operating system.
+//
+// Keys at a terminal hand the outputs over before every wait: the user waits for each key's
+// echo, so one write, one wait and one read per key is all a key costs. Pipes and files look
+// first whether bytes can be read at once, and hand over only when they cannot, so that a run
+// through pipes writes its output in large pieces.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/hand_over.hpp"
 #include "console/input_buffer.hpp"
 #include "console/terminal.hpp"
-#include "text/short_copy.hpp"
 
 namespace console {
 
 class InputBytes {
 public:
-    InputBytes(Terminal& terminal, const HandOvers& hand_overs) : terminal_(terminal), hand_overs_(hand_overs) {}
+    enum class HandOverWhen : std::uint8_t { before_each_wait, before_blocking };
+
+    InputBytes(Terminal& terminal, const HandOvers& hand_overs, HandOverWhen when)
+        : terminal_(terminal), hand_overs_(hand_overs), when_(when) {}
+    void hand_over_when(HandOverWhen when) { when_ = when; }
 
     bool empty() const { return bytes_.empty(); }
     unsigned char take() { return bytes_.take(); }
     // What has been read and not used yet; consume(n) uses its first n bytes.
     std::string_view pending() const { return bytes_.pending(); }
-    // Any part of pending() can be copied as a padded text: the buffer goes on far enough.
+    // Any part of pending() can be copied as a padded text.
     text::PaddedText padded(std::string_view part) const { return bytes_.padded(part); }
     void consume(std::size_t n) { bytes_.consume(n); }
     bool ended() const { return ended_ && empty(); }
@@ -35,6 +44,7 @@ private:
 
     Terminal& terminal_;
     const HandOvers& hand_overs_;
+    HandOverWhen when_;
     Bytes bytes_;
     bool ended_ = false;
 };

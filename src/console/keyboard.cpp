@@ -33,9 +33,8 @@ Keyboard::Keyboard(Terminal& terminal, Screen& screen, const HandOvers& hand_ove
     }
 }
 
-std::optional<editor::Rgb> Keyboard::ask_background(int wait_ms) {
-    if (terminal_keys_ == nullptr) return std::nullopt;
-    return terminal_keys_->ask_background(wait_ms);
+void Keyboard::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
+    if (terminal_keys_ != nullptr) terminal_keys_->ask_background(std::move(answered), wait);
 }
 
 void Keyboard::replay_from(AnswersFile& file) {

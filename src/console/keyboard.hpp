@@ -3,8 +3,10 @@
 // the run reads (keys edited on a terminal when both ends are one, plain lines otherwise), with
 // an answers file replayed before it and recording the lines given after it, when the run has
 // one. A key the key-pressed test has seen stays pending: it is the first key of the next read.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -43,7 +45,8 @@ public:
     void wait_for_key() { source_->wait_for_key(); }
 
     // One answer line, at most 254 bytes, typed after `prompt` (already on the screen).
-    text::Text read_line(std::string_view prompt, LineKind kind, Recording recording = Recording::on) {
+    [[gnu::always_inline]] text::Text read_line(std::string_view prompt, LineKind kind,
+                                                Recording recording = Recording::on) {
         if (rest_waiting_) [[unlikely]]
             return take_rest();
         return take_line(prompt, kind, recording);
@@ -65,12 +68,13 @@ public:
     // Takes the answers file's lines that are left; none without an answers file.
     UnusedLines take_unused_lines();
 
-    // The terminal's background colour, when the keys come from a terminal that says it within
-    // wait_ms (see TerminalKeys::ask_background).
-    std::optional<editor::Rgb> ask_background(int wait_ms);
+    // Asks a terminal the keys come from for its background colour, which `answered` gets if
+    // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
+    // terminal.
+    void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
-    text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
+    [[gnu::always_inline]] text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
         text::Text line = piped_ != nullptr ? piped_->next_line() : source_->read_line(prompt, kind);
         if (recording == Recording::on && recording_ != nullptr) [[unlikely]]
             record(line);

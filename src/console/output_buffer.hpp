@@ -2,6 +2,12 @@
 // Bytes on their way to a descriptor, held in one fixed buffer: the screen and every text file
 // open for writing use it. What does not fit is handed on in pieces, so output of any length
 // streams through without being held whole.
+//
+// Pieces go in as cheaply as the compiler can make it, wherever it puts the code: a literal's
+// size is known from its type, so its copy is a few fixed moves; a Text, all of whose bytes can
+// be read, and a padded text (a line in the input buffer) are copied as one block of 16, 32 or
+// 64 bytes (the room behind the buffer's end takes what that moves past the text); any other
+// piece is copied by its size.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -19,6 +25,16 @@ namespace console {
 // Anything that reads as text: a literal, a string, a string view, a text::Text.
 template <class T>
 concept TextPiece = std::is_convertible_v<const T&, std::string_view>;
+
+// A piece as the bytes it holds; a literal's are its array, less the NUL.
+template <std::size_t N>
+constexpr std::string_view piece_bytes(const char (&literal)[N]) {
+    return {literal, N - 1};
+}
+template <TextPiece Piece>
+constexpr std::string_view piece_bytes(const Piece& piece) {
+    return std::string_view(piece);
+}
 
 class OutputBuffer {
 public:
@@ -49,10 +65,10 @@ public:
     // Appends the pieces one after another, as put() of each would, with one look at the room
     // left: a prompt, a line and its end go in as cheaply as one of them.
     template <class Flush, TextPiece... Pieces>
-    void put_all(Flush&& flush, const Pieces&... pieces) {
-        const std::size_t size = (std::string_view(pieces).size() + ... + 0);
+    [[gnu::always_inline]] void put_all(Flush&& flush, const Pieces&... pieces) {
+        const std::size_t size = (piece_bytes(pieces).size() + ... + 0);
         if (size > kCapacity - end_) [[unlikely]] {
-            (put(std::string_view(pieces), flush), ...);
+            (put(piece_bytes(pieces), flush), ...);
             return;
         }
         char* at = bytes_.data() + end_;
@@ -102,17 +118,15 @@ private:
         append(bytes);
     }
 
-    // Copies `piece` to `at`; returns where it ends. A padded text or a Text (every byte of
-    // whose buffer can be read) is copied as one block; the room past the end takes what that
-    // copies beyond it.
+    // Copies `piece` to `at`; returns where it ends.
     template <TextPiece Piece>
-    static char* copy_to(char* at, const Piece& piece) {
-        const std::string_view text(piece);
-        if constexpr (std::is_same_v<Piece, text::PaddedText> || std::is_same_v<Piece, text::Text>)
-            text::copy_padded(at, text.data(), text.size());
+    [[gnu::always_inline]] static char* copy_to(char* at, const Piece& piece) {
+        const std::string_view bytes = piece_bytes(piece);
+        if constexpr (std::is_same_v<Piece, text::Text> || std::is_same_v<Piece, text::PaddedText>)
+            text::copy_padded(at, bytes.data(), bytes.size());
         else
-            text::copy_short(at, text.data(), text.size());
-        return at + text.size();
+            text::copy_short(at, bytes.data(), bytes.size());
+        return at + bytes.size();
     }
 
     void append(std::string_view bytes) {

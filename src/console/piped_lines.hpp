@@ -17,7 +17,9 @@ namespace console {
 class PipedLines final : public LineSource {
 public:
     PipedLines(Terminal& terminal, Screen& screen, const HandOvers& hand_overs)
-        : terminal_(terminal), screen_(screen), input_(terminal, hand_overs) {}
+        : terminal_(terminal),
+          screen_(screen),
+          input_(terminal, hand_overs, InputBytes::HandOverWhen::before_blocking) {}
 
     bool key_pressed() override;
     void wait_for_key() override;
@@ -26,17 +28,13 @@ public:
     // The same without the virtual call: the keyboard reads a pipe through it, inline.
     [[gnu::always_inline]] text::Text next_line() {
         ++lines_;
-        // Nearly always the whole line is read already, ends in LF alone and fits. It is shown
-        // as a terminal would have shown it while typed, copied from where it was read.
+        // Nearly always the whole line is read already, ends in LF alone and fits.
         const std::string_view pending = input_.pending();
-        if (const std::size_t end = find_line_end(pending); end != std::string_view::npos && end <= text::kTypedMax &&
-                                                            (end == 0 || pending[end - 1] != '\r')) [[likely]] {
-            const text::PaddedText line = input_.padded(pending.substr(0, end));
-            screen_.write_user_line(line);
-            input_.consume(end + 1);
-            return text::Text(line);
-        }
-        return take_cut_line();
+        const std::size_t end = find_line_end(pending);
+        if (end == std::string_view::npos || end > text::kTypedMax || (end > 0 && pending[end - 1] == '\r'))
+            [[unlikely]]
+            return take_cut_line();
+        return take_whole_line(pending.substr(0, end));
     }
     std::optional<LineOrigin> last_origin() const override;
 
@@ -50,6 +48,14 @@ private:
         return bytes.find('\n', head);
     }
 
+    // The line that stands whole at the start of what was read, with its LF after it: shown as
+    // a terminal would have shown it while typed. (One Text, made where it is returned.)
+    [[gnu::always_inline]] text::Text take_whole_line(std::string_view bytes) {
+        const text::PaddedText line = input_.padded(bytes);
+        screen_.write_user_line(line);
+        input_.consume(bytes.size() + 1);
+        return text::Text(line);
+    }
     // Waits for input; false when it has ended.
     bool fill();
     // The next line, however it ends or however long it is.

@@ -20,6 +20,22 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 
+std::string_view code_in(Palette palette, Colour colour) {
+    if (palette == Palette::light_background) {
+        if (colour == Colour::white) return kDefaultColour;
+        if (colour == Colour::yellow) return kColourCodes[static_cast<std::size_t>(Colour::brown)];
+    }
+    return kColourCodes[static_cast<std::size_t>(colour)];
+}
+
+// The colour whose code in `palette` starts `bytes`, if any.
+std::optional<Colour> colour_coded_at(Palette palette, std::string_view bytes) {
+    if (bytes.empty() || bytes.front() != '\x1b') return std::nullopt;
+    for (std::size_t c = 0; c < kColourCodes.size(); ++c)
+        if (bytes.starts_with(code_in(palette, static_cast<Colour>(c)))) return static_cast<Colour>(c);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Screen::Screen(Terminal& terminal, Look look)
@@ -34,13 +50,7 @@ Screen::Screen(Terminal& terminal, Look look)
     terminal_.set_restore_sequence(restore);
 }
 
-std::string_view Screen::colour_code(Colour colour) const {
-    if (palette_ == Palette::light_background) {
-        if (colour == Colour::white) return kDefaultColour;
-        if (colour == Colour::yellow) return kColourCodes[static_cast<std::size_t>(Colour::brown)];
-    }
-    return kColourCodes[static_cast<std::size_t>(colour)];
-}
+std::string_view Screen::colour_code(Colour colour) const { return code_in(palette_, colour); }
 
 void Screen::put_sequence(std::string_view sequence) {
     if (escapes_) buffer_.put(sequence, [this] { flush(); });
@@ -82,6 +92,10 @@ void Screen::write_control(std::string_view bytes) {
     at_line_start_ = bytes.back() == '\n';
 }
 
+void Screen::keep_shown(std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) shown_.add(piece);
+}
+
 void Screen::redraw_shown() {
     if (!escapes_) return;
     std::string drawing;
@@ -97,6 +111,31 @@ std::optional<IoError> Screen::hand_over(Waiting waiting) {
     if (buffer_.empty()) return std::nullopt;
     const WriteOutcome outcome = terminal_.write_output(buffer_, waiting);
     return failure_of_standard_output(outcome);
+}
+
+void Screen::redraw_in(Palette palette) {
+    const Palette before = palette_;
+    palette_ = palette;
+    if (!colour_codes_ || palette == before) return;
+    std::string shown;
+    shown_.redraw(shown);
+    // The same drawing, every colour code in the new palette's.
+    std::string again;
+    again.reserve(shown.size());
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::optional<Colour> colour = colour_coded_at(before, std::string_view(shown).substr(at));
+        if (!colour) {
+            again += shown[at++];
+            continue;
+        }
+        again += colour_code(*colour);
+        at += code_in(before, *colour).size();
+    }
+    buffer_.put(again, [this] { flush(); });
+    // What the screen shows now, in the codes a later redrawing repeats.
+    constexpr std::string_view kClear = "\x1b[H\x1b[2J";
+    shown_.clear({});
+    shown_.add(std::string_view(again).substr(kClear.size()));
 }
 
 void Screen::restore() {

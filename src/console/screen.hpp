@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/hand_over.hpp"
@@ -57,7 +58,10 @@ public:
     Screen(Terminal& terminal, Look look);
 
     bool colours() const { return colour_codes_; }
-    void set_palette(Palette palette) { palette_ = palette; }
+
+    // Draws the screen again (see redraw_shown) in the colours of `palette`, which every colour
+    // after takes too.
+    void redraw_in(Palette palette);
 
     void clear();
     void set_colour(Colour colour);  // the background is left alone
@@ -67,11 +71,11 @@ public:
     void write(std::string_view text) { put(text); }
     // Pieces of text written one after another, as cheaply as one.
     template <TextPiece... Pieces>
-    requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
+    requires(sizeof...(Pieces) >= 2) [[gnu::always_inline]] void write(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces...);
-        note_line_start({std::string_view(pieces)...});
+        note_line_start({piece_bytes(pieces)...});
         if (escapes_) [[unlikely]]
-            (shown_.add(std::string_view(pieces)), ...);
+            keep_shown({piece_bytes(pieces)...});
     }
     void write(std::int64_t number) {
         buffer_.put_number(number, [this] { flush(); });
@@ -81,13 +85,11 @@ public:
     }
     // The pieces, then a line end.
     template <TextPiece... Pieces>
-    void write_line(const Pieces&... pieces) {
+    [[gnu::always_inline]] void write_line(const Pieces&... pieces) {
         buffer_.put_all([this] { flush(); }, pieces..., "\n");
         at_line_start_ = true;
-        if (escapes_) [[unlikely]] {
-            (shown_.add(std::string_view(pieces)), ...);
-            shown_.add("\n");
-        }
+        if (escapes_) [[unlikely]]
+            keep_shown({piece_bytes(pieces)..., "\n"});
     }
 
     // Text the user gave, as it is in a transcript and shown safely on a terminal (control
@@ -100,7 +102,7 @@ public:
     }
     // The same, then a line end.
     template <TextPiece Piece>
-    void write_user_line(const Piece& text) {
+    [[gnu::always_inline]] void write_user_line(const Piece& text) {
         if (terminal_.output_is_terminal()) [[unlikely]] {
             write_safely(text);
             write_line();
@@ -139,8 +141,11 @@ private:
         if (escapes_) [[unlikely]]
             shown_.add(bytes);
     }
+    // Adds the pieces to what the screen shows (out of line: the writes above stay small where
+    // they are inlined).
+    void keep_shown(std::initializer_list<std::string_view> pieces);
     // Whether the last of these pieces that holds anything ends a line.
-    void note_line_start(std::initializer_list<std::string_view> pieces) {
+    [[gnu::always_inline]] void note_line_start(std::initializer_list<std::string_view> pieces) {
         for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
             if (piece->empty()) continue;
             at_line_start_ = piece->back() == '\n';

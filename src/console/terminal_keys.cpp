@@ -21,11 +21,6 @@ constexpr int kKeyWaitMs = 100;
 
 [[noreturn]] void interrupted() { throw Stop::for_signal(SIGINT); }
 
-int ms_left(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 static_assert(_POSIX_VDISABLE == editor::kSwitchedOff, "the key decoder must know a switched-off edit character");
 
 editor::EditChars edit_chars_of(const Terminal& terminal) {
@@ -37,7 +32,7 @@ editor::EditChars edit_chars_of(const Terminal& terminal) {
 TerminalKeys::TerminalKeys(Terminal& terminal, Screen& screen, const HandOvers& hand_overs, bool plain)
     : terminal_(terminal),
       screen_(screen),
-      input_(terminal, hand_overs),
+      input_(terminal, hand_overs, InputBytes::HandOverWhen::before_each_wait),
       decoder_(edit_chars_of(terminal)),
       plain_(plain) {
     terminal_.enter_program_mode();
@@ -47,13 +42,29 @@ void TerminalKeys::queue_key(std::optional<editor::Key> key) {
     if (!key) return;
     switch (key->kind) {
         case editor::Key::Kind::cursor_report: return;  // never asked for
-        case editor::Key::Kind::background_report:
-        case editor::Key::Kind::device_attributes:
-            if (!background_asked_) return;
+        case editor::Key::Kind::background_report: {
+            // A report is never a key: taken while the question is open, dropped after.
+            if (background_until_ && Clock::now() <= *background_until_)
+                background_answered_(decoder_.reported_background());
+            stop_asking_background();
+            return;
+        }
+        case editor::Key::Kind::device_attributes:  // the terminal answers these last: no colour comes now
+            stop_asking_background();
+            return;
+        default:
+            stop_asking_background();  // the user's first key
             break;
-        default: break;
     }
     keys_[key_count_++] = *key;
+}
+
+void TerminalKeys::stop_asking_background() {
+    if (!background_until_) [[likely]]
+        return;
+    background_until_.reset();
+    background_answered_ = nullptr;
+    input_.hand_over_when(InputBytes::HandOverWhen::before_each_wait);
 }
 
 editor::Key TerminalKeys::take_key(std::size_t at) {
@@ -62,12 +73,6 @@ editor::Key TerminalKeys::take_key(std::size_t at) {
               keys_.begin() + static_cast<std::ptrdiff_t>(key_count_), keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --key_count_;
     return key;
-}
-
-std::optional<std::size_t> TerminalKeys::find_key(editor::Key::Kind kind) const {
-    for (std::size_t i = 0; i < key_count_; ++i)
-        if (keys_[i].kind == kind) return i;
-    return std::nullopt;
 }
 
 // Takes the next byte into the key decoder, waiting up to wait_ms for one (-1: no limit); a key
@@ -99,42 +104,13 @@ TerminalKeys::Got TerminalKeys::decode_key(bool block) {
     return Got::key;
 }
 
-bool TerminalKeys::await_report(editor::Key::Kind kind, int wait_ms) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
-    for (;;) {
-        if (const std::optional<std::size_t> at = find_key(kind)) {
-            take_key(*at);
-            return true;
-        }
-        const int left = ms_left(deadline);
-        if (left == 0) return false;
-        const Got got = decode_step(left);
-        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) return false;
-        if (got == Got::continued) resume();
-    }
-}
-
-std::optional<editor::Rgb> TerminalKeys::ask_background(int wait_ms) {
+void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait) {
     screen_.write_control("\x1b]11;?\x07\x1b[c");
-    screen_.flush();
-    background_asked_ = true;
-    std::optional<editor::Rgb> colour;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
-    while (!colour) {
-        if (find_key(editor::Key::Kind::device_attributes)) break;  // it answers last: no colour comes
-        if (const std::optional<std::size_t> at = find_key(editor::Key::Kind::background_report)) {
-            take_key(*at);
-            colour = decoder_.reported_background();
-            break;
-        }
-        const int left = ms_left(deadline);
-        if (left == 0) break;
-        const Got got = decode_step(left);
-        if (got == Got::nothing && (input_.ended() || key_count_ + 2 > keys_.size())) break;
-    }
-    if (const std::optional<std::size_t> at = find_key(editor::Key::Kind::device_attributes)) take_key(*at);
-    background_asked_ = false;
-    return colour;
+    // An answer already there is taken before the screen is handed over, which then shows the
+    // colours it calls for at once.
+    input_.hand_over_when(InputBytes::HandOverWhen::before_blocking);
+    background_answered_ = std::move(answered);
+    background_until_ = Clock::now() + wait;
 }
 
 // Back from a stop: the shell had the terminal meanwhile, in its own mode and colours.

@@ -5,7 +5,9 @@
 // terminal's answers to the program's questions are taken out of that stream wherever they
 // come, and a late or unasked one is dropped.
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "console/input_bytes.hpp"
@@ -32,20 +34,21 @@ public:
     std::optional<LineOrigin> last_origin() const override { return std::nullopt; }
 
     // Asks the terminal for its background colour (OSC 11), then for its device attributes,
-    // which nearly every terminal answers: that answer, or `wait_ms`, ends the wait. Keys typed
-    // meanwhile stay queued.
-    std::optional<editor::Rgb> ask_background(int wait_ms);
+    // which nearly every terminal answers after it, and returns at once. The colour is given to
+    // `answered`, wherever keys are read, when it comes before the user's first key and within
+    // `wait` of the question; the device attributes, the first key or a colour after that
+    // settle the question. Until then the screen keeps what it shows, to draw it again.
+    void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
 
 private:
     enum class Got { key, nothing, resized, continued };
 
     void queue_key(std::optional<editor::Key> key);
+    // The background question is settled: no answer to it is taken any more.
+    void stop_asking_background();
     editor::Key take_key(std::size_t at);
-    std::optional<std::size_t> find_key(editor::Key::Kind kind) const;
     Got decode_step(int wait_ms);
     Got decode_key(bool block);
-    // Waits up to wait_ms for a key of `kind`, which it takes; other keys stay queued.
-    bool await_report(editor::Key::Kind kind, int wait_ms);
     void resume();
     void leave_if_interrupted();
 
@@ -58,7 +61,9 @@ private:
     // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
     editor::History history_;  // the text answers of this run, for Up and Down
-    bool background_asked_ = false;
+    // Until when an answer to the background question is taken, while it is open.
+    std::optional<std::chrono::steady_clock::time_point> background_until_;
+    std::function<void(editor::Rgb)> background_answered_;
 };
 
 }  // namespace console

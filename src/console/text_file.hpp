@@ -54,12 +54,12 @@ public:
     }
     // Pieces of text written one after another, as cheaply as one.
     template <TextPiece... Pieces>
-    requires(sizeof...(Pieces) >= 2) void write(const Pieces&... pieces) {
+    requires(sizeof...(Pieces) >= 2) [[gnu::always_inline]] void write(const Pieces&... pieces) {
         if (mode_ == Mode::writing) out_.put_all([this] { flush(); }, pieces...);
     }
     // The pieces, then a line end.
     template <TextPiece... Pieces>
-    void write_line(const Pieces&... pieces) {
+    [[gnu::always_inline]] void write_line(const Pieces&... pieces) {
         if (mode_ == Mode::writing) out_.put_all([this] { flush(); }, pieces..., "\r\n");
     }
     // The text preceded by spaces up to `width` characters; a longer text is written whole.

@@ -57,13 +57,7 @@ Confirmation Dialogue::confirm(std::string_view prompt, std::string_view what, c
     }
 }
 
-std::optional<bool> Dialogue::read_yes_no(std::string_view prompt, console::Recording recording) {
-    const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
-    const char first = answer.empty() ? '\r' : answer[0];
-    if (is_yes(first) || is_no(first)) return is_yes(first);
-    report_refusal(answer, kNotYesNo);
-    return std::nullopt;
-}
+void Dialogue::refuse_yes_no(std::string_view answer) { report_refusal(answer, kNotYesNo); }
 
 bool Dialogue::ask_yes_no_until_answered(std::string_view prompt, console::Recording recording) {
     for (;;)

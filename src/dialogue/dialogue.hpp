@@ -26,12 +26,13 @@ inline constexpr std::string_view kMarker = " > ";
 inline bool is_yes(char c) { return c == 'Y' || c == 'y'; }
 inline bool is_no(char c) { return c == 'N' || c == 'n'; }
 
-// "st", "nd", "rd" for 1, 2, 3 and "th" for every other number; a padded text, so that it is
-// copied as one block.
-inline text::PaddedText ordinal_suffix(Count n) {
-    static constexpr std::array<char, 8 + text::kPadding> kSuffixes{'t', 'h', 's', 't', 'n', 'd', 'r', 'd'};
-    const std::size_t which = n >= 1 && n <= 3 ? static_cast<std::size_t>(n) : 0;
-    return {{kSuffixes.data() + 2 * which, 2}};
+// The ordinal suffixes, as Texts like every other text a question is made of.
+inline const std::array<text::Text, 4> kOrdinalSuffixes{text::Text("th"), text::Text("st"), text::Text("nd"),
+                                                        text::Text("rd")};
+
+// "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.
+inline const text::Text& ordinal_suffix(Count n) {
+    return kOrdinalSuffixes[n >= 1 && n <= 3 ? static_cast<std::size_t>(n) : 0];
 }
 
 // The report of an answer refused, or taken where that may surprise: "zuftest: bio.ans line
@@ -97,7 +98,7 @@ public:
     std::int16_t ask_number_from(std::int16_t least);
     // Asks for an item and reads its text: the line "What is the " + n + suffix + what (e.g.
     // "What is the 2nd" " statement?"), then the marker.
-    text::Text ask_item(const ItemNumber& n, std::string_view what) {
+    [[gnu::always_inline]] text::Text ask_item(const ItemNumber& n, std::string_view what) {
         screen_.write("What is the ", n.digits(), ordinal_suffix(n.value()), what, "\n", kMarker);
         return keyboard_.read_line(kMarker, console::LineKind::text, console::Recording::on);
     }
@@ -115,7 +116,16 @@ public:
 
 private:
     // Reads the answer to a yes/no question whose prompt is on the screen (see ask_yes_no_once).
-    std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording);
+    [[gnu::always_inline]] std::optional<bool> read_yes_no(std::string_view prompt, console::Recording recording) {
+        const text::Text answer = keyboard_.read_line(prompt, console::LineKind::answer, recording);
+        const char first = answer.empty() ? '\r' : answer[0];
+        if (is_yes(first) || is_no(first)) [[likely]]
+            return is_yes(first);
+        refuse_yes_no(answer);
+        return std::nullopt;
+    }
+    // Reports an answer that is no yes or no (see report_refusal).
+    void refuse_yes_no(std::string_view answer);
 
     console::Screen& screen_;
     console::Keyboard& keyboard_;

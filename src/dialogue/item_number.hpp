@@ -1,53 +1,40 @@
 #pragma once
 // An item's number within its section, counted up from 1 with its decimal digits kept: a
 // section of any length numbers its items in prompts and in the test file without a division.
-#include <algorithm>
-#include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-#include "text/short_copy.hpp"
+#include "text/text.hpp"
 
 namespace dialogue {
 
 class ItemNumber {
 public:
     std::int64_t value() const { return value_; }
-    // The digits lie in a padded buffer, so they are copied as one block. (The bound tells the
-    // compiler what copying them can take; first_ never passes it.)
-    text::PaddedText digits() const {
-        assert(first_ < kDigits);
-        return {{digits_.data() + first_, std::min(kDigits - first_, kDigits)}};
-    }
+    const text::Text& digits() const { return digits_; }
 
-    // The next number: the last digits that were 9 turn to 0, and the digit before them goes up.
+    // The next number: the last digits that were 9 turn to 0, and the digit before them goes
+    // up; after nines alone, a 1 comes in front.
     ItemNumber& operator++() {
         ++value_;
-        if (char& last = digits_[kDigits - 1]; last != '9') [[likely]] {
+        std::size_t i = digits_.size();
+        if (char& last = digits_[i - 1]; last != '9') [[likely]] {
             ++last;
             return *this;
         }
-        std::size_t i = kDigits;
-        while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
-        if (i > first_) {
+        while (i > 0 && digits_[i - 1] == '9') digits_[--i] = '0';
+        if (i > 0) {
             ++digits_[i - 1];
         } else {
-            digits_[--first_] = '1';
+            text::Text longer("1");
+            longer.append(digits_);
+            digits_ = longer;
         }
         return *this;
     }
 
 private:
-    static constexpr std::size_t kDigits = 20;  // enough for any std::int64_t
-    // The digits end at kDigits; the padding behind lets them be read as a padded text.
-    std::array<char, kDigits + text::kPadding> digits_ = [] {
-        std::array<char, kDigits + text::kPadding> zeros{};
-        std::fill_n(zeros.begin(), kDigits, '0');
-        return zeros;
-    }();
-    std::size_t first_ = kDigits - 1;  // "0" before the first item
+    text::Text digits_{"0"};  // before the first item
     std::int64_t value_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "editor/ansi_line_view.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "text/char_width.hpp"
 #include "text/utf8.hpp"
@@ -37,18 +38,42 @@ void AnsiLineView::advance(Cell& p, int width) const {
     p.col += width;
 }
 
-AnsiLineView::Cell AnsiLineView::pen(const LineBuffer& line, std::size_t index) const {
+template <std::size_t N>
+std::array<AnsiLineView::Cell, N> AnsiLineView::pens(const LineBuffer& line,
+                                                     const std::array<std::size_t, N>& indexes) const {
+    // The indexes in the order the walk reaches them.
+    std::array<std::size_t, N> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return indexes[a] < indexes[b]; });
+    std::array<Cell, N> cells{};
+    std::size_t reached = 0;
+    const std::string_view bytes = line.text();
     Cell p = prompt_end_;
-    for (std::size_t i = 0; i < index; i = line.next(i)) advance(p, text::char_width(line.char_at(i)));
-    return p;
+    for (std::size_t i = 0;;) {
+        while (reached < N && i >= indexes[order[reached]]) cells[order[reached++]] = p;
+        if (reached == N) return cells;
+        const std::size_t next = line.next(i);
+        // Printable ASCII, nearly every character typed, takes one column without a look-up.
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const bool ascii = next == i + 1 && first >= 0x20 && first < 0x7F;
+        advance(p, ascii ? 1 : text::char_width(bytes.substr(i, next - i)));
+        i = next;
+    }
+}
+
+AnsiLineView::Cell AnsiLineView::pen(const LineBuffer& line, std::size_t index) const {
+    return pens<1>(line, {index})[0];
 }
 
 AnsiLineView::Cell AnsiLineView::ready(Cell p) const { return p.col >= width_ ? Cell{p.row + 1, 0} : p; }
 
 AnsiLineView::Cell AnsiLineView::cursor_cell(const LineBuffer& line, std::size_t index) const {
-    const Cell p = pen(line, index);
-    if (index < line.size() && p.col + text::char_width(line.char_at(index)) > width_) return {p.row + 1, 0};
-    return ready(p);
+    return cursor_cell_from(line, index, pen(line, index));
+}
+
+AnsiLineView::Cell AnsiLineView::cursor_cell_from(const LineBuffer& line, std::size_t index, Cell pen) const {
+    if (index < line.size() && pen.col + text::char_width(line.char_at(index)) > width_) return {pen.row + 1, 0};
+    return ready(pen);
 }
 
 // Draws one character at the terminal's cursor as the terminal places it; blanks fill the rest
@@ -102,10 +127,11 @@ void AnsiLineView::update(const LineBuffer& before, const LineBuffer& after, Lin
     // The rest of the line, from its first character that takes columns, is the same on both
     // sides; when it starts where it started, it stays as it is on screen.
     const std::size_t rest = next_with_columns(after, edit.new_to);
-    const bool rest_in_place =
-        rest < after.size() && linear(pen(before, edit.old_to + (rest - edit.new_to))) == linear(pen(after, rest));
-    const Cell old_end = pen(before, before.size());
-    move_to(ready(pen(after, *start)), out);
+    // The cells this needs, each line walked once.
+    const auto [rest_after, start_after, cursor_after] = pens<3>(after, {rest, *start, cursor});
+    const auto [rest_before, old_end] = pens<2>(before, {edit.old_to + (rest - edit.new_to), before.size()});
+    const bool rest_in_place = rest < after.size() && linear(rest_before) == linear(rest_after);
+    move_to(ready(start_after), out);
     if (rest_in_place) {
         draw(after, *start, rest, out);
         if (screen_.col >= width_) {  // waits to wrap, with the rest of the line after it
@@ -117,7 +143,7 @@ void AnsiLineView::update(const LineBuffer& before, const LineBuffer& after, Lin
         end_row(out);
         erase_to(old_end, out);
     }
-    move_to(cursor_cell(after, cursor), out);
+    move_to(cursor_cell_from(after, cursor, cursor_after), out);
 }
 
 void AnsiLineView::move_cursor(const LineBuffer& line, std::size_t cursor, std::string& out) {

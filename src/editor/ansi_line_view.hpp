@@ -9,6 +9,7 @@
 // ESC[K (erase to the end of the row), ESC[J (erase to the end of the screen), " CR" to make the
 // terminal wrap after a character in the last column, and ESC[6 q / ESC[0 q (the bar cursor of
 // insert mode, the terminal's own shape).
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,13 @@ private:
     Cell prompt_end() const;
     // Where drawing stands after the line's bytes [0, index).
     Cell pen(const LineBuffer& line, std::size_t index) const;
+    // pen() at each of the indexes, the line walked once.
+    template <std::size_t N>
+    std::array<Cell, N> pens(const LineBuffer& line, const std::array<std::size_t, N>& indexes) const;
     // The cell the cursor shows at byte `index`: the start of the character there, or the end.
     Cell cursor_cell(const LineBuffer& line, std::size_t index) const;
+    // The same, from pen(line, index).
+    Cell cursor_cell_from(const LineBuffer& line, std::size_t index, Cell pen) const;
     Cell ready(Cell p) const;  // where the next character starts from p that waits to wrap
     void advance(Cell& p, int width) const;
     void put(std::string_view ch, std::string& out);

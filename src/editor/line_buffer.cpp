@@ -15,13 +15,6 @@ LineBuffer LineBuffer::scanned(std::string_view text) {
     return line;
 }
 
-std::size_t LineBuffer::next(std::size_t i) const {
-    if (i >= size_) return size_;
-    ++i;
-    while (i < size_ && !starts_[i]) ++i;
-    return i;
-}
-
 std::size_t LineBuffer::previous(std::size_t i) const {
     assert(i <= size_);
     if (i == 0) return 0;

@@ -45,7 +45,13 @@ public:
         assert(i < size_ && starts_[i]);
         return text().substr(i, next(i) - i);
     }
-    std::size_t next(std::size_t i) const;      // start of the character after the one at i
+    // The start of the character after the one at i (inline: the views walk the line by it).
+    std::size_t next(std::size_t i) const {
+        if (i >= size_) return size_;
+        ++i;
+        while (i < size_ && !starts_[i]) ++i;
+        return i;
+    }
     std::size_t previous(std::size_t i) const;  // start of the character before byte i (i > 0)
     std::size_t next_cluster(std::size_t i) const;
     std::size_t previous_cluster(std::size_t i) const;

@@ -48,9 +48,11 @@ void write_direction_line(Sink& sink, std::string_view directions) {
     sink.write_line(kSpacerLine);
 }
 
-// True/false: each statement numbered behind the answer blank, then a spacer line.
+// True/false: each statement numbered behind the answer blank, then a spacer line. Inlined
+// where it is called: a section of many statements goes through it once a statement.
 template <class Sink, class Digits, class Piece>
-void write_true_false_statement(Sink& sink, const Digits& number, const Piece& statement) {
+[[gnu::always_inline]] inline void write_true_false_statement(Sink& sink, const Digits& number,
+                                                              const Piece& statement) {
     sink.write_line(" _____________ ", number, ". ", statement);
     sink.write_line(kSpacerLine);
 }

@@ -3,20 +3,17 @@
 // prompt, an item number. GCC expands a memcpy, or a copying loop, whose size it knows to be
 // bounded into `rep movs`, which takes dozens of cycles to start. Up to 64 bytes these few
 // overlapping moves take a handful; longer copies go to the library's memcpy.
-//
-// Where a text lies in a buffer that goes on well past it, the copy can move a fixed block
-// instead (PaddedText, copy_padded): one or two moves and no size to branch on.
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
 namespace text {
 
-// How far from its start a padded text can be read, whatever its length.
+// How far past its start a padded text's bytes can be read, whatever its length.
 inline constexpr std::size_t kPadding = 64;
 
-// A text whose first kPadding bytes can be read even where it is shorter: it lies in a buffer
-// that goes on at least that far (a line in the input buffer, an item number's digits).
+// A text that lies in a buffer going on at least kPadding bytes past its start (a line in the
+// input buffer), so that it can be copied as one fixed block.
 struct PaddedText {
     std::string_view text;
     operator std::string_view() const { return text; }  // NOLINT: reads like the text it is
@@ -47,7 +44,8 @@ struct PaddedText {
 }
 
 // Copies n bytes from `from`, which can be read kPadding bytes on, to `to`, which can be written
-// as far. What is copied past the n bytes is left to be written over.
+// as far: one or two fixed moves and no size to branch on. What is copied past the n bytes is
+// left to be written over.
 [[gnu::always_inline]] inline void copy_padded(char* to, const char* from, std::size_t n) {
     if (n <= 16) {
         std::memcpy(to, from, 16);

@@ -3,6 +3,7 @@
 // from a fixed buffer passes through this type. Longer input is cut, never grown.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,8 +20,8 @@ class Text {
 public:
     Text() = default;
     Text(std::string_view s) { assign(s); }  // NOLINT: a text is made from any string, cut to fit
-    // From a text that can be read past its end: one fixed move when it is short. (A Text's own
-    // buffer is as long as the padding, so a Text is copied onward the same way.)
+    // From a text that can be read past its end: one fixed move when it is short, which the
+    // output buffer's copy of it then reads back whole.
     static_assert(kPadding <= kTextMax);
     explicit Text(PaddedText s) : size_(std::min(kTextMax, s.text.size())) {
         if (size_ <= kPadding)
@@ -54,11 +55,17 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     char operator[](std::size_t i) const { return bytes_[i]; }
+    char& operator[](std::size_t i) {
+        assert(i < size_);
+        return bytes_[i];
+    }
 
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
 
 private:
-    std::array<char, kTextMax> bytes_;  // only the first size_ bytes are ever read
+    // Only the first size_ bytes mean anything. All of them can be read, whatever the size: the
+    // output buffer copies a Text as one block.
+    std::array<char, kTextMax> bytes_;
     std::size_t size_ = 0;
 };
 

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "flow.hpp"
@@ -31,6 +33,7 @@ struct Background {
     std::optional<std::string> answer;  // to the background query; none: unanswered
     bool answers_anything;              // false: not even the device attributes
     bool asks;                          // the program asks the terminal
+    bool answers_late;                  // the answer comes only once the first screen stands
     int white;                          // the colour of the text after the title
     int yellow;                         // the highlighted words of the first-run notice
 };
@@ -45,10 +48,15 @@ TEST_P(Colours, FollowTheBackground) {
     e2e::TempDir dir;
     e2e::SessionOptions options;
     options.env = b.env;
-    options.background = b.answer;
+    options.background = b.answers_late ? std::nullopt : b.answer;
     options.answer_device_attributes = b.answers_anything;
     e2e::Session s(dir, options);
     ASSERT_TRUE(s.wait_for("Delete key")) << s.screen();
+    if (b.answers_late) {
+        // As over a slow link: the screen is drawn before the answer, and again after it.
+        s.send("\x1b]11;" + *b.answer + "\x1b\\");
+        s.wait_until([&](const e2e::Session& now) { return now.cell(1, 40).fg == b.white; });
+    }
     s.settle();
     EXPECT_EQ(s.cell(0, 0).fg, kLightBlue);
     EXPECT_EQ(s.cell(2, 3).fg, kRed);
@@ -69,14 +77,23 @@ TEST_P(Colours, FollowTheBackground) {
 INSTANTIATE_TEST_SUITE_P(
     Backgrounds, Colours,
     testing::Values(
-        Background{"Dark", {}, "rgb:0000/0000/0000", true, true, kWhite, kYellow},
-        Background{"Light", {}, "rgb:ffff/ffff/ffff", true, true, kDefault, kDarkYellow},
-        Background{"LightGreyWithTwoDigits", {}, "rgb:d0/d0/d0", true, true, kDefault, kDarkYellow},
-        Background{"Silent", {}, std::nullopt, true, true, kWhite, kYellow},
-        Background{"SilentAltogether", {}, std::nullopt, false, true, kWhite, kYellow},
-        Background{"LightByColorfgbg", {{"COLORFGBG", "0;15"}}, std::nullopt, true, false, kDefault, kDarkYellow},
+        Background{"Dark", {}, "rgb:0000/0000/0000", true, true, false, kWhite, kYellow},
+        Background{"Light", {}, "rgb:ffff/ffff/ffff", true, true, false, kDefault, kDarkYellow},
+        Background{"LightGreyWithTwoDigits", {}, "rgb:d0/d0/d0", true, true, false, kDefault, kDarkYellow},
+        Background{"LightAnsweringLate", {}, "rgb:ffff/ffff/ffff", false, true, true, kDefault, kDarkYellow},
+        Background{"DarkAnsweringLate", {}, "rgb:0000/0000/0000", false, true, true, kWhite, kYellow},
+        Background{"Silent", {}, std::nullopt, true, true, false, kWhite, kYellow},
+        Background{"SilentAltogether", {}, std::nullopt, false, true, false, kWhite, kYellow},
         Background{
-            "DarkByColorfgbg", {{"COLORFGBG", "15;default;0"}}, "rgb:ffff/ffff/ffff", true, false, kWhite, kYellow}),
+            "LightByColorfgbg", {{"COLORFGBG", "0;15"}}, std::nullopt, true, false, false, kDefault, kDarkYellow},
+        Background{"DarkByColorfgbg",
+                   {{"COLORFGBG", "15;default;0"}},
+                   "rgb:ffff/ffff/ffff",
+                   true,
+                   false,
+                   false,
+                   kWhite,
+                   kYellow}),
     support::CaseName());
 
 // NO_COLOR: no colour code at all, clearing and the cursor still work.
@@ -127,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(Terms, DumbTerminal, testing::Values("dumb", ""),
                              return std::string(*param_info.param == '\0' ? "Unset" : param_info.param);
                          });
 
-// Keys typed while the program waits for the terminal's answer are kept in order; an answer
-// that comes late is recognised and dropped, never typed into an answer.
+// Keys typed before the terminal's answer are kept in order; an answer that comes after the
+// first key is recognised and dropped, never typed into an answer.
 TEST(BackgroundQuery, KeepsTypeAheadAndDropsALateAnswer) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     e2e::SessionOptions options;
-    options.answer_device_attributes = false;  // the wait runs its full length
+    options.answer_device_attributes = false;  // the question stays open until the first key
     e2e::Session s(dir, options);
     s.send("a.t");  // before the program has even asked
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
@@ -141,6 +158,22 @@ TEST(BackgroundQuery, KeepsTypeAheadAndDropsALateAnswer) {
     ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
     EXPECT_TRUE(dir.exists("a.txt")) << s.screen();
     EXPECT_EQ(s.cell(0, 0).fg, kWhite) << "a late answer changes no colour";
+}
+
+// An answer that comes more than a second after the question, even before any key, is dropped
+// as well: the colours stay, and the keys after it are typed as they come.
+TEST(BackgroundQuery, DropsAnAnswerPastItsTime) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    e2e::SessionOptions options;
+    options.answer_device_attributes = false;
+    e2e::Session s(dir, options);
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    s.send("\x1b]11;rgb:ffff/ffff/ffff\x1b\\b.txt\r");
+    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    EXPECT_TRUE(dir.exists("b.txt")) << s.screen();
+    EXPECT_EQ(s.cell(1, 40).fg, kWhite) << "an answer past its time changes no colour";
 }
 
 }  // namespace
@@ -172,6 +205,7 @@ TEST_P(ColourOptions, DecideTheColours) {
     options.background = c.background;
     e2e::Session s(dir, options);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.settle();  // the screen drawn again in the colours the terminal's answer calls for
     EXPECT_EQ(s.pen_fg(), c.white);
     EXPECT_EQ(s.cell(0, 0).fg, c.codes ? kLightBlue : kDefault);
     EXPECT_THAT(s.output(), HasSubstr("\x1b[2J")) << "clearing works in every case";

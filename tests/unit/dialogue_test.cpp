@@ -19,7 +19,7 @@ void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.n; }
 class OrdinalSuffix : public testing::TestWithParam<SuffixCase> {};
 
 TEST_P(OrdinalSuffix, OnlyOneTwoAndThreeDiffer) {
-    EXPECT_EQ(ordinal_suffix(GetParam().n).text, GetParam().suffix) << "number " << GetParam().n;
+    EXPECT_EQ(ordinal_suffix(GetParam().n).view(), GetParam().suffix) << "number " << GetParam().n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, OrdinalSuffix,
@@ -42,7 +42,7 @@ TEST(ItemNumber, KeepsItsDigitsAcrossCarries) {
     for (std::int64_t n = 1; n <= 100'001; ++n) {
         ++number;
         ASSERT_EQ(number.value(), n);
-        ASSERT_EQ(number.digits().text, std::to_string(n));
+        ASSERT_EQ(number.digits().view(), std::to_string(n));
     }
 }
 
