@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
+#include "console/backup.hpp"
 #include "console/stop.hpp"
 
 namespace console {
@@ -24,7 +24,7 @@ void keep_what_stands(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return;  // nothing there (or a link to nothing: see below)
     if (S_ISDIR(info.st_mode)) fail(EISDIR, "cannot create", path);
     if (!S_ISREG(info.st_mode)) fail(EEXIST, "cannot create", path);
-    if (::rename(path.c_str(), (path + '~').c_str()) != 0) fail(errno, "cannot back up", path);
+    if (const int code = keep_as_backup(path); code != 0) fail(code, "cannot back up", path);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "console/backup.hpp"
 #include "console/descriptor.hpp"
 #include "console/stop.hpp"
 
@@ -93,7 +93,8 @@ bool is_regular_file(std::string_view name) {
 
 void TextFile::create_keeping_backup() {
     const std::string name(name_.view());
-    if (is_regular_file(name) && std::rename(name.c_str(), (name + "~").c_str()) != 0) fail(errno, "cannot back up");
+    if (is_regular_file(name))
+        if (const int code = keep_as_backup(name); code != 0) fail(code, "cannot back up");
     create();
 }
 
