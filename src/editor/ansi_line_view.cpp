@@ -1,7 +1,6 @@
 #include "editor/ansi_line_view.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "text/char_width.hpp"
 #include "text/utf8.hpp"
@@ -21,7 +20,9 @@ constexpr int kMostBackspaces = 3;  // further left, ESC[nD is shorter
 }  // namespace
 
 AnsiLineView::AnsiLineView(std::string_view prompt, int width)
-    : prompt_(prompt), width_(width), prompt_end_(prompt_end()), screen_(prompt_end_) {}
+    : prompt_(prompt), width_(width), prompt_end_(prompt_end()), screen_(prompt_end_) {
+    pens_[0] = prompt_end_;
+}
 
 AnsiLineView::Cell AnsiLineView::prompt_end() const {
     Cell p{};
@@ -38,40 +39,31 @@ void AnsiLineView::advance(Cell& p, int width) const {
     p.col += width;
 }
 
-template <std::size_t N>
-std::array<AnsiLineView::Cell, N> AnsiLineView::pens(const LineBuffer& line,
-                                                     const std::array<std::size_t, N>& indexes) const {
-    // The indexes in the order the walk reaches them.
-    std::array<std::size_t, N> order{};
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return indexes[a] < indexes[b]; });
-    std::array<Cell, N> cells{};
-    std::size_t reached = 0;
+void AnsiLineView::set_width(const LineBuffer& line, int width) {
+    width_ = width;
+    prompt_end_ = prompt_end();
+    pens_[0] = prompt_end_;
+    walk_from(line, 0);
+}
+
+void AnsiLineView::walk_from(const LineBuffer& line, std::size_t from) {
     const std::string_view bytes = line.text();
-    Cell p = prompt_end_;
-    for (std::size_t i = 0;;) {
-        while (reached < N && i >= indexes[order[reached]]) cells[order[reached++]] = p;
-        if (reached == N) return cells;
+    Cell p = pens_[from];
+    for (std::size_t i = from; i < bytes.size();) {
         const std::size_t next = line.next(i);
         // Printable ASCII, nearly every character typed, takes one column without a look-up.
         const auto first = static_cast<unsigned char>(bytes[i]);
         const bool ascii = next == i + 1 && first >= 0x20 && first < 0x7F;
         advance(p, ascii ? 1 : text::char_width(bytes.substr(i, next - i)));
+        for (std::size_t k = i + 1; k <= next; ++k) pens_[k] = p;
         i = next;
     }
-}
-
-AnsiLineView::Cell AnsiLineView::pen(const LineBuffer& line, std::size_t index) const {
-    return pens<1>(line, {index})[0];
 }
 
 AnsiLineView::Cell AnsiLineView::ready(Cell p) const { return p.col >= width_ ? Cell{p.row + 1, 0} : p; }
 
 AnsiLineView::Cell AnsiLineView::cursor_cell(const LineBuffer& line, std::size_t index) const {
-    return cursor_cell_from(line, index, pen(line, index));
-}
-
-AnsiLineView::Cell AnsiLineView::cursor_cell_from(const LineBuffer& line, std::size_t index, Cell pen) const {
+    const Cell pen = pens_[index];
     if (index < line.size() && pen.col + text::char_width(line.char_at(index)) > width_) return {pen.row + 1, 0};
     return ready(pen);
 }
@@ -120,18 +112,18 @@ void AnsiLineView::erase_to(Cell old_end, std::string& out) {
 void AnsiLineView::update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor,
                           std::string& out) {
     const std::optional<std::size_t> start = redraw_start(before, after, edit);
+    // The rest of the line, from its first character that takes columns, is the same on both
+    // sides; when it starts where it started, it stays as it is on screen.
+    const std::size_t rest = next_with_columns(after, edit.new_to);
+    const Cell rest_before = pens_[edit.old_to + (rest - edit.new_to)];
+    const Cell old_end = pens_[before.size()];
+    walk_from(after, edit.from);  // the bytes before it are the same on both sides
     if (!start) {
         redraw(after, cursor, out);
         return;
     }
-    // The rest of the line, from its first character that takes columns, is the same on both
-    // sides; when it starts where it started, it stays as it is on screen.
-    const std::size_t rest = next_with_columns(after, edit.new_to);
-    // The cells this needs, each line walked once.
-    const auto [rest_after, start_after, cursor_after] = pens<3>(after, {rest, *start, cursor});
-    const auto [rest_before, old_end] = pens<2>(before, {edit.old_to + (rest - edit.new_to), before.size()});
-    const bool rest_in_place = rest < after.size() && linear(rest_before) == linear(rest_after);
-    move_to(ready(start_after), out);
+    const bool rest_in_place = rest < after.size() && linear(rest_before) == linear(pens_[rest]);
+    move_to(ready(pens_[*start]), out);
     if (rest_in_place) {
         draw(after, *start, rest, out);
         if (screen_.col >= width_) {  // waits to wrap, with the rest of the line after it
@@ -143,7 +135,7 @@ void AnsiLineView::update(const LineBuffer& before, const LineBuffer& after, Lin
         end_row(out);
         erase_to(old_end, out);
     }
-    move_to(cursor_cell_from(after, cursor, cursor_after), out);
+    move_to(cursor_cell(after, cursor), out);
 }
 
 void AnsiLineView::move_cursor(const LineBuffer& line, std::size_t cursor, std::string& out) {
@@ -178,8 +170,7 @@ void AnsiLineView::draw_line(const LineBuffer& line, std::size_t cursor, std::st
 }
 
 void AnsiLineView::redraw_after_prompt(const LineBuffer& line, std::size_t cursor, int width, std::string& out) {
-    width_ = width;
-    prompt_end_ = prompt_end();
+    set_width(line, width);
     screen_ = prompt_end_;
     draw_line(line, cursor, out);
 }
@@ -210,8 +201,7 @@ void AnsiLineView::resize(const LineBuffer& line, std::size_t cursor, int width,
                           std::string& out) {
     if (width == width_) return;
     const Cell kept = screen_;
-    width_ = width;
-    prompt_end_ = prompt_end();
+    set_width(line, width);
     const Cell reflowed = cursor_cell(line, cursor);
     // Where the prompt begins now: as many rows above the cursor as the terminal's way of
     // resizing left between them. When the report cannot tell the two apart, the rows are taken

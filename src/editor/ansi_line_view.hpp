@@ -48,15 +48,12 @@ private:
 
     int linear(Cell c) const { return c.row * width_ + c.col; }
     Cell prompt_end() const;
-    // Where drawing stands after the line's bytes [0, index).
-    Cell pen(const LineBuffer& line, std::size_t index) const;
-    // pen() at each of the indexes, the line walked once.
-    template <std::size_t N>
-    std::array<Cell, N> pens(const LineBuffer& line, const std::array<std::size_t, N>& indexes) const;
+    // A new width: the prompt's end and every pen of `line` found again.
+    void set_width(const LineBuffer& line, int width);
+    // Finds pens_ again from byte `from` of `line` on; those before it stand.
+    void walk_from(const LineBuffer& line, std::size_t from);
     // The cell the cursor shows at byte `index`: the start of the character there, or the end.
     Cell cursor_cell(const LineBuffer& line, std::size_t index) const;
-    // The same, from pen(line, index).
-    Cell cursor_cell_from(const LineBuffer& line, std::size_t index, Cell pen) const;
     Cell ready(Cell p) const;  // where the next character starts from p that waits to wrap
     void advance(Cell& p, int width) const;
     void put(std::string_view ch, std::string& out);
@@ -71,6 +68,10 @@ private:
     int width_;
     Cell prompt_end_;
     Cell screen_;  // where the terminal's cursor is
+    // Where drawing stands after the bytes [0, i) of the line last shown, for every i up to its
+    // size (inside a character: after it). An edit finds them again from its first byte only,
+    // so a key typed at the end of a long line walks one character, not the line.
+    std::array<Cell, LineBuffer::kCapacity + 1> pens_{};
 };
 
 }  // namespace editor
