@@ -55,7 +55,7 @@ void AnsiLineView::walk_from(const LineBuffer& line, std::size_t from) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const bool ascii = next == i + 1 && first >= 0x20 && first < 0x7F;
         advance(p, ascii ? 1 : text::char_width(bytes.substr(i, next - i)));
-        for (std::size_t k = i + 1; k <= next; ++k) pens_[k] = p;
+        pens_[next] = p;
         i = next;
     }
 }

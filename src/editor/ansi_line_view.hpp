@@ -26,7 +26,8 @@ public:
 
     int width() const { return width_; }
 
-    // Shows `after` where `before` was shown, with the cursor at byte `cursor`.
+    // Shows `after` where `before`, the line this view showed last, was shown, with the cursor
+    // at byte `cursor`.
     void update(const LineBuffer& before, const LineBuffer& after, LineEdit edit, std::size_t cursor, std::string& out);
     void move_cursor(const LineBuffer& line, std::size_t cursor, std::string& out);
     void show_mode(bool insert, std::string& out) const;
@@ -68,9 +69,9 @@ private:
     int width_;
     Cell prompt_end_;
     Cell screen_;  // where the terminal's cursor is
-    // Where drawing stands after the bytes [0, i) of the line last shown, for every i up to its
-    // size (inside a character: after it). An edit finds them again from its first byte only,
-    // so a key typed at the end of a long line walks one character, not the line.
+    // Where drawing stands after the bytes [0, i) of the line last shown, for every character
+    // boundary i up to its size. An edit finds them again from its first byte only, so a key
+    // typed at the end of a long line walks one character, not the line.
     std::array<Cell, LineBuffer::kCapacity + 1> pens_{};
 };
 

@@ -3,7 +3,9 @@
 // full redraw at that width shows. At each change the screen is cleared and drawn again up to
 // the prompt, as the console does it, and the editor draws its line after the prompt; the keys
 // that follow edit at the new width. The full redraw is a fresh editor that is given the same
-// line and cursor by typing, on a screen of its own.
+// line and cursor by typing, on a screen of its own. The same holds for long runs of edits at
+// one width, on lines that wrap over many rows and lines recalled from the history: the editor
+// keeps where each character of its line stands and finds that again from each edit on.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -81,6 +83,21 @@ std::string full_redraw(const LineEditor& editor, int width) {
     return out;
 }
 
+// Whether `screen`, given `drawn` since it was last cleared, shows what a full redraw of the
+// editor's line at `width` shows.
+testing::AssertionResult shows_full_redraw(const VtermScreen& screen, const std::string& drawn,
+                                           const LineEditor& editor, int width) {
+    const std::string redraw = full_redraw(editor, width);
+    VtermScreen redrawn(kRows, width);
+    redrawn.feed(redraw);
+    Screenful shown = screenful(screen);
+    const Screenful wanted = screenful(redrawn);
+    if (shown.cursor != wanted.cursor && next_character_cell(drawn, width) == next_character_cell(redraw, width))
+        shown.cursor = wanted.cursor;  // the same place to the terminal
+    if (shown == wanted) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the screen shows\n" << shown << "where a full redraw shows\n" << wanted;
+}
+
 class WidthChanges : public testing::TestWithParam<unsigned> {};
 
 TEST_P(WidthChanges, LeaveWhatAFullRedrawShows) {
@@ -121,18 +138,46 @@ TEST_P(WidthChanges, LeaveWhatAFullRedrawShows) {
         screen.feed(out);
         drawn += out.starts_with("\x1b[H\x1b[2J") ? out.substr(7) : out;
         if (last.size() > 300) last.erase(0, last.size() - 300);
-        const std::string redraw = full_redraw(editor, width);
-        VtermScreen redrawn(kRows, width);
-        redrawn.feed(redraw);
-        Screenful shown = screenful(screen);
-        const Screenful wanted = screenful(redrawn);
-        if (shown.cursor != wanted.cursor && next_character_cell(drawn, width) == next_character_cell(redraw, width))
-            shown.cursor = wanted.cursor;  // the same place to the terminal
-        ASSERT_EQ(shown, wanted) << "step " << step << ", after:" << last;
+        ASSERT_TRUE(shows_full_redraw(screen, drawn, editor, width)) << "step " << step << ", after:" << last;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WidthChanges, testing::Values(1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U));
+
+class EditsAtOneWidth : public testing::TestWithParam<unsigned> {};
+
+TEST_P(EditsAtOneWidth, LeaveWhatAFullRedrawShows) {
+    std::mt19937 random(GetParam());
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const int width = 5 + static_cast<int>(pick(40));  // narrow enough for a line over many rows
+    const History history = history_of({cycle(254), kZhong + "x" + kAcute + kRocket + " 1", "", cycle(9),
+                                        std::string(120, '\x01'), kEuro + cycle(200, 3)});
+    VtermScreen screen(kRows, width);
+    std::string drawn = kAbove + kFullPrompt;
+    screen.feed(drawn);
+    LineEditor editor(kFullPrompt, width, {Rendering::ansi, &history});
+    std::string last;  // what the last steps were, for a failure
+    for (int step = 0; step < 600; ++step) {
+        std::string out;
+        const std::size_t what = pick(20);
+        if (what < 12) {
+            const std::string& typed = kTyped[pick(kTyped.size())];
+            editor.feed(Key::character(typed), out);
+            last.append(" '").append(typed).append("'");
+        } else {
+            const Kind kind = what < 18 ? kPressed[pick(kPressed.size())] : (what == 18 ? Kind::up : Kind::down);
+            editor.feed(Key::named(kind), out);
+            last.append(" ").append(describe(Step{Key::named(kind)}));
+        }
+        screen.feed(out);
+        drawn += out;
+        if (last.size() > 300) last.erase(0, last.size() - 300);
+        ASSERT_TRUE(shows_full_redraw(screen, drawn, editor, width))
+            << "width " << width << ", step " << step << ", after:" << last;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EditsAtOneWidth, testing::Values(1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U));
 
 }  // namespace
 }  // namespace editor::editor_test
