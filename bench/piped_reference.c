@@ -13,12 +13,12 @@
 #include <string.h>
 #include <unistd.h>
 
-enum { kBlock = 128 * 1024, kLongestLine = 254 };
+enum { block_size = 128 * 1024, longest_line = 254 };
 
 struct output {
     int fd;
     size_t used;
-    char bytes[kBlock];
+    char bytes[block_size];
 };
 
 static struct output transcript = {STDOUT_FILENO, 0, {0}};
@@ -36,7 +36,7 @@ static void flush(struct output* out) {
 }
 
 static void put(struct output* out, const char* bytes, size_t n) {
-    if (n > kBlock - out->used) flush(out);
+    if (n > block_size - out->used) flush(out);
     memcpy(out->bytes + out->used, bytes, n);
     out->used += n;
 }
@@ -44,7 +44,7 @@ static void put(struct output* out, const char* bytes, size_t n) {
 #define PUT_LITERAL(out, literal) put((out), (literal), sizeof(literal) - 1)
 
 /* The input, read in blocks; a line is taken whole once its LF is in the block. */
-static char input[kBlock];
+static char input[block_size];
 static size_t input_start = 0;
 static size_t input_end = 0;
 
@@ -63,7 +63,7 @@ static bool next_line(const char** line, size_t* length) {
         input_end -= input_start;
         input_start = 0;
         ssize_t got = 0;
-        do got = read(STDIN_FILENO, input + input_end, kBlock - input_end);
+        do got = read(STDIN_FILENO, input + input_end, block_size - input_end);
         while (got < 0 && errno == EINTR);
         if (got <= 0) return false;
         input_end += (size_t)got;
@@ -98,7 +98,7 @@ static void count_up(struct number* n) {
 }
 
 static void true_false_statements(void) {
-    static const char* const suffixes[] = {"th", "st", "nd", "rd"};
+    static const char* const kSuffixes[] = {"th", "st", "nd", "rd"};
     struct number n = {"0", 1, 0};
     const char* line = NULL;
     size_t length = 0;
@@ -106,9 +106,9 @@ static void true_false_statements(void) {
         count_up(&n);
         PUT_LITERAL(&transcript, "\nWhat is the ");
         put(&transcript, n.digits, n.length);
-        put(&transcript, suffixes[n.value <= 3 ? n.value : 0], 2);
+        put(&transcript, kSuffixes[n.value <= 3 ? n.value : 0], 2);
         PUT_LITERAL(&transcript, " statement?\n > ");
-        if (!next_line(&line, &length) || length > kLongestLine) _exit(1);
+        if (!next_line(&line, &length) || length > longest_line) _exit(1);
         put(&transcript, line, length);
         PUT_LITERAL(&transcript, "\n\nWould you like to add another true/false statement?\n > ");
         PUT_LITERAL(&file, " _____________ ");
@@ -132,7 +132,7 @@ static void essay_additions(void) {
         PUT_LITERAL(&transcript, "\n");
         if (line[0] != 'y') return;
         PUT_LITERAL(&transcript, "What would you like to add?\n > ");
-        if (!next_line(&line, &length) || length > kLongestLine) _exit(1);
+        if (!next_line(&line, &length) || length > longest_line) _exit(1);
         put(&transcript, line, length);
         PUT_LITERAL(&transcript, "\n");
         put(&file, line, length);
