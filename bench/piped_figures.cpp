@@ -223,29 +223,24 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     table.add({"essay line of 10 MB", median(results[4].peak_kib), median(one.peak_kib), "KiB", ""});
 
     // The run's fixed cost (start, title, directions file, the other sections) taken away on
-    // both sides, turn by turn.
-    table.group("Cost of the work: CPU beyond the 1-statement run of the same turn, both sides; floor: the floor's");
-    auto add_beyond = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
-        const std::vector<double> program = beyond(r.program_ms, one.program_ms, per);
-        const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
-        table.add({figure, median(program), median(floor), unit, "", median(ratios(program, floor))});
+    // both sides, turn by turn: for the program, then for the reference loop in its place.
+    using Side = std::vector<double> Result::*;
+    auto add_costs = [&](Side side) {
+        auto add = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
+            const std::vector<double> cost = beyond(r.*side, one.*side, per);
+            const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
+            table.add({figure, median(cost), median(floor), unit, "", median(ratios(cost, floor))});
+        };
+        add("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
+        add("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
+        add("essay line of 10 MB, the whole line", results[4], 1, "ms");
     };
-    add_beyond("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
-    add_beyond("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
-    add_beyond("essay line of 10 MB, the whole line", results[4], 1, "ms");
-
-    // The same for the reference loop, in place of the program.
+    table.group("Cost of the work: CPU beyond the 1-statement run of the same turn, both sides; floor: the floor's");
+    add_costs(&Result::program_ms);
     table.group(
         "The same cost for a loop written by hand that writes each item's bytes as the program does "
         "(zuftest_piped_reference); floor: the floor's");
-    auto add_reference = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
-        const std::vector<double> reference = beyond(r.reference_ms, one.reference_ms, per);
-        const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
-        table.add({figure, median(reference), median(floor), unit, "", median(ratios(reference, floor))});
-    };
-    add_reference("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
-    add_reference("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
-    add_reference("essay line of 10 MB, the whole line", results[4], 1, "ms");
+    add_costs(&Result::reference_ms);
 }
 
 }  // namespace bench
