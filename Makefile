@@ -78,6 +78,8 @@ lint:
 	@scripts/ensure-packages.sh lint
 	cmake -S . -B $(LINT) -DCMAKE_BUILD_TYPE=Release -DZUFTEST_TESTS=ON -DZUFTEST_BENCH=ON -DZUFTEST_LINT=ON \
 	  -DZUFTEST_WERROR=ON >/dev/null
+	@# The start-up floor includes the title screen's bytes, which a build step writes.
+	cmake --build $(LINT) -j $(JOBS) --target zuftest_title_floor >/dev/null
 	run-clang-tidy -p $(LINT) -j $(JOBS) -quiet "$(CURDIR)/(src|tests|fuzz|bench)/"
 
 # Every fuzz target of fuzz/ for FUZZ_SECONDS each, all at once, in a clang build folder of its

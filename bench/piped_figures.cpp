@@ -2,8 +2,10 @@
 // one C process doing only the I/O the run must, through the same harness. The program reads
 // the answers from a pipe, writes its transcript to a pipe and writes the test file; the floor
 // reads the same answers from a pipe to their end, writes as many bytes as the transcript has
-// to the pipe and as many as the test file has into a new file. The two take turns; every
-// ratio is the median of the turns' ratios.
+// to the pipe and as many as the test file has into a new file. Beside them runs
+// zuftest_piped_reference, a loop written by hand for these answers that writes the bytes of
+// each item as the program does, as a yardstick for the cost per item. The three take turns;
+// every ratio is the median of the turns' ratios.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,7 @@ using support::TempDir;
 
 constexpr int kRuns = 31;
 constexpr const char* kFloorFileName = "floor.txt";
+constexpr const char* kReferenceFileName = "reference.txt";
 // Additions of 254 characters that make the essay question one line of at least 10 MiB.
 constexpr int kTenMegabyteAdditions = (10 * 1024 * 1024 + kAdditionLength - 1) / kAdditionLength;
 
@@ -31,14 +34,6 @@ struct Workload {
     int additions;
 };
 
-// What the paired runs of one workload gave, turn by turn.
-struct Result {
-    std::vector<double> program_ms;
-    std::vector<double> floor_ms;
-    std::vector<double> peak_kib;
-    std::string sizes;  // the bytes moved, for the note
-};
-
 // The bytes the program moves in one run, learnt from a first run.
 struct Moved {
     std::uint64_t input;
@@ -46,23 +41,62 @@ struct Moved {
     std::uint64_t test_file;
 };
 
+// What the reference loop writes in one run: the program's bytes of each item, without what
+// the program writes before the first and after the last.
+struct Written {
+    std::uint64_t transcript;
+    std::uint64_t test_file;
+    bool operator==(const Written&) const = default;
+};
+
+// What the paired runs of one workload gave, turn by turn.
+struct Result {
+    std::vector<double> program_ms;
+    std::vector<double> floor_ms;
+    std::vector<double> reference_ms;
+    std::vector<double> peak_kib;
+    std::string sizes;  // the bytes moved, for the note
+    Moved moved;
+    Written reference;
+};
+
 class PairedRuns {
 public:
     PairedRuns(const TempDir& dir, const Workload& workload)
         : dir_(dir), workload_(workload), input_(answers(workload.statements, workload.additions)) {}
 
+    // How many more bytes the program writes than the reference loop, from one run of each.
+    Written bytes_beyond_reference() const {
+        const Moved moved = learn();
+        const Written reference = run_reference_once();
+        return beyond_reference(moved, reference);
+    }
+
+    static Written beyond_reference(const Moved& moved, const Written& reference) {
+        return {moved.transcript - reference.transcript, moved.test_file - reference.test_file};
+    }
+
     Result run() {
         const Moved moved = learn();
-        Result result{{}, {}, {}, sizes(moved)};
+        const Written reference = run_reference_once();
+        Result result{{}, {}, {}, {}, sizes(moved), moved, reference};
         for (int i = 0; i < kRuns; ++i) {
-            // Turn about, so that neither side always finds the caches as the other left them.
-            if (i % 2 == 1) result.floor_ms.push_back(run_floor(moved));
-            const Measured program = run_program(moved);
-            result.program_ms.push_back(program.cpu_ms);
-            result.peak_kib.push_back(program.peak_kib);
-            if (i % 2 == 0) result.floor_ms.push_back(run_floor(moved));
+            // In turn, so that no side always finds the caches as another left them.
+            for (int side = 0; side < 3; ++side) {
+                switch ((i + side) % 3) {
+                    case 0: {
+                        const Measured program = run_program(moved);
+                        result.program_ms.push_back(program.cpu_ms);
+                        result.peak_kib.push_back(program.peak_kib);
+                        break;
+                    }
+                    case 1: result.floor_ms.push_back(run_floor(moved)); break;
+                    default: result.reference_ms.push_back(run_reference(reference));
+                }
+            }
         }
         fs::remove(dir_.file(kFloorFileName));
+        fs::remove(dir_.file(kReferenceFileName));
         return result;
     }
 
@@ -103,6 +137,24 @@ private:
         return floor.cpu_ms;
     }
 
+    Measured run_reference_measured() const {
+        fs::remove(dir_.file(kReferenceFileName));
+        return run_measured({{PIPED_REFERENCE_BINARY, kReferenceFileName}, dir_.path(), input_, "", ""});
+    }
+
+    Written run_reference_once() const {
+        const Measured m = run_reference_measured();
+        if (m.status != 0) fail("the reference loop ended with status " + std::to_string(m.status));
+        return {m.output_bytes, fs::file_size(dir_.file(kReferenceFileName))};
+    }
+
+    double run_reference(const Written& first) const {
+        const Measured m = run_reference_measured();
+        if (m.status != 0 || Written{m.output_bytes, fs::file_size(dir_.file(kReferenceFileName))} != first)
+            fail("the reference loop gave other bytes than at first");
+        return m.cpu_ms;
+    }
+
     static std::string sizes(const Moved& moved) {
         // One decimal, in kB below a megabyte and in MB above.
         auto size = [](std::uint64_t bytes) {
@@ -130,6 +182,19 @@ std::vector<double> beyond(const std::vector<double>& run, const std::vector<dou
     return b;
 }
 
+// The reference loop is a yardstick only if each item costs it the program's bytes: then the
+// program writes the same number of bytes more than it in every run of one kind of item.
+void check_reference(const TempDir& dir, const std::vector<Workload>& workloads, const std::vector<Result>& results) {
+    auto beyond_reference = [](const Result& r) { return PairedRuns::beyond_reference(r.moved, r.reference); };
+    const Written statements = beyond_reference(results[0]);
+    const Written additions = PairedRuns(dir, {"one addition", 0, 1}).bytes_beyond_reference();
+    for (std::size_t i = 0; i < workloads.size(); ++i) {
+        if (beyond_reference(results[i]) != (workloads[i].additions > 0 ? additions : statements))
+            throw std::runtime_error("piped run, " + workloads[i].name +
+                                     ": the reference loop writes other bytes per item than the program");
+    }
+}
+
 }  // namespace
 
 void add_piped_figures(Table& table, const TempDir& dir) {
@@ -143,6 +208,7 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     std::vector<Result> results;
     results.reserve(workloads.size());
     for (const Workload& w : workloads) results.push_back(PairedRuns(dir, w).run());
+    check_reference(dir, workloads, results);
     const Result& one = results[0];
 
     table.group("Through pipes: CPU time of the child (user + system, from wait4), median of " + std::to_string(kRuns) +
@@ -157,16 +223,24 @@ void add_piped_figures(Table& table, const TempDir& dir) {
     table.add({"essay line of 10 MB", median(results[4].peak_kib), median(one.peak_kib), "KiB", ""});
 
     // The run's fixed cost (start, title, directions file, the other sections) taken away on
-    // both sides, turn by turn.
-    table.group("Cost of the work: CPU beyond the 1-statement run of the same turn, both sides; floor: the floor's");
-    auto add_beyond = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
-        const std::vector<double> program = beyond(r.program_ms, one.program_ms, per);
-        const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
-        table.add({figure, median(program), median(floor), unit, "", median(ratios(program, floor))});
+    // both sides, turn by turn: for the program, then for the reference loop in its place.
+    using Side = std::vector<double> Result::*;
+    auto add_costs = [&](Side side) {
+        auto add = [&](const std::string& figure, const Result& r, double per, const std::string& unit) {
+            const std::vector<double> cost = beyond(r.*side, one.*side, per);
+            const std::vector<double> floor = beyond(r.floor_ms, one.floor_ms, per);
+            table.add({figure, median(cost), median(floor), unit, "", median(ratios(cost, floor))});
+        };
+        add("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
+        add("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
+        add("essay line of 10 MB, the whole line", results[4], 1, "ms");
     };
-    add_beyond("32,767 statements, per statement added", results[2], 32766 / 1e6, "ns");
-    add_beyond("100,000 statements, per statement added", results[3], 99999 / 1e6, "ns");
-    add_beyond("essay line of 10 MB, the whole line", results[4], 1, "ms");
+    table.group("Cost of the work: CPU beyond the 1-statement run of the same turn, both sides; floor: the floor's");
+    add_costs(&Result::program_ms);
+    table.group(
+        "The same cost for a loop written by hand that writes each item's bytes as the program does "
+        "(zuftest_piped_reference); floor: the floor's");
+    add_costs(&Result::reference_ms);
 }
 
 }  // namespace bench

@@ -8,12 +8,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-enum { kPiece = 128 * 1024 };
-static char piece[kPiece];
+enum { piece_size = 128 * 1024 };
+static char piece[piece_size];
 
 static int write_bytes(int fd, unsigned long long count) {
     while (count > 0) {
-        const size_t n = count < kPiece ? (size_t)count : kPiece;
+        const size_t n = count < piece_size ? (size_t)count : piece_size;
         const ssize_t put = write(fd, piece, n);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return -1;
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const unsigned long long transcript = strtoull(argv[1], NULL, 10);
     const unsigned long long file_bytes = strtoull(argv[2], NULL, 10);
     for (;;) {
-        const ssize_t got = read(STDIN_FILENO, piece, kPiece);
+        const ssize_t got = read(STDIN_FILENO, piece, piece_size);
         if (got == 0) break;
         if (got < 0 && errno != EINTR) return 1;
     }
