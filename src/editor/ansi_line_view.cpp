@@ -19,9 +19,9 @@ constexpr int kMostBackspaces = 3;  // further left, ESC[nD is shorter
 
 }  // namespace
 
-AnsiLineView::AnsiLineView(std::string_view prompt, int width)
-    : prompt_(prompt), width_(width), prompt_end_(prompt_end()), screen_(prompt_end_) {
-    pens_[0] = prompt_end_;
+AnsiLineView::AnsiLineView(std::string_view prompt, int width) : prompt_(prompt) {
+    set_width(LineBuffer{}, width);
+    screen_ = prompt_end_;
 }
 
 AnsiLineView::Cell AnsiLineView::prompt_end() const {

@@ -66,7 +66,7 @@ private:
     void move_to(Cell target, std::string& out);
 
     text::Text prompt_;
-    int width_;
+    int width_ = 0;
     Cell prompt_end_;
     Cell screen_;  // where the terminal's cursor is
     // Where drawing stands after the bytes [0, i) of the line last shown, for every character
