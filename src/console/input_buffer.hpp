@@ -57,8 +57,9 @@ public:
 
 private:
     // What is read goes into the first Capacity bytes; only [begin_, end_) is ever read but by a
-    // padded copy, which the padding behind takes.
-    std::array<char, Capacity + text::kPadding> bytes_{};
+    // padded copy, which the padding behind takes. Left uninitialised: what a padded copy moves
+    // past a text is never used, and a buffer of 128 KiB zeroed would cost every start its pages.
+    std::array<char, Capacity + text::kPadding> bytes_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
 };
