@@ -1,12 +1,48 @@
 #include "control/file_name.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "console/name_limit.hpp"
 #include "console/same_file.hpp"
+#include "console/text_file.hpp"
 #include "control/outputs.hpp"
 #include "directions/directions_file.hpp"
 
 namespace control {
+namespace {
+
+// The bytes the longest of the outputs' names needs in their folder: an output that replaces a
+// regular file keeps it as NAME~ first, which needs one byte more.
+std::size_t longest_output_name(const std::vector<std::string>& outputs) {
+    std::size_t longest = 0;
+    for (const std::string& output : outputs) {
+        const std::size_t backup = console::is_regular_file(output) ? 1 : 0;
+        longest = std::max(longest, console::last_part_size(output) + backup);
+    }
+    return longest;
+}
+
+// The outputs are written in the test file's folder, under names longer than its own.
+std::optional<NameRefusal> too_long_refusal(std::string_view name, const std::vector<std::string>& outputs) {
+    const std::size_t longest = longest_output_name(outputs);
+    const std::size_t limit = console::name_limit_beside(name);
+    if (longest <= limit) return std::nullopt;
+    std::string sizes = "(";
+    sizes += std::to_string(longest);
+    sizes += " bytes, at most ";
+    sizes += std::to_string(limit);
+    sizes += ')';
+    NameRefusal refusal{"A file written beside that test file would have too long a name ",
+                        "would have a file written beside it whose name is too long "};
+    refusal.screen_line += sizes;
+    refusal.screen_line += '.';
+    refusal.why += sizes;
+    return refusal;
+}
+
+}  // namespace
 
 std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& settings) {
     // An empty name names no file.
@@ -22,7 +58,8 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
         return NameRefusal{"The test file cannot be the answers file.", "is the answers file, not a test file"};
     if (is_directions_file(name))
         return NameRefusal{"The test file cannot be the directions file.", "is the directions file, not a test file"};
-    for (const std::string& output : output_names(name, settings)) {
+    const std::vector<std::string> outputs = output_names(name, settings);
+    for (const std::string& output : outputs) {
         if (is_answers_file(output))
             return NameRefusal{"A file written beside that test file would be the answers file.",
                                "would have the answers file written beside it"};
@@ -33,7 +70,7 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
             return NameRefusal{"A file written beside that test file would be the test file itself.",
                                "would have a file of its own name written beside it"};
     }
-    return std::nullopt;
+    return too_long_refusal(name, outputs);
 }
 
 }  // namespace control

@@ -3,7 +3,7 @@
 // key file with --key, the shuffled versions with --versions, and with --html the print view's
 // page beside each text file. Every such file is listed here twice: by name, so that the test
 // file's name can be refused when one of them would be the answers file, the directions file or
-// the test file itself; and as the rendering written after the key part.
+// the test file itself, or its name too long; and as the rendering written after the key part.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -479,16 +479,19 @@ TEST(AnswersFileRecord, KilledWhileTakingPipedAnswersLeavesWholeLines) {
         int in[2];
         ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
         const std::string program = e2e::binary();
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             support::reset_child_signals();
+            support::tie_child_to(parent);
             const int null = open("/dev/null", O_WRONLY);
             if (dup2(in[0], 0) < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0 || chdir(dir.path().c_str()) < 0)
                 _exit(126);
             execl(program.c_str(), program.c_str(), "--answers", kAnswers.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
+        support::ChildProcess child(pid);
         close(in[0]);
         support::set_nonblocking(in[1]);
         const auto deadline = support::Clock::now() + std::chrono::seconds(10);
@@ -500,11 +503,10 @@ TEST(AnswersFileRecord, KilledWhileTakingPipedAnswersLeavesWholeLines) {
             if (n > 0) written += static_cast<std::size_t>(n);
         }
         EXPECT_EQ(written, given) << "the program stopped taking answers";
-        kill(pid, SIGKILL);
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
+        const std::optional<int> wstatus = child.kill_and_reap();
         close(in[1]);
-        EXPECT_EQ(support::decode_status(wstatus), 128 + SIGKILL);
+        ASSERT_TRUE(wstatus);
+        EXPECT_EQ(support::decode_status(*wstatus), 128 + SIGKILL);
         const std::string stored = dir.read(kAnswers);
         EXPECT_TRUE(answers.starts_with(stored)) << "not a prefix of the answers given";
         EXPECT_TRUE(stored.empty() || stored.ends_with('\n'))

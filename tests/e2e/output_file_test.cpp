@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow.hpp"
@@ -210,5 +213,106 @@ INSTANTIATE_TEST_SUITE_P(Names, UncreatableName,
                                          Uncreatable{"DirectoryNamedStandardOutput", "standard output", 21},
                                          Uncreatable{"FileAsFolder", "change_directions.txt/t.txt", 20}),
                          support::CaseName());
+
+// ---------------------------------------------------------------------------------------------
+// A name beside which the run would write a file whose own name is longer than the file system
+// takes is refused when it is typed, not at the end of the run; the next name is taken. Only the
+// files the options ask for count.
+
+std::string as(int count, std::string_view ending) {
+    return std::string(static_cast<std::size_t>(count), 'a') + std::string(ending);
+}
+
+struct BesideName {
+    const char* name;
+    std::vector<std::string> options;
+    std::string typed;
+    std::string longest;  // the longest name written beside it
+    bool fits;
+};
+
+void PrintTo(const BesideName& c, std::ostream* os) { *os << c.name; }
+
+class NameOfAFileBeside : public testing::TestWithParam<BesideName> {};
+
+const std::string kTooLong = "A file written beside that test file would have too long a name ";
+
+TEST_P(NameOfAFileBeside, PastTheLimitIsRefusedWhenTyped) {
+    const BesideName& c = GetParam();
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    ASSERT_EQ(mkdir(dir.file("s").c_str(), 0755), 0);
+    ASSERT_EQ(::pathconf(dir.path().c_str(), _PC_NAME_MAX), 255) << "the sizes below are for a limit of 255";
+    std::vector<std::string> command{e2e::binary(), "--seed", "1"};  // the seed only with --versions
+    if (std::find(c.options.begin(), c.options.end(), "--versions") == c.options.end()) command.resize(1);
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    const std::string next = c.fits ? "" : "short.txt\n";  // a refused name is asked for again
+    const auto run = e2e::run_command(dir, command, c.typed + "\n" + next + flow::decline_from(0) + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (c.fits) {
+        EXPECT_EQ(run.err, "");
+        EXPECT_THAT(run.out, Not(HasSubstr(kTooLong)));
+        EXPECT_EQ(dir.read(c.typed), "");
+        if (!c.longest.empty()) {
+            EXPECT_TRUE(dir.exists(c.longest)) << c.longest;
+        }
+        return;
+    }
+    const std::string sizes = "(" + std::to_string(c.longest.size()) + " bytes, at most 255)";
+    EXPECT_EQ(run.err, "zuftest: input line 1: '" + c.typed +
+                           "' would have a file written beside it whose name is too long " + sizes + "; asked again\n");
+    EXPECT_EQ(selection_part(run.out),
+              flow::kNameQuestion + c.typed + "\n" + kTooLong + sizes + ".\n" + flow::kNameQuestion + "short.txt\n");
+    EXPECT_FALSE(dir.exists(c.typed));
+    EXPECT_FALSE(dir.exists(c.longest));
+    EXPECT_EQ(dir.read("short.txt"), "");
+}
+
+// Typed names hold at most 254 bytes; the extension is what follows the last full stop.
+INSTANTIATE_TEST_SUITE_P(
+    Options, NameOfAFileBeside,
+    testing::Values(BesideName{"NoOption", {}, as(250, ".txt"), "", true},
+                    BesideName{"NoOptionNoExtension", {}, as(254, ""), "", true},
+                    BesideName{"KeyAtTheLimit", {"--key"}, as(247, ".txt"), as(247, "-key.txt"), true},
+                    BesideName{"KeyPastIt", {"--key"}, as(248, ".txt"), as(248, "-key.txt"), false},
+                    BesideName{"KeyInAFolder", {"--key"}, "s/" + as(247, ".txt"), "s/" + as(247, "-key.txt"), true},
+                    BesideName{"VersionsAtTheLimit", {"--versions", "2"}, as(249, ".txt"), as(249, "-B.txt"), true},
+                    BesideName{"VersionsPastIt", {"--versions", "2"}, as(250, ".txt"), as(250, "-A.txt"), false},
+                    BesideName{
+                        "VersionKeys", {"--versions", "2", "--key"}, as(246, ".txt"), as(246, "-A-key.txt"), false},
+                    BesideName{"HtmlAtTheLimit", {"--html"}, as(250, ".txt"), as(250, ".html"), true},
+                    BesideName{"HtmlPastIt", {"--html"}, as(251, ".tx"), as(251, ".html"), false},
+                    BesideName{"KeyPage", {"--key", "--html"}, as(247, ".txt"), as(247, "-key.html"), false},
+                    BesideName{"GiftAtTheLimit", {"--gift"}, as(250, ".txt"), as(250, ".gift"), true},
+                    BesideName{"GiftPastIt", {"--gift"}, as(251, ".tx"), as(251, ".gift"), false},
+                    BesideName{"MoodleXmlAtTheLimit", {"--moodle-xml"}, as(251, ".tx"), as(251, ".xml"), true},
+                    BesideName{"MoodleXmlPastIt", {"--moodle-xml"}, as(252, ".t"), as(252, ".xml"), false}),
+    support::CaseName());
+
+// A file written beside the test file that replaces one keeps it as NAME~ first, which needs a
+// byte more; named by the answers file, the name is refused before the run begins.
+TEST(NameOfAFileBeside, CountsTheBackupAndIsRefusedFromTheAnswersFile) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const std::string typed = as(247, ".txt");
+    const std::string key = as(247, "-key.txt");
+    dir.write(key, "an older key\r\n");
+    const auto run =
+        e2e::run_command(dir, {e2e::binary(), "--key"}, typed + "\nshort.txt\n" + flow::decline_from(0) + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "zuftest: input line 1: '" + typed +
+                           "' would have a file written beside it whose name is too long (256 bytes, at most 255); "
+                           "asked again\n");
+    EXPECT_FALSE(dir.exists(typed));
+    EXPECT_EQ(dir.read(key), "an older key\r\n");
+
+    dir.write("t.ans", as(248, ".txt") + "\n");
+    const auto resumed = e2e::run_command(dir, {e2e::binary(), "--key", "-a", "t.ans"}, "");
+    EXPECT_EQ(resumed.status, 2);
+    EXPECT_EQ(resumed.err,
+              "zuftest: t.ans line 1: '" + as(248, ".txt") +
+                  "' would have a file written beside it whose name is too long (256 bytes, at most 255)\n");
+    EXPECT_FALSE(dir.exists(as(248, ".txt")));
+}
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -54,9 +54,11 @@ public:
     Child(const e2e::TempDir& dir, std::string_view input, const std::function<void()>& in_child = {}, int out_fd = -1)
         : dir_(dir) {
         dir.write("in.txt", input);
-        pid_ = fork();
-        if (pid_ == 0) {
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid == 0) {
             support::reset_child_signals();
+            support::tie_child_to(parent);
             if (chdir(dir.path().c_str()) < 0) _exit(126);
             const int in = open("in.txt", O_RDONLY);
             const int out = out_fd >= 0 ? out_fd : open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -67,29 +69,17 @@ public:
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-    }
-    ~Child() {
-        if (!done_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        child_ = support::ChildProcess(pid);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    void signal(int sig) const { kill(pid_, sig); }
+    void signal(int sig) const { child_.signal(sig); }
     // The exit status, or -1 when it still runs after timeout_ms.
     int wait(int timeout_ms = 10000) {
-        const auto deadline = support::Clock::now() + std::chrono::milliseconds(timeout_ms);
-        for (;;) {
-            int wstatus = 0;
-            if (waitpid(pid_, &wstatus, WNOHANG) == pid_) {
-                done_ = true;
-                return support::decode_status(wstatus);
-            }
-            if (support::remaining_ms(deadline) == 0) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        const std::optional<int> wstatus =
+            child_.reap_by(support::Clock::now() + std::chrono::milliseconds(timeout_ms));
+        return wstatus ? support::decode_status(*wstatus) : -1;
     }
     // Waits until the child sits in a call that blocks (its state in /proc is S), up to 5 s.
     bool blocked() const {
@@ -106,7 +96,7 @@ public:
 
 private:
     std::string read_proc(const char* what) const {
-        const std::string path = "/proc/" + std::to_string(pid_) + "/" + what;
+        const std::string path = "/proc/" + std::to_string(child_.pid()) + "/" + what;
         const int fd = open(path.c_str(), O_RDONLY);
         if (fd < 0) return {};
         char buf[512];
@@ -116,8 +106,7 @@ private:
     }
 
     const e2e::TempDir& dir_;
-    pid_t pid_ = -1;
-    bool done_ = false;
+    support::ChildProcess child_;  // killed and reaped with this object when it still runs
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -2,13 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "support/process.hpp"
@@ -30,21 +27,23 @@ struct Pipes {
     int err[2];
 };
 
-pid_t start(const std::vector<std::string>& command, const std::string& cwd, const Pipes& p) {
+ChildProcess start(const std::vector<std::string>& command, const std::string& cwd, const Pipes& p) {
     std::vector<char*> argv;  // made before fork, so the child only has to exec
     argv.reserve(command.size() + 1);
     for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) throw_errno("fork");
     if (pid == 0) {
         reset_child_signals();
+        tie_child_to(parent);
         if (dup2(p.in[0], 0) < 0 || dup2(p.out[1], 1) < 0 || dup2(p.err[1], 2) < 0) _exit(126);
         if (chdir(cwd.c_str()) < 0) _exit(126);
         execvp(argv[0], argv.data());
         _exit(127);
     }
-    return pid;
+    return ChildProcess(pid);
 }
 
 struct Exchanged {
@@ -119,27 +118,6 @@ Exchanged exchange(int in_fd, int out_fd, int err_fd, std::string_view input, Cl
     return result;
 }
 
-// The child's wait status once it has ended, or nothing when it still runs at the deadline.
-std::optional<int> reap_by(pid_t pid, Clock::time_point deadline) {
-    for (;;) {
-        int wstatus = 0;
-        const pid_t w = waitpid(pid, &wstatus, WNOHANG);
-        if (w == pid) return wstatus;
-        if (w < 0 && errno != EINTR) throw_errno("waitpid");
-        if (remaining_ms(deadline) == 0) return std::nullopt;
-        // Its outputs are closed, so it is about to end: look again soon, so that a benchmark
-        // timing the run is not held up.
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-}
-
-int kill_and_reap(pid_t pid) {
-    kill(pid, SIGKILL);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    return wstatus;
-}
-
 }  // namespace
 
 Finished run_piped(const std::string& program, const TempDir& dir, std::string_view input, int timeout_ms) {
@@ -152,7 +130,7 @@ Finished run_command(const std::vector<std::string>& command, const TempDir& dir
     ignore_sigpipe();
     Pipes p{};
     if (pipe2(p.in, O_CLOEXEC) < 0 || pipe2(p.out, O_CLOEXEC) < 0 || pipe2(p.err, O_CLOEXEC) < 0) throw_errno("pipe2");
-    const pid_t pid = start(command, dir.path(), p);
+    ChildProcess child = start(command, dir.path(), p);
     close(p.in[0]);
     close(p.out[1]);
     close(p.err[1]);
@@ -164,12 +142,12 @@ Finished run_command(const std::vector<std::string>& command, const TempDir& dir
     Exchanged io = exchange(p.in[1], p.out[0], p.err[0], input, deadline);
     // Both output pipes are closed: the program has ended (or closed them); wait, bounded.
     std::optional<int> wstatus;
-    if (!io.timed_out) wstatus = reap_by(pid, deadline);
+    if (!io.timed_out) wstatus = child.reap_by(deadline);
     if (!wstatus) {
-        wstatus = kill_and_reap(pid);
+        wstatus = child.kill_and_reap();
         io.err += "\n[run_piped: killed after " + std::to_string(timeout_ms) + " ms]\n";
     }
-    return {std::move(io.out), std::move(io.err), decode_status(*wstatus)};
+    return {std::move(io.out), std::move(io.err), wstatus ? decode_status(*wstatus) : -1};
 }
 
 }  // namespace support

@@ -6,16 +6,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -33,6 +32,7 @@ using support::remaining_ms;
 using support::reset_child_signals;
 using support::set_nonblocking;
 using support::throw_errno;
+using support::tie_child_to;
 
 std::string binary() { return ZUFTEST_BINARY; }
 
@@ -66,10 +66,9 @@ SessionOptions with_args(int rows, int cols, const std::vector<std::string>& arg
 // Session
 
 struct Session::Impl {
-    pid_t pid = -1;
+    support::ChildProcess child;  // leads a session of its own, on the terminal
     int master = -1;
     bool output_ended = false;  // EIO/EOF seen on the master
-    bool reaped = false;
     int status = -1;
     std::unique_ptr<support::VtermScreen> screen;
     termios initial{};
@@ -146,14 +145,10 @@ struct Session::Impl {
         return got_any;
     }
 
-    void try_reap(bool block) {
-        if (reaped || pid < 0) return;
-        int wstatus = 0;
-        pid_t w = waitpid(pid, &wstatus, block ? 0 : WNOHANG);
-        if (w == pid) {
-            reaped = true;
-            status = decode_status(wstatus);
-        }
+    // True once the program has ended, its status taken.
+    bool reaped() {
+        if (const std::optional<int> wstatus = child.try_reap()) status = decode_status(*wstatus);
+        return !child.running();
     }
 
     // Rows joined with '\n'; untrimmed, a prompt's trailing blank (" > ") can be waited for.
@@ -199,12 +194,14 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
     for (std::string& arg : command) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const std::string& cwd = dir.path();
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) throw_errno("fork");
     if (pid == 0) {
         reset_child_signals();
         close(master);
         setsid();
+        tie_child_to(parent);
         if (ioctl(slave, TIOCSCTTY, 0) < 0) _exit(126);
         if (dup2(slave, 0) < 0 || dup2(slave, 1) < 0 || dup2(slave, 2) < 0) _exit(126);
         if (slave > 2) close(slave);
@@ -221,18 +218,16 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    impl_->child = support::ChildProcess(pid);
+    impl_->master = master;
     close(slave);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     set_nonblocking(master);
-    impl_->pid = pid;
-    impl_->master = master;
 }
 
 Session::~Session() {
-    if (!impl_->reaped && impl_->pid > 0) {
-        kill(impl_->pid, SIGKILL);
-        impl_->try_reap(true);
-    }
+    // The program, and whatever it started on its terminal, go before the terminal does.
+    impl_->child.kill_and_reap();
     if (impl_->master >= 0) close(impl_->master);
     delete impl_;
 }
@@ -301,9 +296,7 @@ void Session::resize(int rows, int cols) {
     if (ioctl(impl_->master, TIOCSWINSZ, &ws) < 0) throw_errno("TIOCSWINSZ");
 }
 
-void Session::signal(int sig) {
-    if (!impl_->reaped && impl_->pid > 0) kill(impl_->pid, sig);
-}
+void Session::signal(int sig) { impl_->child.signal(sig); }
 
 void Session::suspend_output(bool suspended) {
     const char* slave_name = ptsname(impl_->master);
@@ -320,8 +313,7 @@ const std::string& Session::output() const { return impl_->output; }
 int Session::wait_exit(int timeout_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        impl_->try_reap(false);
-        if (impl_->reaped) {
+        if (impl_->reaped()) {
             // Take what is still buffered on the terminal before looking at the screen.
             while (impl_->pump(20)) {}
             return impl_->status;
