@@ -31,8 +31,12 @@ fail() {
   status=1
 }
 
-# Every tag lintian finds, at every level; overridden ones are not shown.
-tags=$(lintian --pedantic --display-info --display-experimental "$out"/zuftest_*.changes "$out"/zuftest_*.dsc 2>&1 |
+# Every tag lintian finds, at every level; overridden ones are not shown. But one: lintian reads
+# words out of every run of printable bytes in the program, machine code included, so any change
+# of the code can give a run that reads as a misspelt word (" wTH" once). The program's texts are
+# held byte for byte by the tests instead.
+tags=$(lintian --pedantic --display-info --display-experimental --suppress-tags spelling-error-in-binary \
+  "$out"/zuftest_*.changes "$out"/zuftest_*.dsc 2>&1 |
   grep -v '^running with root privileges' || true)
 [ -z "$tags" ] || fail "lintian --pedantic:
 $tags"
