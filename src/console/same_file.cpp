@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "console/name_parts.hpp"
+
 namespace console {
 namespace {
 
@@ -20,21 +22,9 @@ std::optional<Identity> identity_of(std::string_view name) {
     return Identity{status.st_dev, status.st_ino};
 }
 
-// The folder part of a name ("." when it has none) and its last part.
-struct Place {
-    std::string_view folder;
-    std::string_view last;
-};
-
-Place place_of(std::string_view name) {
-    const std::size_t slash = name.rfind('/');
-    if (slash == std::string_view::npos) return {".", name};
-    return {slash == 0 ? std::string_view("/") : name.substr(0, slash), name.substr(slash + 1)};
-}
-
 bool same_place(std::string_view a, std::string_view b) {
-    const Place pa = place_of(a);
-    const Place pb = place_of(b);
+    const NameParts pa = name_parts(a);
+    const NameParts pb = name_parts(b);
     if (pa.last != pb.last) return false;
     const std::optional<Identity> fa = identity_of(pa.folder);
     const std::optional<Identity> fb = identity_of(pb.folder);
