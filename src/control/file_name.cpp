@@ -34,7 +34,7 @@ std::optional<NameRefusal> too_long_refusal(std::string_view name, const std::ve
     sizes += " bytes, at most ";
     sizes += std::to_string(limit);
     sizes += ')';
-    NameRefusal refusal{"A file written beside that test file would have too long a name ",
+    NameRefusal refusal{"That name is too long for the files written beside it ",
                         "would have a file written beside it whose name is too long "};
     refusal.screen_line += sizes;
     refusal.screen_line += '.';

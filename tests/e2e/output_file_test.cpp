@@ -235,7 +235,7 @@ void PrintTo(const BesideName& c, std::ostream* os) { *os << c.name; }
 
 class NameOfAFileBeside : public testing::TestWithParam<BesideName> {};
 
-const std::string kTooLong = "A file written beside that test file would have too long a name ";
+const std::string kTooLong = "That name is too long for the files written beside it ";
 
 TEST_P(NameOfAFileBeside, PastTheLimitIsRefusedWhenTyped) {
     const BesideName& c = GetParam();
