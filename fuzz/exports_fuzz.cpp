@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "harness/check.hpp"
-#include "layouts/gift.hpp"
-#include "layouts/moodle_xml.hpp"
+#include "exchange/gift.hpp"
+#include "exchange/moodle_xml.hpp"
 #include "text/utf8.hpp"
 
 namespace {
@@ -118,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes in(std::string_view(reinterpret_cast<const char*>(data), size));
     const paper::Paper paper = paper_of(in);
 
-    const layouts::Export gift = layouts::render_gift(paper);
+    const exchange::Export gift = exchange::render_gift(paper);
     require(well_formed_utf8(gift.bytes), "the GIFT file is not UTF-8");
     require(gift.bytes.find('\r') == std::string::npos, "a carriage return in the GIFT file");
     require(gift.bytes.find("\n\n\n") == std::string::npos, "an empty paragraph in the GIFT file");
 
-    const layouts::Export xml = layouts::render_moodle_xml(paper);
+    const exchange::Export xml = exchange::render_moodle_xml(paper);
     require(well_formed_utf8(xml.bytes), "the XML file is not UTF-8");
     require(holds_only_xml_characters(xml.bytes), "a character XML cannot hold");
     require(xml.bytes.find('\r') == std::string::npos, "a raw carriage return in the XML file");

@@ -3,8 +3,8 @@
 #include "console/messages.hpp"
 #include "console/replace_file.hpp"
 #include "control/output_names.hpp"
-#include "layouts/gift.hpp"
-#include "layouts/moodle_xml.hpp"
+#include "exchange/gift.hpp"
+#include "exchange/moodle_xml.hpp"
 #include "text/safe_text.hpp"
 
 namespace control {
@@ -14,7 +14,7 @@ std::string gift_name(std::string_view test_file_name) { return name_with_extens
 std::string xml_name(std::string_view test_file_name) { return name_with_extension(test_file_name, "xml"); }
 
 // Writes one export and says what it left out.
-std::string write_export(const std::string& name, const layouts::Export& export_file) {
+std::string write_export(const std::string& name, const exchange::Export& export_file) {
     console::replace_file(name, export_file.bytes);
     std::string notes;
     for (const std::string& line : export_file.left_out)
@@ -33,8 +33,8 @@ std::vector<std::string> export_names(std::string_view test_file_name, const Set
 
 std::string write_exports(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings) {
     std::string notes;
-    if (settings.gift) notes += write_export(gift_name(test_file_name), layouts::render_gift(paper));
-    if (settings.moodle_xml) notes += write_export(xml_name(test_file_name), layouts::render_moodle_xml(paper));
+    if (settings.gift) notes += write_export(gift_name(test_file_name), exchange::render_gift(paper));
+    if (settings.moodle_xml) notes += write_export(xml_name(test_file_name), exchange::render_moodle_xml(paper));
     return notes;
 }
 

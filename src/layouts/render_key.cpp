@@ -8,7 +8,7 @@
 #include "layouts/labels.hpp"
 #include "layouts/render.hpp"
 #include "layouts/string_sink.hpp"
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 
 namespace layouts {
 namespace {

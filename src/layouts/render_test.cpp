@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "layouts/string_sink.hpp"
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 
 namespace layouts {
 namespace {

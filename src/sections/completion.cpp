@@ -1,5 +1,5 @@
 // Completion statements, numbered, each ending in a blank to fill in.
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

@@ -1,5 +1,5 @@
 // The general directions: the direction line copied as it stands, then a line of two spaces.
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {

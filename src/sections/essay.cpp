@@ -3,7 +3,7 @@
 // its ruled answer lines.
 #include <string>
 
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

@@ -1,5 +1,5 @@
 // The header block: course title and date on one line, the topic under it.
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

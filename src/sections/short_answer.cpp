@@ -1,5 +1,5 @@
 // Short-answer questions, numbered, each followed by room for the answer.
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

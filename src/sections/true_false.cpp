@@ -1,5 +1,5 @@
 // True/false statements, numbered, each behind an answer blank.
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "layouts/gift.hpp"
-#include "layouts/moodle_xml.hpp"
+#include "exchange/gift.hpp"
+#include "exchange/moodle_xml.hpp"
 #include "readers.hpp"
 #include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
@@ -261,7 +261,7 @@ class Exports : public testing::TestWithParam<ExportCase> {};
 TEST_P(Exports, GiftReaderFindsTheItems) {
     if (const auto missing = exports::gift_reader_missing()) GTEST_SKIP() << *missing;
     const ExportCase& c = GetParam();
-    const layouts::Export gift = layouts::render_gift(c.paper);
+    const exchange::Export gift = exchange::render_gift(c.paper);
     const support::TempDir dir;
     dir.write("test.gift", gift.bytes);
     const exports::Reading reading = exports::read_gift(dir, "test.gift");
@@ -273,7 +273,7 @@ TEST_P(Exports, GiftReaderFindsTheItems) {
 TEST_P(Exports, XmlReaderFindsTheItems) {
     if (const auto missing = exports::xml_reader_missing()) GTEST_SKIP() << *missing;
     const ExportCase& c = GetParam();
-    const layouts::Export xml = layouts::render_moodle_xml(c.paper);
+    const exchange::Export xml = exchange::render_moodle_xml(c.paper);
     const support::TempDir dir;
     dir.write("test.xml", xml.bytes);
     const exports::Reading reading = exports::read_moodle_xml(dir, "test.xml");

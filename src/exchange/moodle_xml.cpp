@@ -1,12 +1,12 @@
-#include "layouts/moodle_xml.hpp"
+#include "exchange/moodle_xml.hpp"
 
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 
-namespace layouts {
+namespace exchange {
 namespace {
 
 // A user's text as XML character data: the markup characters as references, line breaks as
@@ -177,7 +177,7 @@ private:
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const std::string name = question_name(paper_, kCompletionName, i + 1);
-            const std::string text = item.statement + std::string(kCompletionBlank);
+            const std::string text = item.statement + std::string(layouts::kCompletionBlank);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, text, short_answer_body(section.points, *key));
             } else {
@@ -222,4 +222,4 @@ private:
 
 Export render_moodle_xml(const paper::Paper& paper) { return XmlWriter(paper).write(); }
 
-}  // namespace layouts
+}  // namespace exchange

@@ -10,7 +10,7 @@
 
 #include "paper/paper.hpp"
 
-namespace layouts {
+namespace exchange {
 
 struct Export {
     std::string bytes;
@@ -62,4 +62,4 @@ std::optional<std::string_view> usable_key(const std::optional<std::string>& key
 // The answers of a matching section that match no statement, by their index, in order.
 std::vector<std::size_t> unmatched_answers(const paper::MatchingSection& section);
 
-}  // namespace layouts
+}  // namespace exchange

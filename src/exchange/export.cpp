@@ -1,10 +1,10 @@
-#include "layouts/export.hpp"
+#include "exchange/export.hpp"
 
 #include <algorithm>
 
 #include "text/utf8.hpp"
 
-namespace layouts {
+namespace exchange {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -94,4 +94,4 @@ std::vector<std::size_t> unmatched_answers(const paper::MatchingSection& section
     return unmatched;
 }
 
-}  // namespace layouts
+}  // namespace exchange

@@ -1,13 +1,13 @@
-#include "layouts/gift.hpp"
+#include "exchange/gift.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "layouts/test_layout.hpp"
+#include "layouts/item_layout.hpp"
 
-namespace layouts {
+namespace exchange {
 namespace {
 
 bool holds_arrow(std::string_view text) { return text.find("->") != std::string_view::npos; }
@@ -189,7 +189,7 @@ private:
             if (const auto key = gift_key(item.key, "completion", i + 1)) {
                 question(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
             } else {
-                question(name + question_text(item.statement + std::string(kCompletionBlank)) + " {}\n");
+                question(name + question_text(item.statement + std::string(layouts::kCompletionBlank)) + " {}\n");
             }
         }
     }
@@ -223,4 +223,4 @@ private:
 
 Export render_gift(const paper::Paper& paper) { return GiftWriter(paper).write(); }
 
-}  // namespace layouts
+}  // namespace exchange
