@@ -29,19 +29,12 @@ struct HandlerState {
 };
 HandlerState state;
 
-// One write that never blocks, as a handler may do it.
-void write_now(int fd, const char* bytes, std::size_t size) {
-    if (fd < 0 || size == 0) return;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    [[maybe_unused]] const ssize_t n = ::write(fd, bytes, size);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags);
-}
-
 void give_terminal_back() {
     if (state.known == 0) return;
     ::tcsetattr(state.input, TCSANOW, &state.original);
-    write_now(state.output, state.restore, static_cast<std::size_t>(state.restore_size));
+    if (state.output >= 0)
+        write_without_blocking(state.output,
+                               std::string_view(state.restore, static_cast<std::size_t>(state.restore_size)));
 }
 
 // A crash or another fatal signal: the terminal back first, then the signal's own action.
@@ -183,21 +176,10 @@ std::size_t Terminal::read_input(char* bytes, std::size_t n, const HandOvers& ha
 
 void Terminal::write_error(std::string_view bytes, Waiting waiting) noexcept {
     // Never through a signal's Stop: these are the last lines of a way out.
-    const int flags = ::fcntl(streams_.error, F_GETFL);
-    const bool make_non_blocking = waiting == Waiting::never && flags >= 0 && (flags & O_NONBLOCK) == 0;
-    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags | O_NONBLOCK);
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(streams_.error, bytes.data(), bytes.size());
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EAGAIN && waiting == Waiting::allowed) {
-            pollfd fd{streams_.error, POLLOUT, 0};
-            ::poll(&fd, 1, -1);
-        } else if (n >= 0 || errno != EINTR) {
-            break;  // nothing more can be done about a report that cannot be written
-        }
-    }
-    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags);
+    if (waiting == Waiting::never)
+        write_without_blocking(streams_.error, bytes);
+    else
+        write_through_signals(streams_.error, bytes);
 }
 
 }  // namespace console
