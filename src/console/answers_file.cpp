@@ -13,6 +13,15 @@
 #include "console/stop.hpp"
 
 namespace console {
+namespace {
+
+// The size of the file's pages: one write is stored page by page, so a write that a kill cuts
+// short ends on a page boundary.
+constexpr std::uint64_t kPage = 4096;
+// The most bytes of a line the file takes before its LF: the longest answer and one CR more.
+constexpr std::size_t kLongestLine = text::kTypedMax + 1;
+
+}  // namespace
 
 std::optional<std::string> AnswersFile::open() {
     // Non-blocking, so that a device or FIFO of that name hangs nothing before it is refused;
@@ -24,7 +33,28 @@ std::optional<std::string> AnswersFile::open() {
     if (!S_ISREG(status.st_mode)) return std::string("not a regular file");
     fd_ = std::move(fd);
     whole_end_ = static_cast<std::uint64_t>(status.st_size);
+    drop_torn_line();
     return std::nullopt;
+}
+
+// Each line the program appends is written whole or, when it crosses a page boundary, by a
+// write of its own (hand_over): a run killed in that write can leave the line cut at the
+// boundary, never elsewhere. So a last line without its LF that ends exactly on a page
+// boundary, and is no longer than a line the program writes, is taken as cut: it leaves the
+// file before anything is read. (A last line that an editor saved without its LF ends there
+// once in 4096 files.)
+void AnswersFile::drop_torn_line() {
+    if (whole_end_ == 0 || whole_end_ % kPage != 0) return;
+    std::array<char, kLongestLine + 1> tail{};
+    const std::uint64_t from = whole_end_ - tail.size();  // a page holds more than the tail
+    if (::pread(fd_.get(), tail.data(), tail.size(), static_cast<off_t>(from)) != static_cast<ssize_t>(tail.size()))
+        return;
+    const std::string_view stored(tail.data(), tail.size());
+    const std::size_t lf = stored.rfind('\n');
+    if (lf == stored.size() - 1 || lf == std::string_view::npos) return;  // whole, or no line of ours
+    if (::ftruncate(fd_.get(), static_cast<off_t>(from + lf + 1)) != 0) return;
+    torn_ = text::Text(stored.substr(lf + 1));
+    whole_end_ = from + lf + 1;
 }
 
 bool AnswersFile::more() {
@@ -100,7 +130,6 @@ std::optional<IoError> AnswersFile::hand_over(Waiting waiting) {
 }
 
 void AnswersFile::take_piece() {
-    constexpr std::uint64_t kPage = 4096;
     // The lines up to the file's next page boundary, or the one line that crosses it.
     const std::string_view pending = out_.pending();
     const std::size_t room = kPage - whole_end_ % kPage;

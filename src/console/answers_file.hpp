@@ -46,6 +46,9 @@ public:
     std::uint64_t taken() const { return taken_; }
     // Takes the lines left and says how many they were.
     UnusedLines take_the_rest();
+    // The last line of the file as open() found it, when a run killed while it wrote the line
+    // left it cut short: open() dropped it from the file, and it is never replayed.
+    const std::optional<text::Text>& torn_line() const { return torn_; }
 
     // Adds `line` and an LF at the end of the file, so that reading it back gives `line`
     // again: one CR more before the LF when `line` ends in CR. Only after every line was taken.
@@ -57,6 +60,7 @@ private:
     void flush();
     // Moves the next piece that one write hands over from the buffer to piece_.
     void take_piece();
+    void drop_torn_line();
     // After a failed write: the file cut back to the end of its last whole line, from the
     // size it had before the write (`whole_end_`).
     void drop_partial_line();
@@ -68,6 +72,7 @@ private:
     bool at_end_ = false;
     std::optional<PipedLine> ahead_;  // the next line, once peek() has read it
     std::uint64_t taken_ = 0;
+    std::optional<text::Text> torn_;
     bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
     OutputBuffer out_;
     // What one write hands over: taken out of out_ before it is written, so that a write a

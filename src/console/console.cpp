@@ -38,7 +38,7 @@ std::optional<std::string> Console::use_answers_file(std::string_view name) {
     // Before the files built from the answers and the screen: an answer the screen shows as
     // taken, or a file holds, is recorded already.
     answers_listed_.emplace(hand_overs_, *answers_, HandOvers::Order::answers);
-    keyboard_.replay_from(*answers_);
+    keyboard_.replay_from(*answers_, error_output_);
     return std::nullopt;
 }
 
