@@ -74,6 +74,11 @@ public:
     // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
     // terminal.
     void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
+    // For a way out: the terminal's answer to a question still open is waited for a bounded
+    // time and dropped (see TerminalKeys::take_late_answers).
+    void take_late_answers() {
+        if (terminal_keys_ != nullptr) terminal_keys_->take_late_answers();
+    }
 
 private:
     [[gnu::always_inline]] text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include "console/signals.hpp"
@@ -165,6 +166,22 @@ Terminal::Wait Terminal::wait_for_input(int timeout_ms) {
 bool Terminal::input_ready() const {
     pollfd fd{streams_.input, POLLIN, 0};
     return ::poll(&fd, 1, 0) > 0;
+}
+
+std::optional<unsigned char> Terminal::read_byte_within(int timeout_ms) noexcept {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd fd{streams_.input, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return std::nullopt;
+        char byte = 0;
+        const ReadOutcome got = read_up_to(streams_.input, &byte, 1);
+        if (got.size == 1) return static_cast<unsigned char>(byte);
+        if (got.error != EAGAIN) return std::nullopt;
+    }
 }
 
 std::size_t Terminal::read_input(char* bytes, std::size_t n, const HandOvers& hand_overs) {
