@@ -50,7 +50,10 @@ std::string program_on_input(const std::vector<std::string>& args) {
 // before it stored anything does.
 e2e::Finished run_stopped_at_write(const e2e::TempDir& dir, const std::string& command, int nth,
                                    const std::string& signal, bool store_nothing) {
-    std::string strace = "exec strace -qq -o /dev/null -e trace=write -e inject=write:";
+    // LeakSanitizer cannot look for leaks under a tracer: a sanitizer build looks for none here.
+    std::string strace =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" exec strace -qq -o /dev/null "
+        "-e trace=write -e inject=write:";
     if (store_nothing) strace += "error=EINTR:";
     strace += "signal=";
     strace += signal;
@@ -184,6 +187,9 @@ bool check_outputs(const std::string& folder, bool leftovers_allowed) {
         EXPECT_EQ(read(name + "~"), old) << "the old file was not kept";
         any_new = true;
     }
+    const std::string answers = read(kAnswers);
+    EXPECT_TRUE(outputs().input.starts_with(answers) && (answers.empty() || answers.ends_with('\n')))
+        << "the answers file holds more than whole answers, once each";
     if (any_new) {
         EXPECT_TRUE(read(kAnswers) == outputs().input) << "an output was written before the answers file was whole";
         EXPECT_TRUE(read(kTestFile) == outputs().files.at(kTestFile))
