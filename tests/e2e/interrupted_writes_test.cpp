@@ -187,7 +187,7 @@ bool check_outputs(const std::string& folder, bool leftovers_allowed) {
         EXPECT_EQ(read(name + "~"), old) << "the old file was not kept";
         any_new = true;
     }
-    const std::string answers = read(kAnswers);
+    const std::string answers = exists(kAnswers) ? read(kAnswers) : "";  // none yet: killed at once
     EXPECT_TRUE(outputs().input.starts_with(answers) && (answers.empty() || answers.ends_with('\n')))
         << "the answers file holds more than whole answers, once each";
     if (any_new) {
