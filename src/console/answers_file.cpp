@@ -33,17 +33,18 @@ std::optional<std::string> AnswersFile::open() {
     if (!S_ISREG(status.st_mode)) return std::string("not a regular file");
     fd_ = std::move(fd);
     whole_end_ = static_cast<std::uint64_t>(status.st_size);
-    drop_torn_line();
+    find_torn_line();
     return std::nullopt;
 }
 
 // Each line the program appends is written whole or, when it crosses a page boundary, by a
 // write of its own (hand_over): a run killed in that write can leave the line cut at the
 // boundary, never elsewhere. So a last line without its LF that ends exactly on a page
-// boundary, and is no longer than a line the program writes, is taken as cut: it leaves the
-// file before anything is read. (A last line that an editor saved without its LF ends there
-// once in 4096 files.)
-void AnswersFile::drop_torn_line() {
+// boundary, and is no longer than a line the program writes, is taken as cut: it is never read,
+// and it leaves the file before the first line is added. (A last line that an editor saved
+// without its LF ends there once in 4096 files.)
+void AnswersFile::find_torn_line() {
+    readable_end_ = whole_end_;
     if (whole_end_ == 0 || whole_end_ % kPage != 0) return;
     std::array<char, kLongestLine + 1> tail{};
     const std::uint64_t from = whole_end_ - tail.size();  // a page holds more than the tail
@@ -52,16 +53,26 @@ void AnswersFile::drop_torn_line() {
     const std::string_view stored(tail.data(), tail.size());
     const std::size_t lf = stored.rfind('\n');
     if (lf == stored.size() - 1 || lf == std::string_view::npos) return;  // whole, or no line of ours
-    if (::ftruncate(fd_.get(), static_cast<off_t>(from + lf + 1)) != 0) return;
     torn_ = text::Text(stored.substr(lf + 1));
-    whole_end_ = from + lf + 1;
+    readable_end_ = whole_end_ = from + lf + 1;
+}
+
+std::optional<IoError> AnswersFile::cut_torn_line() {
+    if (!torn_ || torn_cut_) return std::nullopt;
+    if (::ftruncate(fd_.get(), static_cast<off_t>(whole_end_)) != 0) return io_error(errno, "cannot write", name_);
+    torn_cut_ = true;
+    return std::nullopt;
 }
 
 bool AnswersFile::more() {
     if (at_end_ || !fd_.open()) return false;
     const std::size_t got = unread_.refill([this](char* bytes, std::size_t n) {
-        const ReadOutcome outcome = read_some(fd_.get(), bytes, n, hand_overs_);
+        // Never past the end of the lines that are read: a line cut short is not.
+        const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(n, readable_end_ - read_));
+        if (room == 0) return std::size_t{0};
+        const ReadOutcome outcome = read_some(fd_.get(), bytes, room, hand_overs_);
         if (outcome.error != 0) throw Stop::for_io_error(io_error(outcome.error, "cannot read", name_));
+        read_ += outcome.size;
         return outcome.size;
     });
     at_end_ = got == 0;
@@ -113,6 +124,11 @@ void AnswersFile::append(std::string_view line) {
 
 std::optional<IoError> AnswersFile::hand_over(Waiting waiting) {
     if (!fd_.open()) return std::nullopt;
+    if (!out_.empty())
+        if (std::optional<IoError> error = cut_torn_line()) {
+            out_.drop();
+            return error;
+        }
     for (;;) {
         if (piece_.empty()) {
             if (out_.empty()) return std::nullopt;

@@ -47,7 +47,7 @@ public:
     // Takes the lines left and says how many they were.
     UnusedLines take_the_rest();
     // The last line of the file as open() found it, when a run killed while it wrote the line
-    // left it cut short: open() dropped it from the file, and it is never replayed.
+    // left it cut short: it is never replayed, and is cut off the file before a line is added.
     const std::optional<text::Text>& torn_line() const { return torn_; }
 
     // Adds `line` and an LF at the end of the file, so that reading it back gives `line`
@@ -60,7 +60,8 @@ private:
     void flush();
     // Moves the next piece that one write hands over from the buffer to piece_.
     void take_piece();
-    void drop_torn_line();
+    void find_torn_line();
+    std::optional<IoError> cut_torn_line();
     // After a failed write: the file cut back to the end of its last whole line, from the
     // size it had before the write (`whole_end_`).
     void drop_partial_line();
@@ -73,7 +74,10 @@ private:
     std::optional<PipedLine> ahead_;  // the next line, once peek() has read it
     std::uint64_t taken_ = 0;
     std::optional<text::Text> torn_;
-    bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
+    bool torn_cut_ = false;           // torn_ has left the file
+    std::uint64_t readable_end_ = 0;  // where the lines that are read end
+    std::uint64_t read_ = 0;          // the bytes read so far
+    bool open_end_ = false;           // the last line taken has no LF: an appended line needs one first
     OutputBuffer out_;
     // What one write hands over: taken out of out_ before it is written, so that a write a
     // signal ended goes on where it stopped and nothing is handed over twice.
