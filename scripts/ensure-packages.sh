@@ -10,12 +10,12 @@ set -eu
 need="cmake g++ make pkg-config libzip-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
 # dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
-deb="binutils debhelper dpkg-dev file lintian"
+deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)
     need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb"
-    want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib"
+    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;
