@@ -116,7 +116,7 @@ void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std
 }
 
 void TerminalKeys::take_late_answers() {
-    const auto answered = [this](std::optional<editor::Key> key) {
+    const auto answered = [](std::optional<editor::Key> key) {
         return key && key->kind == editor::Key::Kind::device_attributes;
     };
     while (answers_until_) {

@@ -153,8 +153,8 @@ struct Outputs {
 };
 
 const Outputs& outputs() {
-    static const Outputs made;
-    return made;
+    static const Outputs kMade;
+    return kMade;
 }
 
 // What `folder` holds after a run that may have been stopped anywhere: each output whole, old
