@@ -268,14 +268,6 @@ private:
     std::vector<std::uint64_t> printed_;
 };
 
-// A part drawn anew while it repeats an earlier order and one is free; drawn so often that a
-// last free order among 60 is missed with a chance below 10^-14.
-template <typename Draw>
-void draw_anew_while_repeated(const Part& part, Order& order, Draw draw) {
-    for (int draw_count = 0; draw_count < kDrawsPerVersionOfFewOrders && part.repeats(order); ++draw_count)
-        order = draw();
-}
-
 bool same_texts(const TrueFalseStatement& a, const TrueFalseStatement& b) { return a.statement == b.statement; }
 bool same_texts(const MultipleChoiceQuestion& a, const MultipleChoiceQuestion& b) {
     return a.question == b.question && a.answers == b.answers;
@@ -374,28 +366,36 @@ struct VersionDrawer::State {
 
     // Each part that the shuffle moves, drawn anew while it repeats an earlier version's.
     void vary_parts(Orders& version) {
+        // A part drawn anew must not make the whole version repeat the typed test's order or an
+        // earlier version's, where another is left.
+        const bool order_left = orders > static_cast<std::uint64_t>(drawn) + 1;
+        const auto vary = [&](const Part& part, Order& order, auto draw) {
+            if (!part.repeats(order)) return;
+            const Order drawn_first = order;
+            // Drawn so often that a last free order among 60 is missed with a chance below 10^-14.
+            for (int draw_count = 0; draw_count < kDrawsPerVersionOfFewOrders; ++draw_count) {
+                order = draw();
+                if (!part.repeats(order) && !(order_left && repeats(version))) return;
+            }
+            // No other order of the part keeps the whole version apart: the whole comes first.
+            order = drawn_first;
+        };
+        const auto shuffle = [&](const Order& order) { return [&] { return shuffled_order(order.size(), random); }; };
         if (items) {
-            draw_anew_while_repeated(true_false, version.true_false,
-                                     [&] { return shuffled_order(version.true_false.size(), random); });
-            draw_anew_while_repeated(questions, version.questions,
-                                     [&] { return shuffled_order(version.questions.size(), random); });
+            vary(true_false, version.true_false, shuffle(version.true_false));
+            vary(questions, version.questions, shuffle(version.questions));
             for (std::size_t s = 0; s < statements.size(); ++s)
-                draw_anew_while_repeated(statements[s], version.statements[s],
-                                         [&] { return shuffled_order(version.statements[s].size(), random); });
-            draw_anew_while_repeated(completion, version.completion,
-                                     [&] { return shuffled_order(version.completion.size(), random); });
-            draw_anew_while_repeated(short_answer, version.short_answer,
-                                     [&] { return shuffled_order(version.short_answer.size(), random); });
-            draw_anew_while_repeated(essay, version.essay,
-                                     [&] { return shuffled_order(version.essay.size(), random); });
+                vary(statements[s], version.statements[s], shuffle(version.statements[s]));
+            vary(completion, version.completion, shuffle(version.completion));
+            vary(short_answer, version.short_answer, shuffle(version.short_answer));
+            vary(essay, version.essay, shuffle(version.essay));
         }
         if (answers) {
             for (std::size_t q = 0; q < answer_orders.size(); ++q)
-                draw_anew_while_repeated(answer_orders[q], version.answers[q],
-                                         [&] { return answer_order(typed.multiple_choice->items[q], random); });
+                vary(answer_orders[q], version.answers[q],
+                     [&] { return answer_order(typed.multiple_choice->items[q], random); });
             for (std::size_t s = 0; s < right_columns.size(); ++s)
-                draw_anew_while_repeated(right_columns[s], version.right_columns[s],
-                                         [&] { return shuffled_order(version.right_columns[s].size(), random); });
+                vary(right_columns[s], version.right_columns[s], shuffle(version.right_columns[s]));
         }
     }
 
