@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "paper/distinct_orders.hpp"
+#include "paper/kinds.hpp"
+#include "paper/same_texts.hpp"
 
 namespace paper {
 namespace {
@@ -102,25 +104,45 @@ std::vector<Item> shuffled(const std::vector<Item>& items, Random& random) {
     return reordered(items, shuffled_order(items.size(), random));
 }
 
-bool same_texts(const TrueFalseStatement& a, const TrueFalseStatement& b) { return a.statement == b.statement; }
-bool same_texts(const MultipleChoiceQuestion& a, const MultipleChoiceQuestion& b) {
-    return a.question == b.question && a.answers == b.answers;
-}
-bool same_texts(const MatchingSection& a, const MatchingSection& b) {
-    return a.statements == b.statements && a.answers == b.answers;
-}
-bool same_texts(const CompletionStatement& a, const CompletionStatement& b) { return a.statement == b.statement; }
-bool same_texts(const ShortAnswerQuestion& a, const ShortAnswerQuestion& b) { return a.question == b.question; }
-bool same_texts(const EssayQuestion& a, const EssayQuestion& b) {
-    return a.question == b.question && a.lines == b.lines;
-}
-
 template <typename Item>
 bool same_texts(const std::optional<Section<Item>>& a, const std::optional<Section<Item>>& b) {
     if (!a || !b) return !a && !b;
     return std::equal(a->items.begin(), a->items.end(), b->items.begin(), b->items.end(),
                       [](const Item& x, const Item& y) { return same_texts(x, y); });
 }
+
+// Shuffles the sections of a version, a kind at a time in the order a test holds them, each
+// drawing from the one stream.
+class Shuffler {
+public:
+    Shuffler(Shuffle what, Random& random)
+        : items_(what != Shuffle::answers), answers_(what != Shuffle::items), random_(random) {}
+
+    template <typename Item>
+    void operator()(Section<Item>& section) {
+        if (items_) section.items = shuffled(section.items, random_);
+    }
+
+    void operator()(Section<MultipleChoiceQuestion>& section) {
+        auto& questions = section.items;
+        if (items_) questions = shuffled(questions, random_);
+        if (answers_)
+            for (MultipleChoiceQuestion& question : questions)
+                question = with_answers_shuffled(std::move(question), random_);
+    }
+
+    void operator()(Section<MatchingSection>& matching) {
+        for (MatchingSection& section : matching.items) {
+            if (items_) section = with_statements_shuffled(std::move(section), random_);
+            if (answers_) section = with_right_column_shuffled(std::move(section), random_);
+        }
+    }
+
+private:
+    bool items_;
+    bool answers_;
+    Random& random_;
+};
 
 bool repeats(const Paper& version, const Paper& typed, const std::vector<Paper>& earlier) {
     return same_order(version, typed) ||
@@ -136,27 +158,7 @@ bool keeps_its_place(std::string_view answer) {
 Paper make_version(const Paper& typed, char letter, Shuffle what, Random& random) {
     Paper version = typed;
     version.version = letter;
-    const bool items = what != Shuffle::answers;
-    const bool answers = what != Shuffle::items;
-    if (items && version.true_false) version.true_false->items = shuffled(version.true_false->items, random);
-    if (version.multiple_choice) {
-        auto& questions = version.multiple_choice->items;
-        if (items) questions = shuffled(questions, random);
-        if (answers)
-            for (MultipleChoiceQuestion& question : questions)
-                question = with_answers_shuffled(std::move(question), random);
-    }
-    if (version.matching) {
-        for (MatchingSection& section : version.matching->items) {
-            if (items) section = with_statements_shuffled(std::move(section), random);
-            if (answers) section = with_right_column_shuffled(std::move(section), random);
-        }
-    }
-    if (items) {
-        if (version.completion) version.completion->items = shuffled(version.completion->items, random);
-        if (version.short_answer) version.short_answer->items = shuffled(version.short_answer->items, random);
-        if (version.essay) version.essay->items = shuffled(version.essay->items, random);
-    }
+    for_each_section(version, Shuffler(what, random));
     return version;
 }
 
@@ -179,9 +181,9 @@ std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, st
 }
 
 bool same_order(const Paper& a, const Paper& b) {
-    return same_texts(a.true_false, b.true_false) && same_texts(a.multiple_choice, b.multiple_choice) &&
-           same_texts(a.matching, b.matching) && same_texts(a.completion, b.completion) &&
-           same_texts(a.short_answer, b.short_answer) && same_texts(a.essay, b.essay);
+    bool same = true;
+    for_each_kind([&](const auto& kind) { same = same && same_texts(a.*kind.section, b.*kind.section); });
+    return same;
 }
 
 }  // namespace paper
