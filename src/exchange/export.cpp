@@ -55,14 +55,14 @@ int question_grade(paper::Points points) { return points > 0 ? points : 1; }
 
 std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item, std::size_t number) {
     if (!item.key)
-        return std::string(report_name<paper::TrueFalseStatement>) + " " + std::to_string(number) +
+        return std::string(kReportName<paper::TrueFalseStatement>) + " " + std::to_string(number) +
                " left out: it has no key";
     return std::nullopt;
 }
 
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number) {
     const std::string name =
-        std::string(report_name<paper::MultipleChoiceQuestion>) + " " + std::to_string(number) + " left out: ";
+        std::string(kReportName<paper::MultipleChoiceQuestion>) + " " + std::to_string(number) + " left out: ";
     if (!item.right_answer()) return name + "it has no key";
     if (std::any_of(item.answers.begin(), item.answers.end(), is_blank))
         return name + "an empty possible answer, which a platform cannot show";
@@ -71,7 +71,7 @@ std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuesti
 
 std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number) {
     const std::string name =
-        std::string(report_name<paper::MatchingSection>) + " " + std::to_string(number) + " left out: ";
+        std::string(kReportName<paper::MatchingSection>) + " " + std::to_string(number) + " left out: ";
     for (std::size_t i = 0; i < section.statements.size(); ++i) {
         if (!section.match(i)) return name + "statement " + std::to_string(i + 1) + " has no key";
     }

@@ -23,9 +23,9 @@ struct Export {
 // A kind of question as the exports name it ("Biology 101 T/F 1"), from the table of kinds,
 // and as the left-out lines name it ("true/false 3 left out").
 template <typename Item>
-inline constexpr std::string_view kind_name = paper::kind_of<Item>().export_name;
+inline constexpr std::string_view kKindName = paper::kind_of<Item>().export_name;
 template <typename Item>
-inline constexpr std::string_view report_name = paper::kind_of<Item>().report_name;
+inline constexpr std::string_view kReportName = paper::kind_of<Item>().report_name;
 inline constexpr std::string_view kDirectionsName = "Directions";
 
 // Every byte that starts no well-formed UTF-8 character becomes U+FFFD, so that the file is

@@ -101,20 +101,20 @@ private:
     }
 
     void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kind_name<paper::TrueFalseStatement>)) return;
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question(named(kind_name<paper::TrueFalseStatement>, i + 1) + question_text(item.statement) +
+            question(named(kKindName<paper::TrueFalseStatement>, i + 1) + question_text(item.statement) +
                      (*item.key ? " {T}\n" : " {F}\n"));
         }
     }
 
     void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kind_name<paper::MultipleChoiceQuestion>)) return;
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -123,13 +123,13 @@ private:
             }
             if (item.answers.size() < 2) {
                 // With no wrong answer beside it, GIFT's reader takes the right one for a short answer.
-                export_.left_out.push_back(std::string(report_name<paper::MultipleChoiceQuestion>) + " " +
+                export_.left_out.push_back(std::string(kReportName<paper::MultipleChoiceQuestion>) + " " +
                                            std::to_string(i + 1) +
                                            " left out: one possible answer, which GIFT reads as a short answer");
                 continue;
             }
             std::string lines =
-                named(kind_name<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
+                named(kKindName<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
                 lines.append(a == *item.key ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
             question(lines + "}\n");
@@ -137,7 +137,7 @@ private:
     }
 
     void write_section(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kind_name<paper::MatchingSection>)) return;
+        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
             if (auto gap = matching_gap(section, i + 1)) {
@@ -145,13 +145,13 @@ private:
                 continue;
             }
             if (arrow_in_statement(section)) {
-                export_.left_out.push_back(std::string(report_name<paper::MatchingSection>) + " " +
+                export_.left_out.push_back(std::string(kReportName<paper::MatchingSection>) + " " +
                                            std::to_string(i + 1) +
                                            " left out: \"->\" in a statement, which GIFT cannot hold");
                 continue;
             }
             std::string lines =
-                named(kind_name<paper::MatchingSection>, i + 1) + question_text(matching.directions) + " {\n";
+                named(kKindName<paper::MatchingSection>, i + 1) + question_text(matching.directions) + " {\n";
             for (std::size_t s = 0; s < section.statements.size(); ++s) {
                 lines.append("=").append(answer_text(section.statements[s])).append(" -> ");
                 lines.append(escaped(section.answers[*section.keys[s]])).append("\n");
@@ -182,11 +182,11 @@ private:
     }
 
     void write_section(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kind_name<paper::CompletionStatement>)) return;
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = named(kind_name<paper::CompletionStatement>, i + 1);
-            if (const auto key = gift_key(item.key, report_name<paper::CompletionStatement>, i + 1)) {
+            const std::string name = named(kKindName<paper::CompletionStatement>, i + 1);
+            if (const auto key = gift_key(item.key, kReportName<paper::CompletionStatement>, i + 1)) {
                 question(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
             } else {
                 question(name + question_text(item.statement + std::string(layouts::kCompletionBlank)) + " {}\n");
@@ -195,21 +195,21 @@ private:
     }
 
     void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kind_name<paper::ShortAnswerQuestion>)) return;
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const auto key = gift_key(item.key, report_name<paper::ShortAnswerQuestion>, i + 1);
-            question(named(kind_name<paper::ShortAnswerQuestion>, i + 1) + question_text(item.question) +
+            const auto key = gift_key(item.key, kReportName<paper::ShortAnswerQuestion>, i + 1);
+            question(named(kKindName<paper::ShortAnswerQuestion>, i + 1) + question_text(item.question) +
                      (key ? " {=" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }
 
     void write_section(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kind_name<paper::EssayQuestion>)) return;
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            question(named(kind_name<paper::EssayQuestion>, i + 1) + question_text(item.question) +
+            question(named(kKindName<paper::EssayQuestion>, i + 1) + question_text(item.question) +
                      (key ? " {####" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }

@@ -119,20 +119,20 @@ private:
     }
 
     void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kind_name<paper::TrueFalseStatement>)) return;
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question("truefalse", question_name(paper_, kind_name<paper::TrueFalseStatement>, i + 1), item.statement,
+            question("truefalse", question_name(paper_, kKindName<paper::TrueFalseStatement>, i + 1), item.statement,
                      grade(question_grade(section.points)) + answer(*item.key, "true") + answer(!*item.key, "false"));
         }
     }
 
     void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kind_name<paper::MultipleChoiceQuestion>)) return;
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -142,13 +142,13 @@ private:
             std::string body = grade(question_grade(section.points)) + simple("single", "true") +
                                simple("shuffleanswers", "false") + simple("answernumbering", "ABCD");
             for (std::size_t a = 0; a < item.answers.size(); ++a) body += answer(a == *item.key, item.answers[a]);
-            question("multichoice", question_name(paper_, kind_name<paper::MultipleChoiceQuestion>, i + 1),
+            question("multichoice", question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1),
                      item.question, body);
         }
     }
 
     void write_section(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kind_name<paper::MatchingSection>)) return;
+        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
             if (const auto gap = matching_gap(section, i + 1)) {
@@ -161,7 +161,7 @@ private:
             for (std::size_t s = 0; s < section.statements.size(); ++s)
                 body += subquestion(section.statements[s], section.answers[*section.keys[s]]);
             for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
-            question("matching", question_name(paper_, kind_name<paper::MatchingSection>, i + 1), matching.directions,
+            question("matching", question_name(paper_, kKindName<paper::MatchingSection>, i + 1), matching.directions,
                      body);
         }
     }
@@ -172,10 +172,10 @@ private:
     }
 
     void write_section(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kind_name<paper::CompletionStatement>)) return;
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kind_name<paper::CompletionStatement>, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::CompletionStatement>, i + 1);
             const std::string text = item.statement + std::string(layouts::kCompletionBlank);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, text, short_answer_body(section.points, *key));
@@ -186,10 +186,10 @@ private:
     }
 
     void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kind_name<paper::ShortAnswerQuestion>)) return;
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kind_name<paper::ShortAnswerQuestion>, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::ShortAnswerQuestion>, i + 1);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, item.question, short_answer_body(section.points, *key));
             } else {
@@ -203,11 +203,11 @@ private:
     }
 
     void write_section(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kind_name<paper::EssayQuestion>)) return;
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            essay_question(question_name(paper_, kind_name<paper::EssayQuestion>, i + 1), item.question,
+            essay_question(question_name(paper_, kKindName<paper::EssayQuestion>, i + 1), item.question,
                            question_grade(section.points), key ? *key : std::string_view(), item.lines);
         }
     }

@@ -24,7 +24,6 @@ enum class Numbering {
 // A kind of section, its item being `Item`.
 template <typename Item>
 struct Kind {
-    using ItemType = Item;
     std::optional<Section<Item>> Paper::*section;  // where a paper holds it
     std::string_view offer;                        // as the offer names it, with its spaces
     std::string_view heading;                      // the key's name of it: "TRUE/FALSE"
