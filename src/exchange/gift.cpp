@@ -131,7 +131,7 @@ private:
             std::string lines =
                 named(kKindName<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
-                lines.append(a == *item.key ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
+                lines.append(a == item.right_answer() ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
             question(lines + "}\n");
         }
     }
@@ -154,7 +154,7 @@ private:
                 named(kKindName<paper::MatchingSection>, i + 1) + question_text(matching.directions) + " {\n";
             for (std::size_t s = 0; s < section.statements.size(); ++s) {
                 lines.append("=").append(answer_text(section.statements[s])).append(" -> ");
-                lines.append(escaped(section.answers[*section.keys[s]])).append("\n");
+                lines.append(escaped(section.answers[*section.match(s)])).append("\n");
             }
             for (const std::size_t a : unmatched_answers(section))
                 lines.append("= -> ").append(escaped(section.answers[a])).append("\n");

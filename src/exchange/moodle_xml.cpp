@@ -141,7 +141,8 @@ private:
             }
             std::string body = grade(question_grade(section.points)) + simple("single", "true") +
                                simple("shuffleanswers", "false") + simple("answernumbering", "ABCD");
-            for (std::size_t a = 0; a < item.answers.size(); ++a) body += answer(a == *item.key, item.answers[a]);
+            for (std::size_t a = 0; a < item.answers.size(); ++a)
+                body += answer(a == item.right_answer(), item.answers[a]);
             question("multichoice", question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1),
                      item.question, body);
         }
@@ -159,7 +160,7 @@ private:
                 grade(layouts::points_times(question_grade(matching.points), section.statements.size())) +
                 simple("shuffleanswers", "false");
             for (std::size_t s = 0; s < section.statements.size(); ++s)
-                body += subquestion(section.statements[s], section.answers[*section.keys[s]]);
+                body += subquestion(section.statements[s], section.answers[*section.match(s)]);
             for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
             question("matching", question_name(paper_, kKindName<paper::MatchingSection>, i + 1), matching.directions,
                      body);
