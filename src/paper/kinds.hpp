@@ -5,6 +5,7 @@
 // kind is its item's struct, its member of Paper, its row here, and the overloads that the
 // compiler then asks for.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -65,10 +66,16 @@ constexpr bool is_last_kind() {
                                                            std::remove_const_t<decltype(kKinds)>>>;
 }
 
+// True when a section of `count` items of the kind numbers them (a count below 0 is none).
+template <typename Item>
+constexpr bool numbered_when(std::int64_t count) {
+    return kind_of<Item>().numbering == Numbering::always || count > 1;
+}
+
 // True when the items of `section` carry numbers.
 template <typename Item>
 bool numbered(const Section<Item>& section) {
-    return kind_of<Item>().numbering == Numbering::always || section.items.size() > 1;
+    return numbered_when<Item>(static_cast<std::int64_t>(section.items.size()));
 }
 
 // Calls visit(kind) for every kind, in the table's order.

@@ -87,7 +87,6 @@ struct Paper {
     std::optional<Section<MatchingSection>> matching;
     std::optional<Section<CompletionStatement>> completion;
     std::optional<Section<ShortAnswerQuestion>> short_answer;
-    // The essay questions are numbered in the test file only when there are two or more.
     std::optional<Section<EssayQuestion>> essay;
 
     // Set on a version made from the typed test: 'A', 'B', ...
