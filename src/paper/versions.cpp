@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "paper/distinct_orders.hpp"
+#include "paper/kinds.hpp"
+#include "paper/same_texts.hpp"
 
 namespace paper {
 namespace {
@@ -268,19 +270,6 @@ private:
     std::vector<std::uint64_t> printed_;
 };
 
-bool same_texts(const TrueFalseStatement& a, const TrueFalseStatement& b) { return a.statement == b.statement; }
-bool same_texts(const MultipleChoiceQuestion& a, const MultipleChoiceQuestion& b) {
-    return a.question == b.question && a.answers == b.answers;
-}
-bool same_texts(const MatchingSection& a, const MatchingSection& b) {
-    return a.statements == b.statements && a.answers == b.answers;
-}
-bool same_texts(const CompletionStatement& a, const CompletionStatement& b) { return a.statement == b.statement; }
-bool same_texts(const ShortAnswerQuestion& a, const ShortAnswerQuestion& b) { return a.question == b.question; }
-bool same_texts(const EssayQuestion& a, const EssayQuestion& b) {
-    return a.question == b.question && a.lines == b.lines;
-}
-
 template <typename Item>
 bool same_texts(const std::optional<Section<Item>>& a, const std::optional<Section<Item>>& b) {
     if (!a || !b) return !a && !b;
@@ -460,9 +449,9 @@ std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, st
 }
 
 bool same_order(const Paper& a, const Paper& b) {
-    return same_texts(a.true_false, b.true_false) && same_texts(a.multiple_choice, b.multiple_choice) &&
-           same_texts(a.matching, b.matching) && same_texts(a.completion, b.completion) &&
-           same_texts(a.short_answer, b.short_answer) && same_texts(a.essay, b.essay);
+    bool same = true;
+    for_each_kind([&](const auto& kind) { same = same && same_texts(a.*kind.section, b.*kind.section); });
+    return same;
 }
 
 }  // namespace paper

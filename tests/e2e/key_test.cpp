@@ -216,6 +216,24 @@ TEST(KeyPart, WithoutItemsAsksNothing) {
     EXPECT_THAT(run.out, Not(HasSubstr("ANSWER KEY")));
 }
 
+// A test worth one point says so in the singular wherever it gives its total, and versions
+// too; the export's question is worth the one point.
+TEST(KeyPart, OnePointTotalOnEveryRendering) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const e2e::Finished run = e2e::run_command(
+        dir, with_key({"--html", "--moodle-xml", "--versions=2", "--seed=1"}),
+        lines({"t.txt", "n", "n", "y", "The sun is a star.", "n"}) + flow::decline_from(3) + lines({"1", "T"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* key : {"t-key.txt", "t-A-key.txt", "t-B-key.txt"})
+        EXPECT_THAT(dir.read(key), HasSubstr("\r\nTOTAL: 1 point\r\n")) << key;
+    for (const char* page : {"t-key.html", "t-A-key.html", "t-B-key.html"})
+        EXPECT_THAT(dir.read(page), HasSubstr("<p class=\"key-total\">TOTAL: 1 point</p>")) << page;
+    for (const char* page : {"t.html", "t-A.html", "t-B.html"})
+        EXPECT_THAT(dir.read(page), HasSubstr("<span class=\"score\">/ 1</span>")) << page;
+    EXPECT_THAT(dir.read("t.xml"), HasSubstr("<defaultgrade>1</defaultgrade>"));
+}
+
 // A changed directions header builds no test: no key part, no key file.
 TEST(KeyPart, NoneWhenTheDirectionsHeaderWasChanged) {
     e2e::TempDir dir;
