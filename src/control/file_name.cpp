@@ -51,13 +51,16 @@ std::optional<NameRefusal> clash_of_output(std::string_view name, const Protecte
     for (const std::string& output : outputs) {
         if (kept.is_answers_file(output))
             return NameRefusal{"A file written beside that test file would be the answers file.",
-                               "would have the answers file written beside it", {}};
+                               "would have the answers file written beside it",
+                               {}};
         if (Protected::is_directions_file(output))
             return NameRefusal{"A file written beside that test file would be the directions file.",
-                               "would have the directions file written beside it", {}};
+                               "would have the directions file written beside it",
+                               {}};
         if (console::same_file(output, name))
             return NameRefusal{"A file written beside that test file would be the test file itself.",
-                               "would have a file of its own name written beside it", {}};
+                               "would have a file of its own name written beside it",
+                               {}};
     }
     return std::nullopt;
 }
@@ -67,13 +70,16 @@ std::optional<NameRefusal> clash_of_backup(std::string_view name, const Protecte
     for (const std::string& backup : backups) {
         if (kept.is_answers_file(backup))
             return NameRefusal{"A backup kept beside that test file would be the answers file.",
-                               "would have a backup kept beside it over the answers file", {}};
+                               "would have a backup kept beside it over the answers file",
+                               {}};
         if (Protected::is_directions_file(backup))
             return NameRefusal{"A backup kept beside that test file would be the directions file.",
-                               "would have a backup kept beside it over the directions file", {}};
+                               "would have a backup kept beside it over the directions file",
+                               {}};
         if (console::same_file(backup, name))
             return NameRefusal{"A backup kept beside that test file would be the test file itself.",
-                               "would have a backup of its own name kept beside it", {}};
+                               "would have a backup of its own name kept beside it",
+                               {}};
     }
     return std::nullopt;
 }
@@ -84,7 +90,8 @@ std::optional<NameRefusal> clash_among(const FilesBeside& files) {
     const auto twice = [&](const std::string& file) { return !seen.insert(file).second; };
     if (std::ranges::any_of(files.outputs, twice) || std::ranges::any_of(files.backups, twice))
         return NameRefusal{"Two files written beside that test file would have the same name.",
-                           "would have two files of one name written beside it", {}};
+                           "would have two files of one name written beside it",
+                           {}};
     return std::nullopt;
 }
 
@@ -94,8 +101,7 @@ NameRefusal in_the_way(const std::string& file, console::FileKind kind) {
         return NameRefusal{"A file written beside that test file would replace a folder: ",
                            "would have a file written beside it over the folder '" + shown + "'", file};
     return NameRefusal{"A file written beside that test file would replace what is not a file: ",
-                       "would have a file written beside it over '" + shown + "', which is not a regular file",
-                       file};
+                       "would have a file written beside it over '" + shown + "', which is not a regular file", file};
 }
 
 // Where a file is to be written, a folder or anything but a regular file makes the write fail;
@@ -133,7 +139,8 @@ std::optional<NameRefusal> too_long_refusal(std::string_view name, const std::ve
     sizes += std::to_string(limit);
     sizes += ')';
     NameRefusal refusal{"That name is too long for the files written beside it ",
-                        "would have a file written beside it whose name is too long ", {}};
+                        "would have a file written beside it whose name is too long ",
+                        {}};
     refusal.screen_line += sizes;
     refusal.screen_line += '.';
     refusal.why += sizes;
