@@ -59,18 +59,26 @@ OutputNotes write_outputs(const paper::Paper& paper, std::string_view test_file_
     OutputNotes notes;
     // With versions, the typed test's key names the seed as the versions' keys do.
     std::optional<paper::Paper> seeded;
-    std::vector<paper::Paper> versions;
+    std::optional<paper::VersionDrawer> drawer;
     if (settings.versions) {
         seeded.emplace(paper);
         seeded->seed = versions_seed(*settings.versions);
-        versions = paper::make_versions(*seeded, settings.versions->count, settings.versions->shuffle, *seeded->seed);
+        drawer.emplace(*seeded, settings.versions->shuffle, *seeded->seed);
         if (!settings.versions->seed) notes.seed = drawn_seed_note(*seeded->seed);
     }
     const paper::Paper& typed = seeded ? *seeded : paper;
     const std::optional<layouts::PageOptions> pages = page_options(test_file_name, settings);
+    // The plan lists each version's files together, from A on: one version is held at a time,
+    // drawn when its first file is written and let go before the next is drawn.
+    std::optional<paper::Paper> version;
+    int drawn = -1;
     for (const PlannedOutput& output : plan_outputs(test_file_name, settings)) {
-        const paper::Paper& shown = output.version ? versions.at(static_cast<std::size_t>(*output.version)) : typed;
-        const exchange::Export made = rendered(output, shown, pages);
+        while (output.version && drawn < *output.version) {
+            version.reset();
+            version.emplace(drawer->next());
+            ++drawn;
+        }
+        const exchange::Export made = rendered(output, output.version ? *version : typed, pages);
         console::replace_file(output.name, made.bytes);
         notes.left_out += left_out_notes(output.name, made.left_out);
     }
