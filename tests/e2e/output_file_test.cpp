@@ -447,4 +447,21 @@ TEST(FilesBesideTheTestFile, ABackupThatWouldBeTheAnswersFileIsRefused) {
     EXPECT_EQ(second.read("bio.txt"), kOld);
 }
 
+// A yes typed at a terminal keeps no backup of the test file: there the same name is taken.
+TEST(FilesBesideTheTestFile, ATestFileReplacedOnATypedYesKeepsNoBackupSoItsNameIsTaken) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write("bio.txt", kOld);
+    e2e::Session s(dir, 25, 80, {"-a", "bio.txt~"});
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("bio.txt\r");
+    ASSERT_TRUE(s.wait_for(flow::kConfirm)) << s.screen();
+    s.send("y\r");
+    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    flow::decline_from(s, 0);
+    ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+    EXPECT_EQ(dir.read("bio.txt"), "");
+    EXPECT_EQ(dir.read("bio.txt~"), "bio.txt\n" + flow::decline_from(0));
+}
+
 }  // namespace
