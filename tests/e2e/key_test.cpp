@@ -306,15 +306,19 @@ TEST(KeyFile, AnExistingOneIsKeptAsItsBackup) {
     EXPECT_EQ(dir.read("t-key.txt~"), "an older key\r\n");
 }
 
-TEST(KeyFile, AFolderOfItsNameIsTheAutomaticStop) {
+// A folder where the key file would go is found as the test file's name is chosen: the name is
+// asked for again, before anything is typed.
+TEST(KeyFile, AFolderOfItsNameHasTheTestFilesNameAskedAgain) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
-    ASSERT_EQ(::mkdir(dir.file("t-key.txt").c_str(), 0755), 0);
-    const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + kKeyLines);
-    EXPECT_EQ(run.status, EISDIR);
-    EXPECT_EQ(run.err, "zuftest: cannot create 't-key.txt': " + std::string(std::strerror(EISDIR)) + "\n");
-    EXPECT_THAT(run.out, HasSubstr("Runtime error " + std::to_string(EISDIR) + " at 0x"));
+    ASSERT_EQ(::mkdir(dir.file("s-key.txt").c_str(), 0755), 0);
+    const e2e::Finished run = e2e::run_command(dir, with_key(), "s.txt\n" + kTest + kKeyLines);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, refused(1, "s.txt", "would have a file written beside it over the folder 's-key.txt'"));
+    EXPECT_THAT(run.out, HasSubstr("A file written beside that test file would replace a folder: s-key.txt\n"));
+    EXPECT_FALSE(dir.exists("s.txt"));
     EXPECT_EQ(dir.read("t.txt"), test_file_of(kTest)) << "the test file is whole";
+    EXPECT_TRUE(dir.exists("t-key.txt"));
 }
 
 // A test file whose key file would be the answers file or the directions file is refused:
