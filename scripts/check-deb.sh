@@ -31,6 +31,11 @@ fail() {
   status=1
 }
 
+# The build says nothing a maintainer would have to look into.
+warnings=$(grep -A4 'CMake Warning' "$log" || true)
+[ -z "$warnings" ] || fail "the build printed CMake warnings:
+$warnings"
+
 # Every tag lintian finds, at every level; overridden ones are not shown. But one: lintian reads
 # words out of every run of printable bytes in the program, machine code included, so any change
 # of the code can give a run that reads as a misspelt word (" wTH" once). The program's texts are
@@ -53,10 +58,14 @@ echo "$symbols" | grep -q '__stack_chk_fail' || fail "the program has no stack p
 echo "$symbols" | grep -q '__[a-z]*_chk' || fail "the program has no fortified call"
 
 doc="$tree/usr/share/doc/zuftest"
-for file in README.md.gz CHANGELOG.md copyright changelog.gz examples/biology.ans examples/biology.txt \
+for file in README.md.gz copyright changelog.gz examples/biology.ans examples/biology.txt \
   examples/cells.ans examples/cells.txt; do
   [ -f "$doc/$file" ] || fail "the package has no /usr/share/doc/zuftest/$file"
 done
+# dh_compress compresses a document of more than 4 KiB, as the policy asks: the changelog
+# grows past that with the next lines.
+[ -f "$doc/CHANGELOG.md" ] || [ -f "$doc/CHANGELOG.md.gz" ] ||
+  fail "the package has no /usr/share/doc/zuftest/CHANGELOG.md(.gz)"
 for example in biology.ans biology.txt cells.ans cells.txt; do
   cmp -s "$doc/examples/$example" "examples/$example" || fail "examples/$example is not installed as it is"
 done
