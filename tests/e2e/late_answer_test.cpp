@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -80,7 +81,13 @@ TEST_P(QuestionOpenAtTheWayOut, TakesTheAnswerBeforeTheShellCan) {
     }
     ASSERT_TRUE(s.wait_for(":left]", 10000)) << s.screen();
     const std::string screen = s.screen();
-    EXPECT_EQ(screen.find("[status 0]"), std::string::npos) << screen;
+    EXPECT_NE(s.output().find("\x1b[c"), std::string::npos) << "the question was not asked";
+    // The stop each case is about: the directions file that cannot be made (read-only file
+    // system for root, no permission otherwise), the test file in a missing folder, the signal.
+    const int status = c.stop == Stop::read_only_folder            ? (geteuid() == 0 ? EROFS : EACCES)
+                       : c.stop == Stop::missing_folder_in_answers ? ENOENT
+                                                                   : 128 + SIGTERM;
+    EXPECT_NE(screen.find("[status " + std::to_string(status) + "]"), std::string::npos) << screen;
     EXPECT_NE(screen.find("[left::left]"), std::string::npos) << "the terminal's answer reached the shell:\n" << screen;
     EXPECT_EQ(screen.find("1;2c"), std::string::npos) << screen;
     EXPECT_TRUE(s.cursor_visible());
