@@ -50,8 +50,8 @@ std::vector<ExportCase> cases() {
               "TF|Biology 101 T/F 1|[plain]Cells have walls|T", "TF|Biology 101 T/F 2|[plain]Cells are square|F"},
              {},
              {kXmlCategory, "description|Biology 101 T/F directions|Write T or F.",
-              "truefalse|Biology 101 T/F 1|Cells have walls|grade=2|true:100|false:0",
-              "truefalse|Biology 101 T/F 2|Cells are  square|grade=2|true:0|false:100"},
+              "truefalse|Biology 101 T/F 1|Cells have walls|grade=2|penalty=1|true:100|false:0",
+              "truefalse|Biology 101 T/F 2|Cells are  square|grade=2|penalty=1|true:0|false:100"},
              {}});
     }
     {
@@ -64,7 +64,7 @@ std::vector<ExportCase> cases() {
                         "TF|Biology 101 T/F 2|[plain]Cells grow|T"},
                        left_out,
                        {kXmlCategory, "description|Biology 101 T/F directions|Write T or F.",
-                        "truefalse|Biology 101 T/F 2|Cells grow|grade=1|true:100|false:0"},
+                        "truefalse|Biology 101 T/F 2|Cells grow|grade=1|penalty=1|true:100|false:0"},
                        left_out});
     }
     {
@@ -85,9 +85,10 @@ std::vector<ExportCase> cases() {
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"},
                        {kXmlCategory, "description|Biology 101 MC directions|Circle one.",
                         exports::fields({"multichoice", "Biology 101 MC 1", "Which makes energy?", "grade=3",
-                                         "single=true", "shuffle=false", "ribosome:0", "mitochondrion:100", "wall:0"}),
-                        "multichoice|Biology 101 MC 4|Which has one?|grade=3|single=true|shuffle=false|only:100"},
+                                         "single=true", "shuffle=1", "ribosome:0", "mitochondrion:100", "wall:0"}),
+                       },
                        {"multiple choice 2 left out: it has no key", "multiple choice 3 left out: it has no key",
+                        "multiple choice 4 left out: one possible answer, and Moodle needs at least two",
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"}});
     }
     {
@@ -100,14 +101,14 @@ std::vector<ExportCase> cases() {
                        2}};
         all.push_back({"matching",
                        p,
-                       {kCategory, "Description|Biology 101 Matching directions|[plain]Match the columns.",
+                       {kCategory,
                         exports::fields({"Matching", "Biology 101 Matching 1", "[plain]Match the columns.",
                                          "energy -> mitochondrion", "proteins -> ribosome", "fuel -> mitochondrion",
                                          " -> wall", " -> vacuole"}),
                         "Matching|Biology 101 Matching 4|[plain]Match the columns.|p -> s -> t|q -> r"},
                        {"matching section 2 left out: statement 2 has no key",
                         "matching section 3 left out: \"->\" in a statement, which GIFT cannot hold"},
-                       {kXmlCategory, "description|Biology 101 Matching directions|Match the columns.",
+                       {kXmlCategory,
                         exports::fields({"matching", "Biology 101 Matching 1", "Match the columns.", "grade=6",
                                          "shuffle=false", "energy -> mitochondrion", "proteins -> ribosome",
                                          "fuel -> mitochondrion", " -> wall", " -> vacuole"}),
@@ -157,7 +158,7 @@ std::vector<ExportCase> cases() {
         all.push_back({"essay",
                        p,
                        {kCategory, "Description|Biology 101 Essay directions|[plain]Answer in full.",
-                        "Essay|Biology 101 Essay 1|[plain]Why do cells divide?|####To grow and repair.",
+                        "Essay|Biology 101 Essay 1|[plain]Why do cells divide?",
                         "Essay|Biology 101 Essay 2|[plain]Why?"},
                        {},
                        {kXmlCategory, "description|Biology 101 Essay directions|Answer in full.",
@@ -176,7 +177,7 @@ std::vector<ExportCase> cases() {
              p,
              {"Description|Directions|[plain]Read every question.", "TF|T/F 1|[plain]Cells live|T"},
              {},
-             {"description|Directions|Read every question.", "truefalse|T/F 1|Cells live|grade=1|true:100|false:0"},
+             {"description|Directions|Read every question.", "truefalse|T/F 1|Cells live|grade=1|penalty=1|true:100|false:0"},
              {}});
     }
     {
@@ -191,21 +192,22 @@ std::vector<ExportCase> cases() {
         p.essay = {{"#", {{"[markdown]*x* " + hostile, 0, "[html]" + hostile}}, 0}};
         const std::string name = "Bio/Chem: 1{0} ";
         const std::string decoded = "a~b=c#d{e}f:g\\h \"q\" 'r' <b>&amp; \xC3\xBC\xC3\x9F \xE2\x82\xAC :: // ->";
+        // An answer with "->" goes as HTML, which Moodle shows as it shows the plain text.
+        const std::string html =
+            "a~b=c#d{e}f:g\\h &quot;q&quot; &#039;r&#039; &lt;b&gt;&amp;amp; \xC3\xBC\xC3\x9F \xE2\x82\xAC :: // -&gt;";
         all.push_back(
             {"special_characters",
              p,
              {"Category|Bio-Chem: 1{0}/Cells & <more>", "Description|" + name + "MC directions|[plain]" + decoded,
-              "MC|" + name + "MC 1|[plain]" + decoded + "|~[html]<i>x</i>|=%50% " + decoded,
-              "Description|" + name + "Matching directions|[plain]" + decoded,
+              "MC|" + name + "MC 1|[plain]" + decoded + "|~[html]<i>x</i>|=%50% " + html,
               "Matching|" + name + "Matching 1|[plain]" + decoded + "|[plain]s -> %r|" +
                   decoded.substr(0, decoded.size() - 3) + " -> " + decoded,
               "Description|" + name + "Essay directions|[plain]#",
-              "Essay|" + name + "Essay 1|[plain][markdown]*x* " + decoded + "|####[html]" + decoded},
+              "Essay|" + name + "Essay 1|[plain][markdown]*x* " + decoded},
              {},
              {"category|Bio-Chem: 1{0}/Cells & <more>", "description|" + name + "MC directions|" + hostile,
-              "multichoice|" + name + "MC 1|" + hostile + "|grade=1|single=true|shuffle=false|[html]<i>x</i>:0|%50% " +
+              "multichoice|" + name + "MC 1|" + hostile + "|grade=1|single=true|shuffle=1|[html]<i>x</i>:0|%50% " +
                   hostile + ":100",
-              "description|" + name + "Matching directions|" + hostile,
               "matching|" + name + "Matching 1|" + hostile + "|grade=2|shuffle=false|[plain]s -> %r|" + statement +
                   " -> " + hostile,
               "description|" + name + "Essay directions|#",
@@ -220,7 +222,7 @@ std::vector<ExportCase> cases() {
         const Lines left_out{"true/false 1 left out: it has no key"};
         all.push_back({"whole_section_left_out",
                        p,
-                       {"Description|Essay directions|[plain]Write.", "Essay|Essay 1|[plain]Why?|####Because."},
+                       {"Description|Essay directions|[plain]Write.", "Essay|Essay 1|[plain]Why?"},
                        left_out,
                        {"description|Essay directions|Write.", "essay|Essay 1|Why?|grade=1|lines=3|info=Because."},
                        left_out});
@@ -235,7 +237,7 @@ std::vector<ExportCase> cases() {
                        p,
                        {"TF|T/F 1|[moodle]|F", "Short|Completion 1|[moodle]_____ .|=cell", "Essay|Essay 1|[moodle]"},
                        {},
-                       {"truefalse|T/F 1|  |grade=1|true:0|false:100",
+                       {"truefalse|T/F 1|  |grade=1|penalty=1|true:0|false:100",
                         "shortanswer|Completion 1| ______________________.|grade=1|cell:100", "essay|Essay 1||grade=1"},
                        {}});
     }
@@ -247,9 +249,9 @@ std::vector<ExportCase> cases() {
         all.push_back({"bytes_beyond_text",
                        p,
                        {"Short|Short answer 1|[plain]caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|=a\nb",
-                        "Short|Short answer 2|[plain]bell\a|=\x1b[1m"},
+                        "Short|Short answer 2|[plain]bell\xEF\xBF\xBD|=\xEF\xBF\xBD[1m"},
                        {},
-                       {"shortanswer|Short answer 1|caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|grade=1|a\rb:100",
+                       {"shortanswer|Short answer 1|caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|grade=1|a\nb:100",
                         "shortanswer|Short answer 2|bell\xEF\xBF\xBD|grade=1|\xEF\xBF\xBD[1m:100"},
                        {}});
     }

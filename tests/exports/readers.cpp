@@ -82,6 +82,7 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
     std::string line = type + "|" + xml.value(q + "/name/text") + "|" + xml.value(q + "/questiontext/text");
     if (xml.count(q + "/questiontext[@format='plain_text']") != 1) line += "|not plain";
     static constexpr std::pair<const char*, const char*> kFields[] = {{"defaultgrade", "grade="},
+                                                                      {"penalty", "penalty="},
                                                                       {"single", "single="},
                                                                       {"shuffleanswers", "shuffle="},
                                                                       {"responsefieldlines", "lines="},
