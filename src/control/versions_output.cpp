@@ -1,5 +1,6 @@
 #include "control/versions_output.hpp"
 
+#include "console/messages.hpp"
 #include "console/replace_file.hpp"
 #include "console/system_seed.hpp"
 #include "control/output_names.hpp"
@@ -19,7 +20,7 @@ std::uint64_t versions_seed(const Settings::Versions& versions) {
 }
 
 std::string drawn_seed_note(std::uint64_t seed) {
-    return "zuftest: the versions were shuffled with --seed " + std::to_string(seed) + '\n';
+    return console::message("the versions were shuffled with --seed " + std::to_string(seed)) + '\n';
 }
 
 std::vector<std::string> version_names(std::string_view test_file_name, const Settings::Versions& versions,
