@@ -116,8 +116,7 @@ std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item,
 
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number) {
     if (!item.key || *item.key >= item.answers.size()) return left_out::no_multiple_choice_key(number);
-    if (std::any_of(item.answers.begin(), item.answers.end(), is_blank))
-        return left_out::empty_possible_answer(number);
+    if (std::any_of(item.answers.begin(), item.answers.end(), is_blank)) return left_out::empty_possible_answer(number);
     return std::nullopt;
 }
 

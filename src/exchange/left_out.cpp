@@ -5,7 +5,9 @@ namespace {
 
 std::string item(const char* kind, std::size_t number) { return std::string(kind) + " " + std::to_string(number); }
 
-std::string question(std::size_t number, const char* why) { return item("multiple choice", number) + " left out: " + why; }
+std::string question(std::size_t number, const char* why) {
+    return item("multiple choice", number) + " left out: " + why;
+}
 
 std::string section(std::size_t number, const std::string& why) {
     return item("matching section", number) + " left out: " + why;
