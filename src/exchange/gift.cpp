@@ -119,15 +119,16 @@ constexpr std::size_t kTypeCheckSpan = 4096;
 
 bool may_look_like_markup(std::string_view start) {
     if (start.find('<') != std::string_view::npos) return true;
-    for (std::size_t at = start.find('\\'); at != std::string_view::npos; at = start.find('\\', at + 2))
+    for (std::size_t at = start.find('\\'); at != std::string_view::npos; at = start.find('\\', at + 1))
         if (at + 1 < start.size() && std::isalpha(static_cast<unsigned char>(start[at + 1])) != 0) return true;
     return false;
 }
 
 std::string plain_start() {
     std::string lines =
-        "// A GIFT file for Moodle's question import. These comment lines keep the test's texts out of\n"
-        "// the first 4 KiB of the file, where an upload's file-type check looks for HTML and TeX.\n";
+        "// A GIFT file for Moodle's question import. These comment lines keep the\n"
+        "// test's texts out of the first 4 KiB of the file, where an upload's\n"
+        "// file-type check looks for HTML and TeX.\n";
     while (lines.size() < kTypeCheckSpan) lines += std::string(79, '/') + "\n";
     return lines + "\n";
 }
@@ -145,7 +146,7 @@ public:
         if (paper_.completion) completion(*paper_.completion);
         if (paper_.short_answer) short_answer(*paper_.short_answer);
         if (paper_.essay) essay(*paper_.essay);
-        if (may_look_like_markup(std::string_view(export_.bytes).substr(0, kTypeCheckSpan)))
+        if (may_look_like_markup(std::string_view(export_.bytes).substr(0, kTypeCheckSpan + 2)))
             export_.bytes.insert(0, plain_start());
         return std::move(export_);
     }

@@ -81,12 +81,9 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
     if (type == "category") return "category|" + xml.value(q + "/category/text");
     std::string line = type + "|" + xml.value(q + "/name/text") + "|" + xml.value(q + "/questiontext/text");
     if (xml.count(q + "/questiontext[@format='plain_text']") != 1) line += "|not plain";
-    static constexpr std::pair<const char*, const char*> kFields[] = {{"defaultgrade", "grade="},
-                                                                      {"penalty", "penalty="},
-                                                                      {"single", "single="},
-                                                                      {"shuffleanswers", "shuffle="},
-                                                                      {"responsefieldlines", "lines="},
-                                                                      {"graderinfo/text", "info="}};
+    static constexpr std::pair<const char*, const char*> kFields[] = {
+        {"defaultgrade", "grade="},     {"penalty", "penalty="},          {"single", "single="},
+        {"shuffleanswers", "shuffle="}, {"responsefieldlines", "lines="}, {"graderinfo/text", "info="}};
     for (const auto& [element, label] : kFields)
         if (xml.count(q + "/" + element) == 1) line += std::string("|") + label + xml.value(q + "/" + element);
     for (int a = 1; a <= xml.count(q + "/answer"); ++a) {
