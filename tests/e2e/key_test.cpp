@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, KeyRefusals,
     testing::Values(RefusalCase{"Points", lines({"-1", "x 1"}) + key_from(1),
                                 refused(32, "-1", kNotPoints) + refused(33, "x", kNotPoints)},
-                    RefusalCase{"TrueFalse", lines({"1", "yes", " t"}) + key_from(1),
-                                refused(33, "yes", kNotTrueFalse) + refused(34, " t", kNotTrueFalse)},
+                    RefusalCase{"TrueFalse", lines({"1", "yes", " x"}) + key_from(1),
+                                refused(33, "yes", kNotTrueFalse) + refused(34, " x", kNotTrueFalse)},
                     RefusalCase{"MultipleChoice", lines({"1", "t", "2", "C", "3", "B."}) + key_from(3),
                                 refused(35, "C", kNotAnAnswer) + refused(36, "3", kNotAnAnswer) +
                                     refused(37, "B.", kNotAnAnswer)},
