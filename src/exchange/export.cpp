@@ -68,9 +68,7 @@ std::string platform_text(std::string_view bytes) {
         if (lf_of_crlf) continue;
         if (after_cr)
             out += '\n';
-        else if (character.size() == 1 && (byte >= 0x80 || unwritable_byte(byte)))
-            text::append_replacement(out);
-        else if (noncharacter(character))
+        else if ((character.size() == 1 && (byte >= 0x80 || unwritable_byte(byte))) || noncharacter(character))
             text::append_replacement(out);
         else
             out.append(character);

@@ -28,7 +28,7 @@ public:
     const std::optional<std::string>& missing() const { return missing_; }
 
     struct Import {
-        nlohmann::json summary;                 // the import itself: import_page, ok, imported...
+        std::optional<nlohmann::json> summary;  // the import itself: import_page, ok, imported...
         std::vector<nlohmann::json> questions;  // one for each question Moodle stored, in order
         std::string error;                      // what went wrong running the importer
     };

@@ -98,10 +98,11 @@ exports::MoodleSession::Import imported(const exports::MoodleSession& moodle, co
     dir.write(name, bytes);
     exports::MoodleSession::Import result = moodle.import(dir, name, kProbes);
     EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.summary.value("import_page", ""), "accepted") << result.summary.dump();
-    EXPECT_EQ(result.summary.value("result", ""), "imported") << result.summary.dump();
-    EXPECT_EQ(result.summary.value("rolled_back", -1), 0);
-    EXPECT_EQ(result.summary.value("messages", nlohmann::json::array()), nlohmann::json::array());
+    const nlohmann::json summary = result.summary.value_or(nlohmann::json::object());
+    EXPECT_EQ(summary.value("import_page", ""), "accepted") << summary.dump();
+    EXPECT_EQ(summary.value("result", ""), "imported") << summary.dump();
+    EXPECT_EQ(summary.value("rolled_back", -1), 0);
+    EXPECT_EQ(summary.value("messages", nlohmann::json::array()), nlohmann::json::array());
     return result;
 }
 
@@ -119,7 +120,7 @@ TEST(Moodle, ImportsBothExportsAsTyped) {
 
     const exchange::Export gift = exchange::render_gift(hostile_test());
     const auto from_gift = imported(session, "hostile.gift", gift.bytes);
-    EXPECT_EQ(from_gift.summary.value("upload_type", ""), "text/plain");
+    EXPECT_EQ(from_gift.summary.value_or(nlohmann::json::object()).value("upload_type", ""), "text/plain");
     expect_names_apart(from_gift.questions);
     EXPECT_EQ(summaries(from_gift.questions),
               (Lines{"description|Directions|" + kShownDirections + "|mark=0",

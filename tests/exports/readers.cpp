@@ -146,7 +146,7 @@ GiftJson read_gift_json(const support::TempDir& dir, std::string_view file_name)
         reading.error = "gift-pegjs: " + done.err;
         return reading;
     }
-    reading.questions = nlohmann::json::parse(done.out);
+    for (auto& question : nlohmann::json::parse(done.out)) reading.questions.push_back(std::move(question));
     return reading;
 }
 

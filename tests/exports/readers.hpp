@@ -39,7 +39,7 @@ std::string decode_gift_marks(std::string text);
 
 // gift-pegjs's own reading: the questions as it gives them, or an error.
 struct GiftJson {
-    nlohmann::json questions;
+    std::vector<nlohmann::json> questions;
     std::string error;
 };
 GiftJson read_gift_json(const support::TempDir& dir, std::string_view file_name);
