@@ -9,7 +9,6 @@
 namespace layouts {
 namespace {
 
-
 // C1 controls and noncharacters: an HTML parser reports each as an error.
 bool forbidden_in_html(char32_t c) {
     return (c >= 0x80 && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
