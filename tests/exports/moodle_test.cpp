@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +164,20 @@ TEST(Moodle, ImportsBothExportsAsTyped) {
                      "description|Essay directions|Write|mark=0",
                      "essay|Essay 1|Explain<br />\nmore|mark=5|lines=10|info=key [id:x] [tag:y] <b>",
                      "essay|Essay 2|Short|mark=5|lines=2"}));
+
+    // The biology example, whole: every item in, the essays' keys kept from students in GIFT
+    // and given to graders in the XML.
+    for (const std::string name : {"biology.gift", "biology.xml"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(ZUFTEST_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+        const auto example = imported(session, name, std::string(std::istreambuf_iterator<char>(file), {}));
+        EXPECT_EQ(example.questions.size(), 18u);
+        for (const auto& q : example.questions) {
+            if (q.at("qtype") != "essay") continue;
+            EXPECT_EQ(q.at("generalfeedback"), "");
+            EXPECT_EQ(text_of(q.value("graderinfo", nlohmann::json())).empty(), name == "biology.gift");
+        }
+    }
 }
 
 }  // namespace
