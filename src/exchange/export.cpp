@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "exchange/left_out.hpp"
+#include "layouts/points.hpp"
 #include "text/replacement.hpp"
 #include "text/utf8.hpp"
 
@@ -104,29 +105,31 @@ std::optional<std::string> category_path(const paper::Paper& paper) {
 std::int64_t question_grade(paper::Points points) { return points > 0 ? points : 1; }
 
 std::int64_t matching_grade(paper::Points points, std::size_t statements) {
-    return question_grade(points) * static_cast<std::int64_t>(statements);
+    return layouts::points_times(question_grade(points), statements);
 }
 
 std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item, std::size_t number) {
-    if (!item.key) return left_out::no_true_false_key(number);
+    if (!item.key) return left_out::no_key(kReportName<paper::TrueFalseStatement>, number);
     return std::nullopt;
 }
 
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number) {
-    if (!item.key || *item.key >= item.answers.size()) return left_out::no_multiple_choice_key(number);
-    if (std::any_of(item.answers.begin(), item.answers.end(), is_blank)) return left_out::empty_possible_answer(number);
+    constexpr std::string_view item_name = kReportName<paper::MultipleChoiceQuestion>;
+    if (!item.right_answer()) return left_out::no_key(item_name, number);
+    if (std::any_of(item.answers.begin(), item.answers.end(), is_blank))
+        return left_out::empty_possible_answer(item_name, number);
     return std::nullopt;
 }
 
 std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number) {
+    constexpr std::string_view item_name = kReportName<paper::MatchingSection>;
     for (std::size_t i = 0; i < section.statements.size(); ++i) {
-        const bool keyed = i < section.keys.size() && section.keys[i] && *section.keys[i] < section.answers.size();
-        if (!keyed) return left_out::statement_without_key(number, i + 1);
+        if (!section.match(i)) return left_out::statement_without_key(item_name, number, i + 1);
     }
     if (std::any_of(section.statements.begin(), section.statements.end(), is_blank))
-        return left_out::empty_statement(number);
+        return left_out::empty_statement(item_name, number);
     if (std::any_of(section.answers.begin(), section.answers.end(), is_blank))
-        return left_out::empty_matching_answer(number);
+        return left_out::empty_matching_answer(item_name, number);
     return std::nullopt;
 }
 

@@ -140,12 +140,7 @@ public:
     Export write() {
         if (const auto path = category_path(paper_)) block(category_line(*path));
         if (paper_.general_directions) description("", *paper_.general_directions);
-        if (paper_.true_false) true_false(*paper_.true_false);
-        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
-        if (paper_.matching) matching(*paper_.matching);
-        if (paper_.completion) completion(*paper_.completion);
-        if (paper_.short_answer) short_answer(*paper_.short_answer);
-        if (paper_.essay) essay(*paper_.essay);
+        paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
         if (may_look_like_markup(std::string_view(export_.bytes).substr(0, kTypeCheckSpan + 2)))
             export_.bytes.insert(0, plain_start());
         return std::move(export_);
@@ -185,20 +180,21 @@ private:
         block(lines);
     }
 
-    void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kTrueFalseName)) return;
+    void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question(named(kTrueFalseName, i + 1) + question_text(item.statement) + (*item.key ? " {T}\n" : " {F}\n"));
+            question(named(kKindName<paper::TrueFalseStatement>, i + 1) + question_text(item.statement) +
+                     (*item.key ? " {T}\n" : " {F}\n"));
         }
     }
 
-    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kMultipleChoiceName)) return;
+    void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -207,18 +203,22 @@ private:
             }
             if (item.answers.size() < 2) {
                 // With no wrong answer beside it, GIFT's reader takes the right one for a short answer.
-                export_.left_out.push_back(left_out::one_answer_in_gift(i + 1));
+                export_.left_out.push_back(
+                    left_out::one_answer_in_gift(kReportName<paper::MultipleChoiceQuestion>, i + 1));
                 continue;
             }
-            std::string lines = named(kMultipleChoiceName, i + 1) + question_text(item.question) + " {\n";
+            std::string lines =
+                named(kKindName<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
-                lines.append(a == *item.key ? "=" : "~").append(answer_text(item.answers[a], true)).append("\n");
+                lines.append(a == item.right_answer() ? "=" : "~")
+                    .append(answer_text(item.answers[a], true))
+                    .append("\n");
             question(lines + "}\n");
         }
     }
 
     // The section's direction line is the question's own text, so it gets no description.
-    void matching(const paper::Section<paper::MatchingSection>& matching) {
+    void write_section(const paper::Section<paper::MatchingSection>& matching) {
         pending_directions_.clear();
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
@@ -226,10 +226,11 @@ private:
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            std::string lines = named(kMatchingName, i + 1) + question_text(matching.directions) + " {\n";
+            std::string lines =
+                named(kKindName<paper::MatchingSection>, i + 1) + question_text(matching.directions) + " {\n";
             for (std::size_t s = 0; s < section.statements.size(); ++s) {
                 lines.append("=").append(answer_text(section.statements[s])).append(" -> ");
-                lines.append(escaped(section.answers[*section.keys[s]])).append("\n");
+                lines.append(escaped(section.answers[*section.match(s)])).append("\n");
             }
             for (const std::size_t a : unmatched_answers(section))
                 lines.append("= -> ").append(escaped(section.answers[a])).append("\n");
@@ -241,9 +242,9 @@ private:
     // the pair at the first one), a reader's mark in an answer (which has no format to hide it).
     static std::optional<std::string> gift_gap(const paper::MatchingSection& section, std::size_t number) {
         if (std::any_of(section.statements.begin(), section.statements.end(), holds_arrow))
-            return left_out::arrow_in_statement(number);
+            return left_out::arrow_in_statement(kReportName<paper::MatchingSection>, number);
         if (std::any_of(section.answers.begin(), section.answers.end(), holds_reader_mark))
-            return left_out::gift_mark_in_matching_answer(number);
+            return left_out::gift_mark_in_matching_answer(kReportName<paper::MatchingSection>, number);
         return std::nullopt;
     }
 
@@ -251,7 +252,8 @@ private:
     // is none, or when GIFT cannot hold it: "->" would make the reader take the question for a
     // matching one, and a reader's mark has no format to hide it (the item is then an essay
     // question, and the report says so).
-    std::optional<std::string> gift_key(const std::optional<std::string>& key, const char* kind, std::size_t number) {
+    std::optional<std::string> gift_key(const std::optional<std::string>& key, std::string_view kind,
+                                        std::size_t number) {
         const auto usable = usable_key(key);
         if (!usable) return std::nullopt;
         if (holds_arrow(*usable)) {
@@ -265,12 +267,12 @@ private:
         return literal_key(*usable);
     }
 
-    void completion(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kCompletionName)) return;
+    void write_section(const paper::Section<paper::CompletionStatement>& section) {
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = named(kCompletionName, i + 1);
-            if (const auto key = gift_key(item.key, "completion", i + 1)) {
+            const std::string name = named(kKindName<paper::CompletionStatement>, i + 1);
+            if (const auto key = gift_key(item.key, kReportName<paper::CompletionStatement>, i + 1)) {
                 question(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
             } else {
                 question(name + question_text(item.statement + std::string(layouts::kCompletionBlank)) + " {}\n");
@@ -278,12 +280,12 @@ private:
         }
     }
 
-    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kShortAnswerName)) return;
+    void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const auto key = gift_key(item.key, "short answer", i + 1);
-            question(named(kShortAnswerName, i + 1) + question_text(item.question) +
+            const auto key = gift_key(item.key, kReportName<paper::ShortAnswerQuestion>, i + 1);
+            question(named(kKindName<paper::ShortAnswerQuestion>, i + 1) + question_text(item.question) +
                      (key ? " {=" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }
@@ -291,13 +293,14 @@ private:
     // An essay's key goes in comment lines before it: Moodle would show general feedback to
     // students once their attempt ends, and its reader drops comments, so only the teacher
     // who reads the file sees it.
-    void essay(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kEssayName)) return;
+    void write_section(const paper::Section<paper::EssayQuestion>& section) {
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto key = usable_key(item.key))
-                question(comment_lines(std::string(kEssayName) + " " + std::to_string(i + 1) + " key: ", *key));
-            question(named(kEssayName, i + 1) + question_text(item.question) + " {}\n");
+                question(comment_lines(
+                    std::string(kKindName<paper::EssayQuestion>) + " " + std::to_string(i + 1) + " key: ", *key));
+            question(named(kKindName<paper::EssayQuestion>, i + 1) + question_text(item.question) + " {}\n");
         }
     }
 

@@ -57,12 +57,7 @@ public:
                 "  <question type=\"category\">\n    <category>" + text_element(*path) + "</category>\n  </question>\n";
         }
         if (paper_.general_directions) description("", *paper_.general_directions);
-        if (paper_.true_false) true_false(*paper_.true_false);
-        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
-        if (paper_.matching) matching(*paper_.matching);
-        if (paper_.completion) completion(*paper_.completion);
-        if (paper_.short_answer) short_answer(*paper_.short_answer);
-        if (paper_.essay) essay(*paper_.essay);
+        paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
         export_.bytes += "</quiz>\n";
         return std::move(export_);
     }
@@ -110,22 +105,22 @@ private:
         question("essay", name, text, body);
     }
 
-    void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kTrueFalseName)) return;
+    void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question("truefalse", question_name(paper_, kTrueFalseName, i + 1), item.statement,
+            question("truefalse", question_name(paper_, kKindName<paper::TrueFalseStatement>, i + 1), item.statement,
                      grade(question_grade(section.points)) + simple("penalty", "1") + answer(*item.key, "true") +
                          answer(!*item.key, "false"));
         }
     }
 
-    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kMultipleChoiceName)) return;
+    void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -133,20 +128,23 @@ private:
                 continue;
             }
             if (item.answers.size() < 2) {
-                export_.left_out.push_back(left_out::one_answer_in_moodle(i + 1));
+                export_.left_out.push_back(
+                    left_out::one_answer_in_moodle(kReportName<paper::MultipleChoiceQuestion>, i + 1));
                 continue;
             }
             // A quiz that shuffles answers shuffles these unless one speaks of the others.
             std::string body = grade(question_grade(section.points)) + simple("single", "true") +
                                simple("shuffleanswers", keeps_order(item) ? "0" : "1") +
                                simple("answernumbering", "ABCD");
-            for (std::size_t a = 0; a < item.answers.size(); ++a) body += answer(a == *item.key, item.answers[a]);
-            question("multichoice", question_name(paper_, kMultipleChoiceName, i + 1), item.question, body);
+            for (std::size_t a = 0; a < item.answers.size(); ++a)
+                body += answer(a == item.right_answer(), item.answers[a]);
+            question("multichoice", question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1),
+                     item.question, body);
         }
     }
 
     // The section's direction line is the question's own text, so it gets no description.
-    void matching(const paper::Section<paper::MatchingSection>& matching) {
+    void write_section(const paper::Section<paper::MatchingSection>& matching) {
         pending_directions_.clear();
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
@@ -156,14 +154,16 @@ private:
             }
             const std::int64_t total = matching_grade(matching.points, section.statements.size());
             if (total > kLargestGrade) {
-                export_.left_out.push_back(left_out::grade_too_large(i + 1, total));
+                export_.left_out.push_back(
+                    left_out::grade_too_large(kReportName<paper::MatchingSection>, i + 1, total));
                 continue;
             }
             std::string body = grade(total) + simple("shuffleanswers", "false");
             for (std::size_t s = 0; s < section.statements.size(); ++s)
-                body += subquestion(section.statements[s], section.answers[*section.keys[s]]);
+                body += subquestion(section.statements[s], section.answers[*section.match(s)]);
             for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
-            question("matching", question_name(paper_, kMatchingName, i + 1), matching.directions, body);
+            question("matching", question_name(paper_, kKindName<paper::MatchingSection>, i + 1), matching.directions,
+                     body);
         }
     }
 
@@ -172,11 +172,11 @@ private:
                text_element(answer_text) + "</answer></subquestion>\n";
     }
 
-    void completion(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kCompletionName)) return;
+    void write_section(const paper::Section<paper::CompletionStatement>& section) {
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kCompletionName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::CompletionStatement>, i + 1);
             const std::string text = item.statement + std::string(layouts::kCompletionBlank);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, text, short_answer_body(section.points, *key));
@@ -186,11 +186,11 @@ private:
         }
     }
 
-    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kShortAnswerName)) return;
+    void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kShortAnswerName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::ShortAnswerQuestion>, i + 1);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, item.question, short_answer_body(section.points, *key));
             } else {
@@ -203,13 +203,13 @@ private:
         return grade(question_grade(points)) + simple("usecase", "0") + answer(true, literal_key(key));
     }
 
-    void essay(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kEssayName)) return;
+    void write_section(const paper::Section<paper::EssayQuestion>& section) {
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            essay_question(question_name(paper_, kEssayName, i + 1), item.question, question_grade(section.points),
-                           key ? *key : std::string_view(), item.lines);
+            essay_question(question_name(paper_, kKindName<paper::EssayQuestion>, i + 1), item.question,
+                           question_grade(section.points), key ? *key : std::string_view(), item.lines);
         }
     }
 
