@@ -114,7 +114,7 @@ std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item,
 }
 
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number) {
-    constexpr std::string_view item_name = kReportName<paper::MultipleChoiceQuestion>;
+    const std::string_view item_name = kReportName<paper::MultipleChoiceQuestion>;
     if (!item.right_answer()) return left_out::no_key(item_name, number);
     if (std::any_of(item.answers.begin(), item.answers.end(), is_blank))
         return left_out::empty_possible_answer(item_name, number);
@@ -122,7 +122,7 @@ std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuesti
 }
 
 std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number) {
-    constexpr std::string_view item_name = kReportName<paper::MatchingSection>;
+    const std::string_view item_name = kReportName<paper::MatchingSection>;
     for (std::size_t i = 0; i < section.statements.size(); ++i) {
         if (!section.match(i)) return left_out::statement_without_key(item_name, number, i + 1);
     }

@@ -10,7 +10,6 @@
 namespace text {
 namespace {
 
-
 // glibc has C.UTF-8 built in; it is opened once and never freed.
 locale_t utf8_locale() {
     static const locale_t kUtf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
