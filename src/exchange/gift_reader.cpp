@@ -294,17 +294,17 @@ private:
             q.other_kind = "numerical";
         } else if (find_unescaped(inner, "~") != std::string_view::npos) {
             q.kind = BankKind::multiple_choice;
-            q.answers = answers(inner, format, q.losses);
+            q.answers = answers(block, format, q.losses);
         } else if (find_unescaped(inner, "=") != std::string_view::npos &&
                    find_unescaped(inner, "->") != std::string_view::npos) {
             q.kind = BankKind::matching;
-            for (const Piece& piece : pieces(inner)) q.pairs.push_back(pair(piece.raw, format, q.losses));
+            for (const Piece& piece : pieces(block)) q.pairs.push_back(pair(piece.raw, format, q.losses));
         } else if (const auto truth = truth_of(inner)) {
             q.kind = BankKind::true_false;
             q.truth = truth;
         } else {
             q.kind = BankKind::short_answer;
-            q.answers = answers(inner, format, q.losses);
+            q.answers = answers(block, format, q.losses);
         }
     }
 
