@@ -22,6 +22,12 @@ using testing::HasSubstr;
 constexpr int kUsageStatus = 2;
 constexpr int kLeftOutStatus = 3;
 
+std::string example(const std::string& name) {
+    std::ifstream f(std::string(ZUFTEST_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    EXPECT_TRUE(f) << name;
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> zuftest(const std::vector<std::string>& args) {
     std::vector<std::string> command{e2e::binary()};
     command.insert(command.end(), args.begin(), args.end());
@@ -218,6 +224,47 @@ TEST(Import, RefusesWhatItCannotUseBeforeAnythingIsShown) {
         EXPECT_FALSE(dir.exists("t.txt"));
         EXPECT_EQ(dir.read("old.ans"), "old.txt\n");
     }
+}
+
+// The bank of examples/ as Moodle's GIFT export writes it: the test, key and answers file beside
+// it come from it, and the answers file alone gives them again.
+TEST(ImportExample, GivesTheMoodleBanksTestAndAnswersFile) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write("moodle-bank.txt", example("moodle-bank.txt"));
+    const e2e::Finished run =
+        e2e::run_command(dir, zuftest({"--import=moodle-bank.txt", "--key", "-a", "moodle.ans"}), "moodle.txt\n");
+    EXPECT_EQ(run.status, kLeftOutStatus);
+    EXPECT_EQ(run.err,
+              "zuftest: moodle-bank.txt: \"Cell size\" (numerical) left out: no such kind here\n"
+              "zuftest: moodle-bank.txt: \"Cell parts\" (multiple answer) left out: more than one right answer\n");
+    for (const std::string name : {"moodle.ans", "moodle.txt", "moodle-key.txt"})
+        EXPECT_EQ(dir.read(name), example(name));
+
+    e2e::TempDir again;
+    e2e::put_default_directions(again);
+    again.write("moodle.ans", example("moodle.ans"));
+    const e2e::Finished rebuilt = e2e::run_command(again, zuftest({"--key", "-a", "moodle.ans"}));
+    EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+    EXPECT_EQ(again.read("moodle.txt"), example("moodle.txt"));
+    EXPECT_EQ(again.read("moodle-key.txt"), example("moodle-key.txt"));
+}
+
+// On a terminal the name is typed; every later answer comes from the bank, shown after its
+// prompt, until the last key ends the run.
+TEST(Import, AtATerminalTheNameIsTypedAndTheBankAnswersTheRest) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write("moodle-bank.txt", example("moodle-bank.txt"));
+    e2e::Session s(dir, 25, 80, {"--import=moodle-bank.txt", "--key", "-a", "moodle.ans"});
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("moodle.txt\r");
+    ASSERT_TRUE(s.wait_for("Press any key to quit")) << s.screen();
+    s.send("x");
+    EXPECT_EQ(s.wait_exit(), kLeftOutStatus);
+    EXPECT_EQ(dir.read("moodle.txt"), example("moodle.txt"));
+    EXPECT_EQ(dir.read("moodle-key.txt"), example("moodle-key.txt"));
+    EXPECT_EQ(dir.read("moodle.ans"), example("moodle.ans"));
 }
 
 TEST(Import, TheOptionNeedsAFileName) {
