@@ -206,25 +206,10 @@ private:
         std::optional<std::string> key;
         if (right != q.answers.end()) key = right->text;
         if (q.blank) return completion(q, q.text, q.after_blank, key);
-        if (const auto blank = shown_blank(q.text)) return completion(q, blank->first, blank->second, key);
         if (!key && with_key_) note(q, "short answer", "its key left out: no answer worth the whole grade");
         losses(q, "short answer");
         short_answer_.items.push_back({fit(q, q.text, "its text", "short answer"), key_of(q, key, "short answer")});
         graded(short_answer_, q);
-    }
-
-    // Where a text shows a blank: the program's own completion blank at its end, else the first
-    // run of three or more underscores; the text before it and the text after it.
-    static std::optional<std::pair<std::string, std::string>> shown_blank(std::string_view text) {
-        if (text.ends_with(layouts::kCompletionBlank))
-            return std::pair{std::string(text.substr(0, text.size() - layouts::kCompletionBlank.size())),
-                             std::string()};
-        const std::size_t start = text.find("___");
-        if (start == std::string_view::npos) return std::nullopt;
-        const std::size_t end = std::min(text.find_first_not_of('_', start), text.size());
-        std::string_view before = text.substr(0, start);
-        if (before.ends_with(' ')) before.remove_suffix(1);
-        return std::pair{std::string(before), std::string(text.substr(end))};
     }
 
     void completion(const BankQuestion& q, std::string_view before, std::string_view after,

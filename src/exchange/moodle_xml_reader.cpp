@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "exchange/html_plain.hpp"
+#include "layouts/item_layout.hpp"
 
 namespace exchange {
 namespace {
@@ -119,6 +121,23 @@ std::string other_kind(std::string_view type) {
     return std::string(type);
 }
 
+// A short-answer question whose text shows a blank is a completion statement: the text before
+// the blank and after it. The blank is the program's own completion blank at the end of the
+// text, else the first run of three or more underscores.
+void blank_shown(BankQuestion& q) {
+    if (q.text.ends_with(layouts::kCompletionBlank)) {
+        q.blank = true;
+        q.text.resize(q.text.size() - layouts::kCompletionBlank.size());
+        return;
+    }
+    const std::size_t start = q.text.find("___");
+    if (start == std::string::npos) return;
+    const std::size_t end = std::min(q.text.find_first_not_of('_', start), q.text.size());
+    q.blank = true;
+    q.after_blank = q.text.substr(end);
+    q.text.resize(start > 0 && q.text[start - 1] == ' ' ? start - 1 : start);
+}
+
 BankQuestion question_of(const xmlNode* node, std::string_view type) {
     BankQuestion q;
     q.name = one_line(trimmed(content(child(child(node, "name"), "text"))));
@@ -146,6 +165,7 @@ BankQuestion question_of(const xmlNode* node, std::string_view type) {
         q.kind = BankKind::matching;
     } else if (type == "shortanswer") {
         q.kind = BankKind::short_answer;
+        blank_shown(q);
     } else if (type == "essay") {
         q.kind = BankKind::essay;
         if (const auto lines = number(content(child(node, "responsefieldlines"))))
