@@ -238,7 +238,7 @@ private:
         std::size_t pos = 0;
         while (pos < p.size() && is_blank_char(p[pos])) ++pos;
         if (p.substr(pos).starts_with("$CATEGORY:")) {
-            if (!read_.bank.category) read_.bank.category = std::string(trimmed(p.substr(pos + 10)));
+            if (!read_.bank.category) read_.bank.category = one_line(trimmed(p.substr(pos + 10)));
             return;
         }
         Parts parts;

@@ -193,7 +193,7 @@ BankRead questions_of(const xmlNode* root) {
         const std::string type = attribute(node, "type");
         if (type == "category") {
             if (!read.bank.category)
-                read.bank.category = std::string(trimmed(content(child(child(node, "category"), "text"))));
+                read.bank.category = one_line(trimmed(content(child(child(node, "category"), "text"))));
         } else if (type != "description") {
             read.bank.questions.push_back(question_of(node, type));
         }

@@ -335,6 +335,11 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {"y", "Biology/Chemistry", "Cells", "", "y", "y", "Q?", "n", "n", "n", "n", "n", "n"},
                 {}},
+        FitCase{"a_category_over_two_lines_is_one_line",
+                "$CATEGORY: Biology\n101/Cells\n\nQ? {T}\n",
+                false,
+                {"y", "Biology 101", "Cells", "", "y", "y", "Q?", "n", "n", "n", "n", "n", "n"},
+                {}},
         FitCase{"matching_points_for_each_statement_and_extra_answers",
                 "<quiz>" +
                     xml_question("matching", "m", "6",
