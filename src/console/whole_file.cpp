@@ -17,7 +17,7 @@ WholeFile read_open(int fd, std::size_t max_bytes) {
     if (::fstat(fd, &st) != 0) return failed(std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return failed("it is no regular file");
     if (static_cast<std::uint64_t>(st.st_size) > max_bytes)
-        return failed("it is larger than " + std::to_string(max_bytes / (1024 * 1024)) + " MiB");
+        return failed("it is larger than " + std::to_string(max_bytes / (std::size_t{1024} * 1024)) + " MiB");
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {

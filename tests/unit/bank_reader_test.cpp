@@ -239,8 +239,8 @@ TEST(MoodleXmlRead, FindsEachQuestionOfMoodlesOwnExport) {
               (Lines{"Category $course$/top/Biology//Chemistry/Cells",
                      "MC|Parts|Which holds the DNA?|100:the nucleus|0:the wall & more|grade=2.0",
                      "TF|Walls|Plants have walls.|T",
-                     "Matching|Match|Match them.|chloroplast->makes food|"
-                     "mitochondrion->releases <energy>|->stores water|grade=3.0",
+                     std::string("Matching|Match|Match them.|chloroplast->makes food|") +
+                         "mitochondrion->releases <energy>|->stores water|grade=3.0",
                      "Essay|Explain|Explain osmosis.|grade=10.|lines=15|key=Water moves.",
                      "Other numerical|Size|How big?|100:10", "Other cloze|Cloze|{1:SHORTANSWER:=a}"}));
 }
