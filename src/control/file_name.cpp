@@ -54,10 +54,15 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
     const auto is_directions_file = [](std::string_view file) {
         return console::same_file(file, directions::kFileName);
     };
+    const auto is_bank = [&settings](std::string_view file) {
+        return settings.import_bank && console::same_file(file, *settings.import_bank);
+    };
     if (is_answers_file(name))
         return NameRefusal{"The test file cannot be the answers file.", "is the answers file, not a test file"};
     if (is_directions_file(name))
         return NameRefusal{"The test file cannot be the directions file.", "is the directions file, not a test file"};
+    if (is_bank(name))
+        return NameRefusal{"The test file cannot be the question bank.", "is the question bank, not a test file"};
     const std::vector<std::string> outputs = output_names(name, settings);
     for (const std::string& output : outputs) {
         if (is_answers_file(output))
@@ -66,6 +71,9 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
         if (is_directions_file(output))
             return NameRefusal{"A file written beside that test file would be the directions file.",
                                "would have the directions file written beside it"};
+        if (is_bank(output))
+            return NameRefusal{"A file written beside that test file would be the question bank.",
+                               "would have the question bank written beside it"};
         if (console::same_file(output, name))
             return NameRefusal{"A file written beside that test file would be the test file itself.",
                                "would have a file of its own name written beside it"};

@@ -267,6 +267,25 @@ TEST(Import, AtATerminalTheNameIsTypedAndTheBankAnswersTheRest) {
     EXPECT_EQ(dir.read("moodle.ans"), example("moodle.ans"));
 }
 
+// The bank is read before the test file is chosen, but a test file or an output of the run
+// never takes its place.
+TEST(Import, TheTestFileAndTheFilesBesideItCannotBeTheBank) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const std::string bank = "::q::Cells divide. {T}\n";
+    dir.write("t.gift", bank);
+    const e2e::Finished run =
+        e2e::run_command(dir, zuftest({"--import=t.gift", "--gift", "--key"}), "t.gift\nt.txt\nu.txt\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zuftest: input line 1: 't.gift' is the question bank, not a test file; asked again\n"
+              "zuftest: input line 2: 't.txt' would have the question bank written beside it; asked again\n");
+    EXPECT_THAT(run.out, HasSubstr("The test file cannot be the question bank."));
+    EXPECT_EQ(dir.read("t.gift"), bank);
+    EXPECT_TRUE(dir.exists("u.txt"));
+    EXPECT_TRUE(dir.exists("u.gift"));
+}
+
 TEST(Import, TheOptionNeedsAFileName) {
     e2e::TempDir dir;
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--import="}));
