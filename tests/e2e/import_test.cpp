@@ -81,10 +81,20 @@ const std::string kPoints = lines(
      "second", "n", "n", "n", "n",     "y", "1", "Write.",           "n", "6",   "3", "T", "4", "A",   "2",     "1",
      "2",      "7", ""});
 
+// No header, an empty statement, texts as long as a line, two matching sections whose columns
+// differ in length, an essay question grown by two additions, an essay without its key.
+const std::string kEdges =
+    lines({"t.txt", "n", "y", "y", "", "y", std::string(254, 'x'), "n", "n", "y", "2", "s one", "a one", "s two",
+           "a two", "y", "n", "s three", "n", "t one", "b one", "t two", "b two", "n", "y", "b three", "n", "n", "n",
+           "y", "1", std::string(254, 'q'), "y", std::string(254, 'r'), "y", "end.", "n", "10",
+           // The key part.
+           "1", "T", "F", "1", "1", "2", "1", "1", "2", "1", ""});
+
 std::vector<RoundTrip> round_trips() {
     return {{"every_kind", kEveryKind, true, true},
             {"hostile_texts", kHostile, true, true},
-            {"points_and_lines", kPoints, false, true}};
+            {"points_and_lines", kPoints, false, true},
+            {"edge_cases", kEdges, true, true}};
 }
 
 class RoundTrips : public testing::TestWithParam<RoundTrip> {};
