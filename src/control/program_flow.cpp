@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/messages.hpp"
@@ -11,7 +12,6 @@
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
 #include "control/bank_start.hpp"
-#include "control/exports.hpp"
 #include "control/file_choice.hpp"
 #include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
@@ -87,8 +87,9 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
-    // What the normal end says: the items an export left out, the lines of the answers file
-    // that no answer took, and the seed drawn for the versions.
+    // What the normal end says: the bank's questions left out or changed, the items an export
+    // left out, the lines of the answers file that no answer took, and the seed drawn for the
+    // versions.
     std::string closing_notes() {
         return bank_notes_ + export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines()) +
                output_notes_;
@@ -122,8 +123,9 @@ private:
         directions_file.close();
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
-            output_notes_ = write_outputs(*paper, test_file.name(), settings_);
-            export_notes_ = write_exports(*paper, test_file.name(), settings_);
+            OutputNotes notes = write_outputs(*paper, test_file.name(), settings_);
+            output_notes_ = std::move(notes.seed);
+            export_notes_ = std::move(notes.left_out);
         }
         screen_.clear();
     }
