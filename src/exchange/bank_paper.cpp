@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "exchange/html_plain.hpp"
@@ -93,15 +94,21 @@ private:
         test_.paper.header = std::move(header);
     }
 
+    // A note, unless it says again what the one before it said (a cut in each of many answers).
+    void add_note(BankNote note) {
+        const bool again = !test_.notes.empty() && test_.notes.back().question == note.question &&
+                           test_.notes.back().kind == note.kind && test_.notes.back().what == note.what;
+        if (!again) test_.notes.push_back(std::move(note));
+    }
     void note(const BankQuestion& q, std::string_view kind, std::string what) {
-        test_.notes.push_back(BankNote{q.name, std::string(kind), std::move(what)});
+        add_note(BankNote{q.name, std::string(kind), std::move(what)});
     }
 
     // The text cut to what a line holds, and said when it was cut.
     std::string fit_text(std::string_view text, std::string_view what, std::string_view kind, const std::string& name) {
         if (text.size() <= kLongest) return std::string(text);
-        test_.notes.push_back(BankNote{name, std::string(kind.empty() ? "category" : kind),
-                                       std::string(what) + " cut to " + std::to_string(kLongest) + " bytes"});
+        add_note(BankNote{name, std::string(kind.empty() ? "category" : kind),
+                          std::string(what) + " cut to " + std::to_string(kLongest) + " bytes"});
         return std::string(cut_to(text, kLongest));
     }
     std::string fit(const BankQuestion& q, std::string_view text, std::string_view what, std::string_view kind) {
@@ -176,11 +183,11 @@ private:
 
     void matching(const BankQuestion& q) {
         paper::MatchingSection section;
-        const auto answer_index = [&section](const std::string& answer) {
-            const auto found = std::find(section.answers.begin(), section.answers.end(), answer);
-            if (found != section.answers.end()) return static_cast<std::size_t>(found - section.answers.begin());
-            section.answers.push_back(answer);
-            return section.answers.size() - 1;
+        std::unordered_map<std::string, std::size_t> indexes;  // each answer's place in the column
+        const auto answer_index = [&section, &indexes](const std::string& answer) {
+            const auto [found, added] = indexes.try_emplace(answer, section.answers.size());
+            if (added) section.answers.push_back(answer);
+            return found->second;
         };
         for (const BankPair& pair : q.pairs) {
             if (is_blank(pair.answer)) return note(q, "matching", "left out: a statement without its answer");

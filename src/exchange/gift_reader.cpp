@@ -83,14 +83,20 @@ Marked format_mark(std::string_view s) {
     return Marked{std::nullopt, s};
 }
 
+// What a text lost, said once for its question.
+void say_loss(std::vector<std::string>& losses, const PlainText& plain) {
+    for (const auto& [lost, what] : {std::pair{plain.picture, "a picture left out of its text"},
+                                     std::pair{plain.link, "a link left out of its text"}})
+        if (lost && std::find(losses.begin(), losses.end(), what) == losses.end()) losses.emplace_back(what);
+}
+
 // A text as it reads: escapes undone, HTML made plain, line breaks made spaces. A plain text
 // keeps its spaces, all but the ends `raw` was cut with.
 std::string text_of(std::string_view raw, Format format, std::vector<std::string>& losses) {
     if (format == Format::plain) return one_line(unescaped(raw));
     if (format == Format::markdown) return one_line(unescaped(trimmed(raw)));
     PlainText plain = plain_from_html(unescaped(raw));
-    if (plain.picture) losses.emplace_back("a picture left out of its text");
-    if (plain.link) losses.emplace_back("a link left out of its text");
+    say_loss(losses, plain);
     return plain.text;
 }
 

@@ -107,8 +107,9 @@ std::string text_of(const xmlNode* element, std::vector<std::string>& losses, co
     if (format == "plain_text") return one_line(text);
     if (format == "markdown") return one_line(trimmed(text));
     PlainText plain = plain_from_html(text);
-    if (plain.picture) losses.emplace_back("a picture left out of its text");
-    if (plain.link) losses.emplace_back("a link left out of its text");
+    for (const auto& [lost, what] : {std::pair{plain.picture, "a picture left out of its text"},
+                                     std::pair{plain.link, "a link left out of its text"}})
+        if (lost && std::find(losses.begin(), losses.end(), what) == losses.end()) losses.emplace_back(what);
     return plain.text;
 }
 
