@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/answers_file.hpp"
+#include "console/error_output.hpp"
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
 #include "console/piped_lines.hpp"
@@ -60,8 +61,9 @@ public:
     // Where the line read last came from (see LineSource::last_origin).
     std::optional<LineOrigin> last_origin() const { return source_->last_origin(); }
 
-    // From now on, lines come from `file` first and the lines given after it are recorded there.
-    void replay_from(AnswersFile& file);
+    // From now on, lines come from `file` first and the lines given after it are recorded there;
+    // `errors` gets the report of a line the file lost.
+    void replay_from(AnswersFile& file, ErrorOutput& errors);
     // From now on, `lines` are answered first (after what an answers file still holds), each
     // shown as a replayed line is and recorded like a typed one; `origin` names them in a report.
     void give_first(std::vector<std::string> lines, std::string origin);
@@ -77,6 +79,11 @@ public:
     // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
     // terminal.
     void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
+    // For a way out: the terminal's answer to a question still open is waited for a bounded
+    // time and dropped (see TerminalKeys::take_late_answers).
+    void take_late_answers() {
+        if (terminal_keys_ != nullptr) terminal_keys_->take_late_answers();
+    }
 
 private:
     [[gnu::always_inline]] text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {
