@@ -10,7 +10,8 @@
 namespace control {
 
 bool needs_paper(const Settings& settings) {
-    return settings.key || settings.versions || settings.html || settings.gift || settings.moodle_xml;
+    return settings.key || settings.versions || settings.html || settings.odt || settings.docx || settings.gift ||
+           settings.moodle_xml;
 }
 
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings) {
@@ -20,18 +21,18 @@ std::vector<std::string> output_names(std::string_view test_file_name, const Set
         std::vector<std::string> versions = version_names(test_file_name, *settings.versions, settings.key);
         names.insert(names.end(), versions.begin(), versions.end());
     }
-    if (settings.html) {
-        // A page beside the test file and beside every text file listed so far.
-        const std::size_t text_files = names.size();
-        names.push_back(page_name(test_file_name));
-        for (std::size_t i = 0; i < text_files; ++i) names.push_back(page_name(names[i]));
+    if (const std::optional<Pages> pages = pages_asked(test_file_name, settings)) {
+        // Pages beside the test file and beside every text file listed so far.
+        std::vector<std::string> text_files{std::string(test_file_name)};
+        text_files.insert(text_files.end(), names.begin(), names.end());
+        for (std::string& name : page_names(text_files, *pages)) names.push_back(std::move(name));
     }
     for (const std::string& name : export_names(test_file_name, settings)) names.push_back(name);
     return names;
 }
 
 std::string write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings) {
-    const std::optional<layouts::PageOptions> pages = page_options(test_file_name, settings);
+    const std::optional<Pages> pages = pages_asked(test_file_name, settings);
     if (!settings.versions) {
         if (settings.key) console::replace_file(name_beside(test_file_name, "key"), layouts::render_key(paper));
         if (pages) write_pages(paper, test_file_name, settings.key, *pages);

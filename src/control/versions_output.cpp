@@ -33,7 +33,7 @@ std::vector<std::string> version_names(std::string_view test_file_name, const Se
 }
 
 void write_versions(const paper::Paper& typed, std::string_view test_file_name, const Settings::Versions& versions,
-                    std::uint64_t seed, bool with_keys, const std::optional<layouts::PageOptions>& pages) {
+                    std::uint64_t seed, bool with_keys, const std::optional<Pages>& pages) {
     const std::vector<paper::Paper> shuffled = paper::make_versions(typed, versions.count, versions.shuffle, seed);
     for (std::size_t number = 0; number < shuffled.size(); ++number) {
         const std::string tag = letter_tag(static_cast<int>(number));

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "control/pages_output.hpp"
 #include "control/settings.hpp"
-#include "layouts/page_options.hpp"
 #include "paper/paper.hpp"
 
 namespace control {
@@ -26,8 +26,8 @@ std::vector<std::string> version_names(std::string_view test_file_name, const Se
                                        bool with_keys);
 
 // Writes the versions of `typed` shuffled from `seed`, and their keys when `with_keys`; with
-// `pages`, the print view's page beside each of those files as well.
+// `pages`, the pages asked for beside each of those files as well.
 void write_versions(const paper::Paper& typed, std::string_view test_file_name, const Settings::Versions& versions,
-                    std::uint64_t seed, bool with_keys, const std::optional<layouts::PageOptions>& pages);
+                    std::uint64_t seed, bool with_keys, const std::optional<Pages>& pages);
 
 }  // namespace control

@@ -70,8 +70,8 @@ struct Paragraph {
 // A table without borders: a row never splits, and with `keep_together` the whole table stays
 // on one page when it fits one.
 struct Table {
-    std::string name;             // letters, digits and spaces: unique in the document
-    std::vector<Twips> columns;   // the width of each column
+    std::string name;            // letters, digits and spaces: unique in the document
+    std::vector<Twips> columns;  // the width of each column
     using Cell = std::vector<Paragraph>;
     std::vector<std::vector<Cell>> rows;  // each with one cell per column
     bool keep_together = false;

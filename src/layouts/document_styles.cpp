@@ -14,12 +14,12 @@ using document::Twips;
 
 // The sizes of the print view's style sheet, in its type's em.
 struct Measures {
-    int type_pt;       // the type's size
-    double leading;    // line height, in em
-    double item_gap;   // room above each item
-    double blank;      // an answer blank's width
-    double rule;       // an essay's ruled line's height
-    int footer_pt;     // the footer's type
+    int type_pt;      // the type's size
+    double leading;   // line height, in em
+    double item_gap;  // room above each item
+    double blank;     // an answer blank's width
+    double rule;      // an essay's ruled line's height
+    int footer_pt;    // the footer's type
 };
 
 constexpr Measures kRegular{11, 1.35, 0.7, 5.5, 2.3, 10};
@@ -87,10 +87,10 @@ void add_test_styles(std::vector<ParagraphStyle>& styles, const Sizes& z, Twips 
     title.keep_with_next = true;
     styles.push_back(title);
 
-    ParagraphStyle subtitle = named(style::kSubtitle, "Subtitle");
-    subtitle.font_size = z.half_points(1.1);
-    subtitle.keep_with_next = true;
-    styles.push_back(subtitle);
+    ParagraphStyle topic = named(style::kTopic, "Topic");
+    topic.font_size = z.half_points(1.1);
+    topic.keep_with_next = true;
+    styles.push_back(topic);
 
     ParagraphStyle version = named(style::kVersion, "Version");
     version.bold = true;
@@ -230,7 +230,7 @@ void add_header(std::vector<document::Block>& body, const paper::Paper& paper) {
     course.runs.push_back({"\t", "", document::Field::none});
     course.runs.push_back({document::clean_text(paper.header->date), style::kDate, document::Field::none});
     body.emplace_back(std::move(course));
-    body.emplace_back(text_paragraph(style::kSubtitle, paper.header->topic));
+    body.emplace_back(text_paragraph(style::kTopic, paper.header->topic));
 }
 
 std::vector<document::CharacterStyle> character_styles() {

@@ -33,14 +33,31 @@ const ParagraphStyle* find_style(const Document& doc, std::string_view id) {
     return nullptr;
 }
 
-std::vector<TabStop> effective_tabs(const Document& doc, const ParagraphStyle& style) {
+namespace {
+
+// The nearest of the style and those it is based on for which `sets` holds, or null.
+template <typename Sets>
+const ParagraphStyle* nearest(const Document& doc, const ParagraphStyle& style, Sets sets) {
     const ParagraphStyle* at = &style;
     // Each step goes to a parent; a list of styles has no loop longer than itself.
     for (std::size_t steps = 0; at != nullptr && steps <= doc.paragraph_styles.size(); ++steps) {
-        if (!at->tabs.empty()) return at->tabs;
+        if (sets(*at)) return at;
         at = at->parent.empty() ? nullptr : find_style(doc, at->parent);
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<TabStop> effective_tabs(const Document& doc, const ParagraphStyle& style) {
+    const ParagraphStyle* found = nearest(doc, style, [](const ParagraphStyle& s) { return !s.tabs.empty(); });
+    return found ? found->tabs : std::vector<TabStop>{};
+}
+
+Twips effective_indent(const Document& doc, const ParagraphStyle& style) {
+    const ParagraphStyle* found =
+        nearest(doc, style, [](const ParagraphStyle& s) { return s.left_indent.has_value(); });
+    return found ? *found->left_indent : 0;
 }
 
 }  // namespace layouts::document

@@ -20,4 +20,8 @@ const ParagraphStyle* find_style(const Document& doc, std::string_view id);
 // based on that sets some.
 std::vector<TabStop> effective_tabs(const Document& doc, const ParagraphStyle& style);
 
+// The left indent a paragraph of that style has: its own, or that of the nearest style it is
+// based on that sets one; 0 when none does.
+Twips effective_indent(const Document& doc, const ParagraphStyle& style);
+
 }  // namespace layouts::document

@@ -41,7 +41,8 @@ std::string tabs_xml(const Document& doc, const ParagraphStyle& s) {
     for (const TabStop& tab : s.tabs) tabs.emplace_back(tab.position, tab.right ? "right" : "left");
     if (const ParagraphStyle* parent = s.parent.empty() ? nullptr : document::find_style(doc, s.parent))
         for (const TabStop& tab : document::effective_tabs(doc, *parent))
-            if (std::none_of(s.tabs.begin(), s.tabs.end(), [&](const TabStop& t) { return t.position == tab.position; }))
+            if (std::none_of(s.tabs.begin(), s.tabs.end(),
+                             [&](const TabStop& t) { return t.position == tab.position; }))
                 tabs.emplace_back(tab.position, "clear");
     std::sort(tabs.begin(), tabs.end());
     std::string x = "<w:tabs>";
@@ -131,7 +132,9 @@ public:
         Twips width = 0;
         for (const Twips column : t.columns) width += column;
         out_ += "<w:tbl><w:tblPr><w:tblW w:w=\"" + twips(width) +
-                "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/><w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>";
+                "\" w:type=\"dxa\"/><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/><w:tblCellMar>"
+                "<w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar>"
+                "<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>";
         for (const Twips column : t.columns) out_ += "<w:gridCol w:w=\"" + twips(column) + "\"/>";
         out_ += "</w:tblGrid>";
         for (std::size_t row = 0; row < t.rows.size(); ++row) {
@@ -219,8 +222,7 @@ std::string relationship(std::string_view id, std::string_view type, std::string
 std::string package_relationships() {
     return std::string(kDeclaration) + "<Relationships xmlns=\"" + std::string(kPackageRelationships) + "\">" +
            relationship("rId1", std::string(kRelationships) + "/officeDocument", "word/document.xml") +
-           relationship("rId2", std::string(kPackageRelationships) + "/metadata/core-properties",
-                        "docProps/core.xml") +
+           relationship("rId2", std::string(kPackageRelationships) + "/metadata/core-properties", "docProps/core.xml") +
            "</Relationships>";
 }
 

@@ -61,7 +61,9 @@ private:
         for (Run& run : answer) paragraph.runs.push_back(std::move(run));
         add(std::move(paragraph));
     }
-    static std::vector<Run> no_key(std::string why = "(no key)") { return {{std::move(why), style::kNoKey, Field::none}}; }
+    static std::vector<Run> no_key(std::string why = "(no key)") {
+        return {{std::move(why), style::kNoKey, Field::none}};
+    }
     static std::vector<Run> user(std::string_view bytes) { return {{document::clean_text(bytes), "", Field::none}}; }
     static std::vector<Run> labelled(std::string_view label, std::string_view answer) {
         return {plain(std::string(label) + ". "), {document::clean_text(answer), "", Field::none}};

@@ -1,5 +1,5 @@
 // The document as an OpenDocument text, version 1.3: "mimetype" first and stored, then the
-// manifest, the content, the styles, the metadata and the settings.
+// manifest, the content, the styles and the metadata.
 #include <string_view>
 
 #include "archive/zip_archive.hpp"
@@ -9,18 +9,18 @@
 namespace layouts {
 namespace {
 
+using document::append_escaped;
 using document::Block;
 using document::CharacterStyle;
 using document::Document;
 using document::Field;
 using document::Paragraph;
 using document::ParagraphStyle;
+using document::points;
 using document::Run;
 using document::Table;
 using document::TabStop;
 using document::Twips;
-using document::append_escaped;
-using document::points;
 
 constexpr std::string_view kMediaType = "application/vnd.oasis.opendocument.text";
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -51,25 +51,25 @@ std::string text_properties(int size, bool bold, bool not_bold, bool italic, boo
         p += " fo:font-weight=\"" + w + "\" style:font-weight-asian=\"" + w + "\" style:font-weight-complex=\"" + w +
              "\"";
     }
-    if (italic)
-        p += " fo:font-style=\"italic\" style:font-style-asian=\"italic\" style:font-style-complex=\"italic\"";
+    if (italic) p += " fo:font-style=\"italic\" style:font-style-asian=\"italic\" style:font-style-complex=\"italic\"";
     if (underline)
         p += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\""
              " style:text-underline-color=\"font-color\"";
     return p.empty() ? std::string() : "<style:text-properties" + p + "/>";
 }
 
-std::string tab_stops(const std::vector<TabStop>& tabs) {
+// OpenDocument measures tab stops from the paragraph's indent.
+std::string tab_stops(const std::vector<TabStop>& tabs, Twips indent) {
     std::string x = "<style:tab-stops>";
     for (const TabStop& tab : tabs) {
-        x += "<style:tab-stop style:position=\"" + points(tab.position) + "\"";
+        x += "<style:tab-stop style:position=\"" + points(tab.position - indent) + "\"";
         if (tab.right) x += " style:type=\"right\"";
         x += "/>";
     }
     return x + "</style:tab-stops>";
 }
 
-std::string paragraph_properties(const ParagraphStyle& s) {
+std::string paragraph_properties(const Document& doc, const ParagraphStyle& s) {
     std::string p;
     const auto length = [&p](const char* name, const std::optional<Twips>& value) {
         if (value) p += std::string(" ") + name + "=\"" + points(*value) + "\"";
@@ -84,7 +84,8 @@ std::string paragraph_properties(const ParagraphStyle& s) {
     if (s.centered) p += " fo:text-align=\"center\"";
     if (p.empty() && s.tabs.empty()) return {};
     if (s.tabs.empty()) return "<style:paragraph-properties" + p + "/>";
-    return "<style:paragraph-properties" + p + ">" + tab_stops(s.tabs) + "</style:paragraph-properties>";
+    return "<style:paragraph-properties" + p + ">" + tab_stops(s.tabs, document::effective_indent(doc, s)) +
+           "</style:paragraph-properties>";
 }
 
 std::string named_styles(const Document& doc) {
@@ -94,7 +95,8 @@ std::string named_styles(const Document& doc) {
         append_escaped(x, s.name);
         x += "\" style:family=\"paragraph\" style:parent-style-name=\"" +
              (s.parent.empty() ? std::string(kRoot) : s.parent) + "\">";
-        x += paragraph_properties(s) + text_properties(s.font_size, s.bold, false, s.italic, false) + "</style:style>";
+        x += paragraph_properties(doc, s) + text_properties(s.font_size, s.bold, false, s.italic, false) +
+             "</style:style>";
     }
     for (const CharacterStyle& s : doc.character_styles) {
         x += "<style:style style:name=\"" + s.id + "\" style:display-name=\"";
@@ -201,9 +203,10 @@ std::string styles_xml(const Document& doc) {
     x += "</office:styles><office:automatic-styles><style:page-layout style:name=\"Page\">"
          "<style:page-layout-properties fo:page-width=\"" +
          points(doc.page.width) + "\" fo:page-height=\"" + points(doc.page.height) +
-         "\" style:print-orientation=\"portrait\" fo:margin-top=\"" + points(doc.page.top) +
-         "\" fo:margin-bottom=\"" + points(doc.page.bottom) + "\" fo:margin-left=\"" + points(doc.page.sides) +
-         "\" fo:margin-right=\"" + points(doc.page.sides) + "\"/><style:footer-style>"
+         "\" style:print-orientation=\"portrait\" fo:margin-top=\"" + points(doc.page.top) + "\" fo:margin-bottom=\"" +
+         points(doc.page.bottom) + "\" fo:margin-left=\"" + points(doc.page.sides) + "\" fo:margin-right=\"" +
+         points(doc.page.sides) +
+         "\"/><style:footer-style>"
          "<style:header-footer-properties fo:min-height=\"0pt\" fo:margin-top=\"" +
          points((doc.page.body_bottom - doc.page.bottom) / 2) +
          "\"/></style:footer-style></style:page-layout></office:automatic-styles>"
@@ -272,18 +275,6 @@ std::string meta_xml(const Document& doc) {
     return x + "</dc:title></office:meta></office:document-meta>";
 }
 
-// Tab stops measured from the page's margin, as in the document model, rather than from each
-// paragraph's indent.
-std::string settings_xml() {
-    std::string x(kDeclaration);
-    return x +
-           "<office:document-settings xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-           " xmlns:config=\"urn:oasis:names:tc:opendocument:xmlns:config:1.0\" office:version=\"1.3\">"
-           "<office:settings><config:config-item-set config:name=\"ooo:configuration-settings\">"
-           "<config:config-item config:name=\"TabsRelativeToIndent\" config:type=\"boolean\">false"
-           "</config:config-item></config:config-item-set></office:settings></office:document-settings>";
-}
-
 std::string manifest_xml() {
     std::string x(kDeclaration);
     x += "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\""
@@ -291,9 +282,8 @@ std::string manifest_xml() {
          " manifest:media-type=\"";
     x += kMediaType;
     x += "\"/>";
-    for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
-        x += std::string("<manifest:file-entry manifest:full-path=\"") + part +
-             "\" manifest:media-type=\"text/xml\"/>";
+    for (const char* part : {"content.xml", "styles.xml", "meta.xml"})
+        x += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
     return x + "</manifest:manifest>";
 }
 
@@ -304,8 +294,7 @@ std::string odt_package(const Document& doc) {
                                  {"META-INF/manifest.xml", manifest_xml(), false},
                                  {"content.xml", content_xml(doc), false},
                                  {"styles.xml", styles_xml(doc), false},
-                                 {"meta.xml", meta_xml(doc), false},
-                                 {"settings.xml", settings_xml(), false}});
+                                 {"meta.xml", meta_xml(doc), false}});
 }
 
 }  // namespace layouts

@@ -105,7 +105,9 @@ private:
 
     void choices(const std::vector<std::string>& answers) {
         const int columns = choice_columns(answers);
-        const char* row_style = columns == 3 ? style::kAnswersThree : columns == 2 ? style::kAnswersTwo : style::kAnswer;
+        const char* row_style = columns == 3   ? style::kAnswersThree
+                                : columns == 2 ? style::kAnswersTwo
+                                               : style::kAnswer;
         const auto per_row = static_cast<std::size_t>(columns);
         for (std::size_t first = 0; first < answers.size(); first += per_row) {
             const std::size_t end = std::min(answers.size(), first + per_row);

@@ -68,6 +68,8 @@ const AnsweredCase kAnswered[] = {
     {"OptionAfterTheEnd", {"--", "--help"}, 2, "", "zuftest: unexpected argument '--help'\n" + kHint},
     // The print view's options.
     {"HtmlTakesNoArgument", {"--html=yes"}, 2, "", "zuftest: option '--html' takes no argument\n" + kHint},
+    {"OdtTakesNoArgument", {"--odt=yes"}, 2, "", "zuftest: option '--odt' takes no argument\n" + kHint},
+    {"DocxTakesNoArgument", {"--docx=1"}, 2, "", "zuftest: option '--docx' takes no argument\n" + kHint},
     {"LargePrintTakesNoArgument",
      {"--large-print=1"},
      2,
@@ -79,12 +81,12 @@ const AnsweredCase kAnswered[] = {
      "",
      "zuftest: invalid argument 'legal' for '--paper' (a4 or letter)\n" + kHint},
     {"PaperMissing", {"--html", "--paper"}, 2, "", "zuftest: option '--paper' needs an argument\n" + kHint},
-    {"PaperWithoutHtml", {"--paper=a4"}, 2, "", "zuftest: option '--paper' works only with '--html'\n" + kHint},
+    {"PaperWithoutHtml", {"--paper=a4"}, 2, "", "zuftest: option '--paper' works only with '--html', '--odt' or '--docx'\n" + kHint},
     {"LargePrintWithoutHtml",
      {"--large-print", "--paper", "letter"},
      2,
      "",
-     "zuftest: option '--large-print' works only with '--html'\n" + kHint},
+     "zuftest: option '--large-print' works only with '--html', '--odt' or '--docx'\n" + kHint},
     // Bytes that could act on a terminal are shown safely.
     {"EscapeInAnOption", {"--b\x1b[2Jogus"}, 2, "", "zuftest: unknown option '--b^[[2Jogus'\n" + kHint},
     {"LoneByteAsAnOption", {"-\xE9"}, 2, "", "zuftest: unknown option '-\\xE9'\n" + kHint},
