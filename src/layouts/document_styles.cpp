@@ -35,23 +35,39 @@ const Measures& measures(const PageOptions& options) { return options.large_prin
 
 class Sizes {
 public:
-    explicit Sizes(const PageOptions& options) : m_(measures(options)) {}
+    explicit Sizes(const PageOptions& options) : m_(measures(options)), large_(options.large_print) {}
     Twips em(double count) const { return static_cast<Twips>(std::lround(count * m_.type_pt * 20)); }
     int half_points(double count) const { return static_cast<int>(std::lround(count * m_.type_pt * 2)); }
     const Measures& m() const { return m_; }
     // Where an item's text starts: after its number, and after its blank when it has one.
-    Twips item_indent(bool blank) const { return em((blank ? m_.blank + kBlankGap : 0) + kNumber + kNumberGap); }
-    std::vector<TabStop> item_tabs(bool blank) const {
+    Twips item_indent(bool blank) const { return em(indent_of(blank ? m_.blank : 0, kNumber)); }
+    std::vector<TabStop> item_tabs(bool blank) const { return tabs_of(blank ? m_.blank : 0, kNumber); }
+    // A matching statement's: in large print a narrower blank and number, so that the
+    // statements keep room beside their answers.
+    double matching_blank() const { return large_ ? 4.0 : m_.blank; }
+    double matching_number() const { return large_ ? 1.8 : kNumber; }
+    Twips matching_indent() const { return em(indent_of(matching_blank(), matching_number())); }
+    std::vector<TabStop> matching_tabs() const { return tabs_of(matching_blank(), matching_number()); }
+    // Where the text of an item with a blank starts: after the blank, or in large print, where
+    // the blank stands above the item, after the number alone.
+    Twips question_indent() const { return item_indent(!large_); }
+
+private:
+    static double indent_of(double blank, double number) {
+        return (blank > 0 ? blank + kBlankGap : 0) + number + kNumberGap;
+    }
+    // A blank (none when 0), a number at the right of its column, and the text's start.
+    std::vector<TabStop> tabs_of(double blank, double number) const {
         std::vector<TabStop> tabs;
-        const double before = blank ? m_.blank + kBlankGap : 0;
-        if (blank) tabs.push_back({em(m_.blank), false});
-        tabs.push_back({em(before + kNumber), true});
-        tabs.push_back({item_indent(blank), false});
+        const double before = blank > 0 ? blank + kBlankGap : 0;
+        if (blank > 0) tabs.push_back({em(blank), false});
+        tabs.push_back({em(before + number), true});
+        tabs.push_back({em(indent_of(blank, number)), false});
         return tabs;
     }
 
-private:
     const Measures& m_;
+    bool large_;
 };
 
 document::Page page_of(PaperSize size) {
@@ -136,6 +152,12 @@ void add_test_styles(std::vector<ParagraphStyle>& styles, const Sizes& z, Twips 
     with_blank.tabs = z.item_tabs(true);
     styles.push_back(with_blank);
 
+    ParagraphStyle statement = named(style::kMatchingStatement, "Matching Statement", style::kItemWithBlank);
+    statement.left_indent = z.matching_indent();
+    statement.first_line = -z.matching_indent();
+    statement.tabs = z.matching_tabs();
+    styles.push_back(statement);
+
     ParagraphStyle answer_blank = named(style::kAnswerBlank, "Answer Blank", style::kItem);
     answer_blank.left_indent = 0;
     answer_blank.first_line = 0;
@@ -147,7 +169,7 @@ void add_test_styles(std::vector<ParagraphStyle>& styles, const Sizes& z, Twips 
     under_blank.space_before = z.em(0.3);
     styles.push_back(under_blank);
 
-    const Twips indent = z.item_indent(true);
+    const Twips indent = z.question_indent();
     ParagraphStyle answer = named(style::kAnswer, "Answer", style::kItem);
     answer.left_indent = indent + z.em(kLabel);
     answer.first_line = -z.em(kLabel);
@@ -285,16 +307,16 @@ document::Document document_frame(const paper::Paper& paper, const PageOptions& 
 
 std::vector<document::Twips> matching_columns(const document::Document& frame, const PageOptions& options) {
     const Twips width = frame.page.text_width();
-    // The statements take 11 parts of 20, or half the width in large print.
-    const Twips statements = options.large_print ? width / 2 : width * 11 / 20;
+    // The statements take 11 parts of 20; in large print, where their blanks and numbers take
+    // more of them, 3 of 5.
+    const Twips statements = options.large_print ? width * 3 / 5 : width * 11 / 20;
     return {statements, width - statements};
 }
 
 std::string fill_blank(const PageOptions& options) {
-    std::string blank;
-    // A no-break space is about a third of an em: 11 em, or 8 in large print.
-    for (int i = 0; i < (options.large_print ? 24 : 34); ++i) blank += "\xC2\xA0";
-    return blank;
+    // An underscore is about half an em: 11 em, or 8 in large print. Underscores show in every
+    // reader, also where a line breaks before them.
+    return std::string(options.large_print ? 16 : 22, '_');
 }
 
 }  // namespace layouts

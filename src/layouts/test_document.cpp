@@ -143,12 +143,12 @@ private:
         for (std::size_t row = 0; row < rows; ++row) {
             std::vector<document::Table::Cell> cells(2);
             if (row < section.statements.size()) {
-                Paragraph statement{style::kItemWithBlank, {blank_tab()}, false};
+                Paragraph statement{style::kMatchingStatement, {blank_tab()}, false};
                 statement.runs.push_back(plain("\t" + number_text(row + 1) + "\t"));
                 statement.runs.push_back(user(section.statements[row]));
                 cells[0].push_back(std::move(statement));
             } else {
-                cells[0].push_back(Paragraph{style::kItemWithBlank, {}, false});
+                cells[0].push_back(Paragraph{style::kMatchingStatement, {}, false});
             }
             Paragraph answer{style::kMatchingAnswer, {}, false};
             if (row < section.answers.size()) {
@@ -174,7 +174,7 @@ private:
         for (const paper::CompletionStatement& statement : paper_.completion->items) {
             Paragraph paragraph = item(false, ++number, statement.statement, false);
             paragraph.runs.push_back(plain(" "));
-            paragraph.runs.push_back({fill_blank(options_), style::kBlank, Field::none});
+            paragraph.runs.push_back(plain(fill_blank(options_)));
             paragraph.runs.push_back(plain("."));
             add(std::move(paragraph));
         }
