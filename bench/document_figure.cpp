@@ -60,10 +60,10 @@ void add_document_figure(Table& table, const support::TempDir& dir) {
                 std::to_string(kRuns) + " paired runs; floor: the test file and key file of the same paper");
     table.add({"1,000 items of every kind, ODT", median(odt_ms), median(text_ms), "ms",
                "test " + kilobytes("bio.odt") + ", key " + kilobytes("bio-key.odt"), median(odt_ratios)});
-    table.add({"1,000 items of every kind, DOCX", median(docx_ms), median(text_ms), "ms",
-               "test " + kilobytes("bio.docx") + ", key " + kilobytes("bio-key.docx") + ", test file " +
-                   kilobytes("bio.txt"),
-               median(docx_ratios)});
+    table.add(
+        {"1,000 items of every kind, DOCX", median(docx_ms), median(text_ms), "ms",
+         "test " + kilobytes("bio.docx") + ", key " + kilobytes("bio-key.docx") + ", test file " + kilobytes("bio.txt"),
+         median(docx_ratios)});
     for (const char* name : {"bio.odt~", "bio-key.odt~", "bio.docx~", "bio-key.docx~", "bio.txt~", "bio-key.txt~"})
         std::filesystem::remove(dir.file(name));
 }
