@@ -99,8 +99,11 @@ std::string styles_xml(const Document& doc) {
          "<w:left w:w=\"0\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/>"
          "</w:tblCellMar></w:tblPr></w:style>";
     for (const ParagraphStyle& s : doc.paragraph_styles) {
-        x += "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"" + s.id + "\"><w:name w:val=\"";
-        append_escaped(x, s.name);
+        // Word's own Title and footer styles keep Word's names; the others are the document's.
+        const bool built_in = s.id == "Title" || s.id == "Footer";
+        x += std::string("<w:style w:type=\"paragraph\"") + (built_in ? "" : " w:customStyle=\"1\"") + " w:styleId=\"" +
+             s.id + "\"><w:name w:val=\"";
+        append_escaped(x, s.id == "Footer" ? std::string("footer") : s.name);
         x += "\"/><w:basedOn w:val=\"" + (s.parent.empty() ? std::string("Normal") : s.parent) + "\"/><w:qFormat/>";
         x += paragraph_properties(doc, s) + run_properties(s.bold, false, s.italic, s.font_size, false) + "</w:style>";
     }
