@@ -5,6 +5,7 @@
 //
 // Lengths are in twips (twentieths of a point). Tab stops are measured from the left edge of
 // the text area (of the page, or of a table's cell), whatever the paragraph's indent.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,13 @@ struct Page {
     Twips text_width() const { return width - 2 * sides; }
 };
 
+// The body from one of its blocks on, set in columns that the word processor balances.
+struct Columns {
+    std::size_t first_block = 0;
+    int count = 2;
+    Twips gap = 0;
+};
+
 struct Document {
     std::string title;  // clean text, as a run's
     Page page;
@@ -100,6 +108,7 @@ struct Document {
     std::vector<ParagraphStyle> paragraph_styles;
     std::vector<CharacterStyle> character_styles;
     std::vector<Block> body;
+    std::optional<Columns> columns;
     Paragraph footer;
 };
 

@@ -210,7 +210,7 @@ void add_test_styles(std::vector<ParagraphStyle>& styles, const Sizes& z, Twips 
     styles.push_back(rule);
 }
 
-// The styles of the key's page.
+// The styles of the key's page, its sections in columns `width` wide.
 void add_key_styles(std::vector<ParagraphStyle>& styles, const Sizes& z, Twips width) {
     ParagraphStyle title = named(style::kKeyTitle, "Key Title");
     title.bold = true;
@@ -290,7 +290,8 @@ document::Document document_frame(const paper::Paper& paper, const PageOptions& 
     doc.line_spacing = static_cast<int>(std::lround(z.m().leading * 88));  // the font's own line is 1.14 em
     const Twips width = doc.page.text_width();
     add_test_styles(doc.paragraph_styles, z, width);
-    add_key_styles(doc.paragraph_styles, z, width);
+    // The key's sections stand two columns to the page, 2 em apart; one in large print.
+    add_key_styles(doc.paragraph_styles, z, options.large_print ? width : (width - z.em(2)) / 2);
     ParagraphStyle footer = named(style::kFooter, "Footer");
     footer.font_size = z.m().footer_pt * 2;
     footer.centered = true;
@@ -311,6 +312,12 @@ std::vector<document::Twips> matching_columns(const document::Document& frame, c
     // more of them, 3 of 5.
     const Twips statements = options.large_print ? width * 3 / 5 : width * 11 / 20;
     return {statements, width - statements};
+}
+
+document::Run points_run(std::string_view points) {
+    std::string unbroken;
+    for (const char c : points) unbroken += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+    return {std::move(unbroken), style::kPoints, document::Field::none};
 }
 
 std::string fill_blank(const PageOptions& options) {

@@ -56,6 +56,11 @@ document::Paragraph text_paragraph(const char* style, std::string_view user_text
 // The columns of a matching section's table, for the page of `frame`.
 std::vector<document::Twips> matching_columns(const document::Document& frame, const PageOptions& options);
 
+// Points ("2 points each, 4 points") as one run that no line breaks: its spaces no-break
+// spaces, so that at the right of a heading it stands whole on its last line or on a line of its
+// own.
+document::Run points_run(std::string_view points);
+
 // The underscores that make a completion's blank.
 std::string fill_blank(const PageOptions& options);
 

@@ -118,9 +118,12 @@ std::string styles_xml(const Document& doc) {
 
 class BodyWriter {
 public:
-    void paragraph(const Paragraph& p, bool keep_with_next = false) {
-        out_ += "<w:p><w:pPr><w:pStyle w:val=\"" + p.style + "\"/>";
+    // The paragraph; with `section_end`, the section's properties, which end it there.
+    void paragraph(const Paragraph& p, bool keep_with_next = false, std::string_view section_end = {}) {
+        out_ += "<w:p><w:pPr>";
+        if (!p.style.empty()) out_ += "<w:pStyle w:val=\"" + p.style + "\"/>";
         if (p.keep_with_next || keep_with_next) out_ += "<w:keepNext/>";
+        out_ += section_end;
         out_ += "</w:pPr>";
         for (const Run& run : p.runs) {
             if (run.field == Field::none)
@@ -184,25 +187,48 @@ private:
     std::string out_;
 };
 
-std::string document_xml(const Document& doc) {
+// A section's properties: the page, its footer and its columns; `continuous` when it follows
+// the section before it on the same page.
+std::string section_properties(const document::Page& page, bool continuous, int columns, Twips gap) {
+    std::string x = "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId2\"/>";
+    if (continuous) x += "<w:type w:val=\"continuous\"/>";
+    x += "<w:pgSz w:w=\"" + twips(page.width) + "\" w:h=\"" + twips(page.height) + "\"/><w:pgMar w:top=\"" +
+         twips(page.top) + "\" w:right=\"" + twips(page.sides) + "\" w:bottom=\"" + twips(page.body_bottom) +
+         "\" w:left=\"" + twips(page.sides) + "\" w:header=\"" + twips(page.bottom) + "\" w:footer=\"" +
+         twips(page.bottom) + "\" w:gutter=\"0\"/>";
+    if (columns > 1) x += "<w:cols w:num=\"" + std::to_string(columns) + "\" w:space=\"" + twips(gap) + "\"/>";
+    return x + "</w:sectPr>";
+}
+
+// The body. Columns are a section of their own between two continuous section breaks, so
+// that the word processor balances them: the sections end in the paragraph before the
+// columns and in the columns' last paragraph, and the last section holds one empty paragraph.
+std::string body_xml(const Document& doc) {
     BodyWriter body;
-    for (const Block& block : doc.body) {
-        if (const Paragraph* p = std::get_if<Paragraph>(&block))
-            body.paragraph(*p);
+    const auto is_paragraph = [&doc](std::size_t i) { return std::holds_alternative<Paragraph>(doc.body[i]); };
+    const std::size_t first = doc.columns ? doc.columns->first_block : doc.body.size();
+    const std::string before = section_properties(doc.page, false, 1, 0);
+    const std::string columns =
+        doc.columns ? section_properties(doc.page, true, doc.columns->count, doc.columns->gap) : std::string();
+    for (std::size_t i = 0; i < doc.body.size(); ++i) {
+        if (i == first && (i == 0 || !is_paragraph(i - 1))) body.paragraph(Paragraph{}, false, before);
+        std::string_view section_end;
+        if (i + 1 == first && is_paragraph(i)) section_end = before;
+        if (i >= first && i + 1 == doc.body.size() && is_paragraph(i)) section_end = columns;
+        if (const Paragraph* p = std::get_if<Paragraph>(&doc.body[i]))
+            body.paragraph(*p, false, section_end);
         else
-            body.table(std::get<Table>(block));
+            body.table(std::get<Table>(doc.body[i]));
     }
-    // A body ends with a paragraph.
-    if (doc.body.empty() || std::holds_alternative<Table>(doc.body.back())) body.paragraph(Paragraph{});
-    const document::Page& page = doc.page;
-    std::string x(kDeclaration);
-    x += "<w:document" + namespaces() + "><w:body>" + body.take() +
-         "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId2\"/><w:pgSz w:w=\"" + twips(page.width) +
-         "\" w:h=\"" + twips(page.height) + "\"/><w:pgMar w:top=\"" + twips(page.top) + "\" w:right=\"" +
-         twips(page.sides) + "\" w:bottom=\"" + twips(page.body_bottom) + "\" w:left=\"" + twips(page.sides) +
-         "\" w:header=\"" + twips(page.bottom) + "\" w:footer=\"" + twips(page.bottom) +
-         "\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
-    return x;
+    if (first < doc.body.size() && !is_paragraph(doc.body.size() - 1)) body.paragraph(Paragraph{}, false, columns);
+    // A body ends with a paragraph, and with its last section's properties.
+    if (first < doc.body.size() || doc.body.empty() || !is_paragraph(doc.body.size() - 1)) body.paragraph(Paragraph{});
+    return body.take() + section_properties(doc.page, first < doc.body.size(), 1, 0);
+}
+
+std::string document_xml(const Document& doc) {
+    return std::string(kDeclaration) + "<w:document" + namespaces() + "><w:body>" + body_xml(doc) +
+           "</w:body></w:document>";
 }
 
 std::string footer_xml(const Document& doc) {

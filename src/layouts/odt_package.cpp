@@ -153,6 +153,8 @@ public:
         out_ += "</table:table>";
     }
 
+    void markup(std::string_view xml) { out_ += xml; }
+
     std::string take() { return std::move(out_); }
 
 private:
@@ -238,6 +240,11 @@ std::string automatic_styles(const Document& doc) {
                  "\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" +
                  points(t->columns[column]) + "\"/></style:style>";
     }
+    if (doc.columns)
+        x += "<style:style style:name=\"Columns\" style:family=\"section\"><style:section-properties>"
+             "<style:columns fo:column-count=\"" +
+             std::to_string(doc.columns->count) + "\" fo:column-gap=\"" + points(doc.columns->gap) +
+             "\"/></style:section-properties></style:style>";
     x += "<style:style style:name=\"Row\" style:family=\"table-row\"><style:table-row-properties"
          " fo:keep-together=\"always\"/></style:style>"
          "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
@@ -248,12 +255,15 @@ std::string automatic_styles(const Document& doc) {
 std::string content_xml(const Document& doc) {
     BodyWriter body;
     std::size_t tables = 0;
-    for (const Block& block : doc.body) {
-        if (const Paragraph* p = std::get_if<Paragraph>(&block))
+    for (std::size_t i = 0; i < doc.body.size(); ++i) {
+        if (doc.columns && doc.columns->first_block == i)
+            body.markup("<text:section text:style-name=\"Columns\" text:name=\"Columns\">");
+        if (const Paragraph* p = std::get_if<Paragraph>(&doc.body[i]))
             body.paragraph(*p);
         else
-            body.table(std::get<Table>(block), ++tables);
+            body.table(std::get<Table>(doc.body[i]), ++tables);
     }
+    if (doc.columns && doc.columns->first_block < doc.body.size()) body.markup("</text:section>");
     std::string x(kDeclaration);
     x += "<office:document-content";
     x += kNamespaces;

@@ -58,10 +58,8 @@ private:
     void directions(std::string_view text, const std::string& points) {
         Paragraph paragraph = text_paragraph(style::kDirections, text);
         if (!points.empty()) {
-            std::string unbroken;
-            for (const char c : points) unbroken += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
             paragraph.runs.push_back(plain("\t"));
-            paragraph.runs.push_back({std::move(unbroken), style::kPoints, Field::none});
+            paragraph.runs.push_back(points_run(points));
         }
         add(std::move(paragraph));
     }

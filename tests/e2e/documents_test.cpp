@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -388,22 +389,46 @@ TEST_F(Documents, LargePrintKeepsAMatchingSectionTogetherWithItsRowsAligned) {
     }
 }
 
-TEST_F(Documents, KeyGivesEveryAnswerInOrder) {
+// The printed words in reading order, joined by spaces: page by page, the page's left half
+// before its right, line by line from the top, each line from the left.
+std::string reading_text(const Printed& printed) {
+    std::string text;
+    for (const PrintedPage& page : printed.pages) {
+        for (const bool right : {false, true}) {
+            std::vector<const Word*> words;
+            for (const Word& word : page.words)
+                if ((word.left >= page.width / 2) == right) words.push_back(&word);
+            std::sort(words.begin(), words.end(), [](const Word* a, const Word* b) {
+                // Words whose bottoms lie within 3 points are on one line.
+                return std::abs(a->bottom - b->bottom) < 3 ? a->left < b->left : a->bottom < b->bottom;
+            });
+            for (const Word* word : words) text += word->text + " ";
+        }
+    }
+    return text;
+}
+
+// The key's sections two columns to the page, balanced, each answer in order.
+TEST_F(Documents, KeyGivesEveryAnswerInOrderInTwoColumns) {
     for (const std::string& format : kFormats) {
         SCOPED_TRACE(format);
         const Reading r = read("every-key-" + format);
         r.expect_pages(kA4Width, kA4Height);
+        ASSERT_EQ(r.printed().pages.size(), 1u);
         EXPECT_EQ(r.printed().title, "hcourse - htopic - Answer key");
-        std::string text;
-        for (const PrintedPage& page : r.printed().pages) text += page.text;
+        const std::string text = reading_text(r.printed());
         std::size_t at = 0;
         for (const std::string phrase :
-             {"ANSWER KEY", "TOTAL: 50 points", "TRUE/FALSE", "2 points each, 12 points", "1.", "True",
-              "MULTIPLE CHOICE", "A. m1a1w1", "A. m4a1w1", "MATCHING", "(no key)", "COMPLETION", "x", "ESSAY"}) {
+             {"hcourse", "ANSWER KEY", "TOTAL: 50 points", "TRUE/FALSE 2 points each, 12 points", "1. True", "6. True",
+              "MULTIPLE CHOICE", "1. A. m1a1w1", "4. A. m4a1w1", "MATCHING 1 point each, 6 points", "6. (no key)",
+              "COMPLETION", "1. x", "2. y", "SHORT ANSWER", "ESSAY 10 points each, 20 points", "1. x", "2. y"}) {
             const std::size_t found = text.find(phrase, at);
             ASSERT_NE(found, std::string::npos) << phrase << " missing or out of order in:\n" << text;
             at = found + std::string(phrase).size();
         }
+        const double half = r.printed().pages.front().width / 2;
+        EXPECT_LT(r.at("TRUE/FALSE").word->left, half);
+        EXPECT_GT(r.at("ESSAY").word->left, half) << "the columns are not balanced";
     }
 }
 
