@@ -29,13 +29,12 @@ public:
             add(Paragraph{style::kKeyTotal, {{"This test has no items.", style::kNoKey, Field::none}}, false});
         // The sections two columns to the page, as the key's page sets them; one in large print.
         const std::size_t first_section = doc_.body.size();
-        for (void (KeyDocument::*section)() :
-             {&KeyDocument::true_false, &KeyDocument::multiple_choice, &KeyDocument::matching, &KeyDocument::completion,
-              &KeyDocument::short_answer, &KeyDocument::essay}) {
-            const std::size_t first = doc_.body.size();
-            (this->*section)();
-            keep_together(first);
-        }
+        true_false();
+        multiple_choice();
+        matching();
+        completion();
+        short_answer();
+        essay();
         if (!large_print_ && doc_.body.size() > first_section)
             doc_.columns = document::Columns{first_section, 2, doc_.font_size * 20};  // 2 em apart, as the styles
         return std::move(doc_);
@@ -43,12 +42,6 @@ public:
 
 private:
     void add(Paragraph paragraph) { doc_.body.emplace_back(std::move(paragraph)); }
-
-    // The paragraphs from `first` on kept in one column, as the key's page keeps a section.
-    void keep_together(std::size_t first) {
-        for (std::size_t i = first; i + 1 < doc_.body.size(); ++i)
-            std::get<Paragraph>(doc_.body[i]).keep_with_next = true;
-    }
 
     void heading(const char* style, std::string name, const std::string& points) {
         Paragraph paragraph{style, {plain(std::move(name))}, false};

@@ -428,7 +428,7 @@ TEST_F(Documents, KeyGivesEveryAnswerInOrderInTwoColumns) {
         }
         const double half = r.printed().pages.front().width / 2;
         EXPECT_LT(r.at("TRUE/FALSE").word->left, half);
-        EXPECT_GT(r.at("ESSAY").word->left, half) << "the columns are not balanced";
+        EXPECT_GT(r.at("ESSAY").word->left, half) << "the columns are not balanced:\n" << r.printed().pages.front().text;
     }
 }
 
