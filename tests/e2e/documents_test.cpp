@@ -265,11 +265,11 @@ class Documents : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (missing_office_tools()) return;
-        dir_ = std::make_unique<TempDir>();
+        folder = std::make_unique<TempDir>();
         std::vector<std::string> names;
         const auto make = [&names](const std::string& stem, const layouts::document::Document& doc) {
-            dir_->write(stem + "-odt.odt", layouts::odt_package(doc));
-            dir_->write(stem + "-docx.docx", layouts::docx_package(doc));
+            folder->write(stem + "-odt.odt", layouts::odt_package(doc));
+            folder->write(stem + "-docx.docx", layouts::docx_package(doc));
             names.push_back(stem + "-odt.odt");
             names.push_back(stem + "-docx.docx");
         };
@@ -283,20 +283,20 @@ protected:
         make("across", layouts::test_document(across_pages().paper, a4));
         make("hostile", layouts::test_document(hostile().paper, a4));
         make("hostile-large", layouts::test_document(hostile().paper, large));
-        convert_to_pdf(*dir_, names);
+        convert_to_pdf(*folder, names);
     }
-    static void TearDownTestSuite() { dir_.reset(); }
+    static void TearDownTestSuite() { folder.reset(); }
 
     void SetUp() override {
         if (const auto missing = missing_office_tools()) GTEST_SKIP() << "documents not opened: " << *missing;
     }
 
-    static Reading read(const std::string& stem) { return Reading(read_pdf(*dir_, stem + ".pdf")); }
+    static Reading read(const std::string& stem) { return Reading(read_pdf(*folder, stem + ".pdf")); }
 
-    static std::unique_ptr<TempDir> dir_;
+    static std::unique_ptr<TempDir> folder;
 };
 
-std::unique_ptr<TempDir> Documents::dir_;
+std::unique_ptr<TempDir> Documents::folder;
 
 // Each document as both formats.
 const std::vector<std::string> kFormats{"odt", "docx"};
@@ -439,7 +439,7 @@ TEST_F(Documents, HostileTextsReadBackAsTyped) {
     for (const std::string stem : {"hostile", "hostile-large"}) {
         for (const std::string& format : kFormats) {
             SCOPED_TRACE(stem + "-" + format);
-            const std::string pandoc = pandoc_text(*dir_, stem + "-" + format + "." + format);
+            const std::string pandoc = pandoc_text(*folder, stem + "-" + format + "." + format);
             const Reading r = read(stem + "-" + format);
             std::string printed;
             for (const PrintedPage& page : r.printed().pages)

@@ -50,6 +50,7 @@ std::vector<Part> parts_of(const std::string& bytes) {
 
 std::vector<std::string> names(const std::vector<Part>& parts) {
     std::vector<std::string> out;
+    out.reserve(parts.size());
     for (const Part& part : parts) out.push_back(part.name);
     return out;
 }
