@@ -290,8 +290,8 @@ document::Document document_frame(const paper::Paper& paper, const PageOptions& 
     doc.line_spacing = static_cast<int>(std::lround(z.m().leading * 88));  // the font's own line is 1.14 em
     const Twips width = doc.page.text_width();
     add_test_styles(doc.paragraph_styles, z, width);
-    // The key's sections stand two columns to the page, 2 em apart; one in large print.
-    add_key_styles(doc.paragraph_styles, z, options.large_print ? width : (width - z.em(2)) / 2);
+    // The key's sections stand two columns to the page, 2 em apart.
+    add_key_styles(doc.paragraph_styles, z, (width - z.em(2)) / 2);
     ParagraphStyle footer = named(style::kFooter, "Footer");
     footer.font_size = z.m().footer_pt * 2;
     footer.centered = true;

@@ -18,7 +18,7 @@ Run plain(std::string text) { return {std::move(text), "", Field::none}; }
 class KeyDocument {
 public:
     KeyDocument(const paper::Paper& paper, const PageOptions& options)
-        : paper_(paper), large_print_(options.large_print), doc_(document_frame(paper, options, "Answer key")) {}
+        : paper_(paper), doc_(document_frame(paper, options, "Answer key")) {}
 
     document::Document build() {
         add(Paragraph{style::kKeyTitle, {plain("ANSWER KEY")}, false});
@@ -27,7 +27,7 @@ public:
             add(Paragraph{style::kKeyTotal, {plain("TOTAL: " + std::to_string(total) + " points")}, false});
         if (!paper::has_items(paper_))
             add(Paragraph{style::kKeyTotal, {{"This test has no items.", style::kNoKey, Field::none}}, false});
-        // The sections two columns to the page, as the key's page sets them; one in large print.
+        // The sections two columns to the page, as the key's page sets them.
         const std::size_t first_section = doc_.body.size();
         true_false();
         multiple_choice();
@@ -35,7 +35,7 @@ public:
         completion();
         short_answer();
         essay();
-        if (!large_print_ && doc_.body.size() > first_section)
+        if (doc_.body.size() > first_section)
             doc_.columns = document::Columns{first_section, 2, doc_.font_size * 20};  // 2 em apart, as the styles
         return std::move(doc_);
     }
@@ -139,7 +139,6 @@ private:
     }
 
     const paper::Paper& paper_;
-    bool large_print_;
     document::Document doc_;
 };
 
