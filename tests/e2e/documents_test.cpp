@@ -4,9 +4,12 @@
 // that each item can be found on its page. The documents of a suite are converted together,
 // in one run of LibreOffice.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -512,6 +515,19 @@ TEST(DocumentsProgram, WritesBothBesideEveryTextFile) {
     EXPECT_EQ(dir.read("biology-key.odt"), key);
     EXPECT_EQ(dir.read("biology.docx"), docx);
     EXPECT_FALSE(dir.exists("biology.docx~"));
+}
+
+// A folder of a document's name is the automatic stop, as for every file written beside the
+// test file; the test file is whole.
+TEST(DocumentsProgram, AFolderOfItsNameIsTheAutomaticStop) {
+    TempDir dir;
+    put_default_directions(dir);
+    ASSERT_EQ(::mkdir(dir.file("quiz.docx").c_str(), 0755), 0);
+    const Finished run = run_command(dir, {binary(), "--odt", "--docx"}, "quiz.txt\n" + flow::decline_from(0));
+    EXPECT_EQ(run.status, EISDIR);
+    EXPECT_EQ(run.err, "zuftest: cannot create 'quiz.docx': " + std::string(std::strerror(EISDIR)) + "\n");
+    EXPECT_EQ(dir.read("quiz.txt"), "");
+    EXPECT_TRUE(dir.read("quiz.odt").starts_with("PK\x03\x04"));
 }
 
 // A test file whose document would be the test file itself is refused, and asked for again.
