@@ -12,12 +12,6 @@ namespace {
 std::string odt_name(std::string_view text_file_name) { return name_with_extension(text_file_name, "odt"); }
 std::string docx_name(std::string_view text_file_name) { return name_with_extension(text_file_name, "docx"); }
 
-// The documents of one paper (the test, or its key) beside its text file of that name.
-void write_documents(const layouts::document::Document& doc, std::string_view text_file_name, const Pages& pages) {
-    if (pages.odt) console::replace_file(odt_name(text_file_name), layouts::odt_package(doc));
-    if (pages.docx) console::replace_file(docx_name(text_file_name), layouts::docx_package(doc));
-}
-
 }  // namespace
 
 std::string page_name(std::string_view text_file_name) { return name_with_extension(text_file_name, "html"); }
@@ -44,9 +38,14 @@ void write_pages(const paper::Paper& paper, std::string_view text_file_name, boo
         console::replace_file(page_name(text_file_name), layouts::render_html(paper, pages.options));
         if (with_key) console::replace_file(page_name(key_file_name), layouts::render_html_key(paper, pages.options));
     }
-    if (!pages.odt && !pages.docx) return;
-    write_documents(layouts::test_document(paper, pages.options), text_file_name, pages);
-    if (with_key) write_documents(layouts::key_document(paper, pages.options), key_file_name, pages);
+    if (pages.odt) {
+        console::replace_file(odt_name(text_file_name), layouts::render_odt(paper, pages.options));
+        if (with_key) console::replace_file(odt_name(key_file_name), layouts::render_odt_key(paper, pages.options));
+    }
+    if (pages.docx) {
+        console::replace_file(docx_name(text_file_name), layouts::render_docx(paper, pages.options));
+        if (with_key) console::replace_file(docx_name(key_file_name), layouts::render_docx_key(paper, pages.options));
+    }
 }
 
 }  // namespace control

@@ -18,4 +18,10 @@ document::Document key_document(const paper::Paper& paper, const PageOptions& op
 std::string odt_package(const document::Document& doc);
 std::string docx_package(const document::Document& doc);
 
+// A paper's test or key document as a package, as the print view renders its pages.
+std::string render_odt(const paper::Paper& paper, const PageOptions& options);
+std::string render_odt_key(const paper::Paper& paper, const PageOptions& options);
+std::string render_docx(const paper::Paper& paper, const PageOptions& options);
+std::string render_docx_key(const paper::Paper& paper, const PageOptions& options);
+
 }  // namespace layouts
