@@ -5,8 +5,9 @@
 #include "layouts/document_styles.hpp"
 #include "layouts/html_text.hpp"
 #include "layouts/labels.hpp"
-#include "layouts/page_frame.hpp"
+#include "layouts/points.hpp"
 #include "layouts/word_documents.hpp"
+#include "paper/kinds.hpp"
 
 namespace layouts {
 namespace {
@@ -28,13 +29,63 @@ public:
     document::Document build() {
         name_line();
         if (paper_.general_directions) add(text_paragraph(style::kGeneral, *paper_.general_directions));
-        true_false();
-        multiple_choice();
-        matching();
-        completion();
-        short_answer();
-        essay();
+        paper::for_each_section(paper_, *this);
         return std::move(doc_);
+    }
+
+    void operator()(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::TrueFalseStatement& statement : section.items)
+            add(item(true, ++number, statement.statement, false));
+    }
+
+    void operator()(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::MultipleChoiceQuestion& question : section.items) {
+            add(item(true, ++number, question.question, !question.answers.empty()));
+            choices(question.answers);
+        }
+    }
+
+    void operator()(const paper::Section<paper::MatchingSection>& matching) {
+        const bool numbered = paper::numbered(matching);
+        for (std::size_t part = 0; part < matching.items.size(); ++part) matching_section(matching, part, numbered);
+    }
+
+    void operator()(const paper::Section<paper::CompletionStatement>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::CompletionStatement& statement : section.items) {
+            Paragraph paragraph = item(false, ++number, statement.statement, false);
+            paragraph.runs.push_back(plain(" "));
+            paragraph.runs.push_back(plain(fill_blank(options_)));
+            paragraph.runs.push_back(plain("."));
+            add(std::move(paragraph));
+        }
+    }
+
+    void operator()(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::ShortAnswerQuestion& question : section.items) {
+            add(item(false, ++number, question.question, true));
+            add(Paragraph{style::kAnswerSpace, {}, false});
+        }
+    }
+
+    void operator()(const paper::Section<paper::EssayQuestion>& section) {
+        if (!open_section(section)) return;
+        // The questions are numbered only when there are two or more, as in the test file.
+        const bool numbered = paper::numbered(section);
+        std::size_t number = 0;
+        for (const paper::EssayQuestion& question : section.items) {
+            ++number;
+            add(item(false, numbered ? number : 0, question.question, question.lines > 0));
+            for (int line = 0; line < question.lines; ++line)
+                add(Paragraph{style::kRule, {blank_tab()}, line + 1 < question.lines});
+        }
     }
 
 private:
@@ -42,7 +93,7 @@ private:
 
     void name_line() {
         Paragraph line{style::kNameLine, {plain("Name: "), blank_tab()}, false};
-        if (const long total = total_points(paper_); total > 0) {
+        if (const PointsSum total = total_points(paper_); total > 0) {
             line.runs.push_back(plain("\tScore: "));
             line.runs.push_back(blank_tab());
             line.runs.push_back({"/ " + std::to_string(total), style::kBlank, Field::none});
@@ -65,9 +116,9 @@ private:
     }
 
     template <typename Item>
-    bool open_section(const std::optional<paper::Section<Item>>& section) {
-        if (!section || section->items.empty()) return false;
-        directions(section->directions, points_text(section->points, section->items.size()));
+    bool open_section(const paper::Section<Item>& section) {
+        if (section.items.empty()) return false;
+        directions(section.directions, each_and_sum_words(section.points, scored_count(section)));
         return true;
     }
 
@@ -87,13 +138,6 @@ private:
         paragraph.runs.push_back(plain("\t"));
         paragraph.runs.push_back(user(text));
         return paragraph;
-    }
-
-    void true_false() {
-        if (!open_section(paper_.true_false)) return;
-        std::size_t number = 0;
-        for (const paper::TrueFalseStatement& statement : paper_.true_false->items)
-            add(item(true, ++number, statement.statement, false));
     }
 
     // Short answers three to a line, longer ones two or one, as the print view sets them.
@@ -123,22 +167,14 @@ private:
         }
     }
 
-    void multiple_choice() {
-        if (!open_section(paper_.multiple_choice)) return;
-        std::size_t number = 0;
-        for (const paper::MultipleChoiceQuestion& question : paper_.multiple_choice->items) {
-            add(item(true, ++number, question.question, !question.answers.empty()));
-            choices(question.answers);
-        }
-    }
-
     // One matching section: a table of the statements and the answers, row by row as typed,
     // kept on one page when it fits one.
-    void matching_section(const paper::MatchingSection& section, std::size_t part, bool parts) {
-        if (parts) add(Paragraph{style::kPart, {plain("Section " + std::to_string(part) + ":")}, false});
-        directions(paper_.matching->directions, points_text(paper_.matching->points, section.statements.size()));
+    void matching_section(const paper::Section<paper::MatchingSection>& matching, std::size_t part, bool numbered) {
+        const paper::MatchingSection& section = matching.items[part];
+        if (numbered) add(Paragraph{style::kPart, {plain("Section " + std::to_string(part + 1) + ":")}, false});
+        directions(matching.directions, each_and_sum_words(matching.points, section.statements.size()));
         document::Table table;
-        table.name = "Matching " + std::to_string(part);
+        table.name = "Matching " + std::to_string(part + 1);
         table.columns = matching_columns(doc_, options_);
         table.keep_together = true;
         const std::size_t rows = std::max(section.statements.size(), section.answers.size());
@@ -161,47 +197,6 @@ private:
             table.rows.push_back(std::move(cells));
         }
         doc_.body.emplace_back(std::move(table));
-    }
-
-    void matching() {
-        if (!paper_.matching) return;
-        const auto& sections = paper_.matching->items;
-        for (std::size_t part = 0; part < sections.size(); ++part)
-            matching_section(sections[part], part + 1, sections.size() > 1);
-    }
-
-    void completion() {
-        if (!open_section(paper_.completion)) return;
-        std::size_t number = 0;
-        for (const paper::CompletionStatement& statement : paper_.completion->items) {
-            Paragraph paragraph = item(false, ++number, statement.statement, false);
-            paragraph.runs.push_back(plain(" "));
-            paragraph.runs.push_back(plain(fill_blank(options_)));
-            paragraph.runs.push_back(plain("."));
-            add(std::move(paragraph));
-        }
-    }
-
-    void short_answer() {
-        if (!open_section(paper_.short_answer)) return;
-        std::size_t number = 0;
-        for (const paper::ShortAnswerQuestion& question : paper_.short_answer->items) {
-            add(item(false, ++number, question.question, true));
-            add(Paragraph{style::kAnswerSpace, {}, false});
-        }
-    }
-
-    void essay() {
-        if (!open_section(paper_.essay)) return;
-        // The questions are numbered only when there are two or more, as in the test file.
-        const bool numbered = paper_.essay->items.size() > 1;
-        std::size_t number = 0;
-        for (const paper::EssayQuestion& question : paper_.essay->items) {
-            ++number;
-            add(item(false, numbered ? number : 0, question.question, question.lines > 0));
-            for (int line = 0; line < question.lines; ++line)
-                add(Paragraph{style::kRule, {blank_tab()}, line + 1 < question.lines});
-        }
     }
 
     const paper::Paper& paper_;

@@ -7,9 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -517,17 +515,22 @@ TEST(DocumentsProgram, WritesBothBesideEveryTextFile) {
     EXPECT_FALSE(dir.exists("biology.docx~"));
 }
 
-// A folder of a document's name is the automatic stop, as for every file written beside the
-// test file; the test file is whole.
-TEST(DocumentsProgram, AFolderOfItsNameIsTheAutomaticStop) {
+// A folder of a document's name has the test file's name asked again, as for every file
+// written beside the test file.
+TEST(DocumentsProgram, AFolderOfItsNameHasTheTestFilesNameAskedAgain) {
     TempDir dir;
     put_default_directions(dir);
     ASSERT_EQ(::mkdir(dir.file("quiz.docx").c_str(), 0755), 0);
-    const Finished run = run_command(dir, {binary(), "--odt", "--docx"}, "quiz.txt\n" + flow::decline_from(0));
-    EXPECT_EQ(run.status, EISDIR);
-    EXPECT_EQ(run.err, "zuftest: cannot create 'quiz.docx': " + std::string(std::strerror(EISDIR)) + "\n");
-    EXPECT_EQ(dir.read("quiz.txt"), "");
-    EXPECT_TRUE(dir.read("quiz.odt").starts_with("PK\x03\x04"));
+    const Finished run =
+        run_command(dir, {binary(), "--odt", "--docx"}, "quiz.txt\nother.txt\n" + flow::decline_from(0));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zuftest: input line 1: 'quiz.txt' would have a file written beside it over the folder 'quiz.docx'; "
+              "asked again\n");
+    EXPECT_FALSE(dir.exists("quiz.txt"));
+    EXPECT_FALSE(dir.exists("quiz.odt"));
+    EXPECT_TRUE(dir.read("other.odt").starts_with("PK\x03\x04"));
+    EXPECT_TRUE(dir.read("other.docx").starts_with("PK\x03\x04"));
 }
 
 // A test file whose document would be the test file itself is refused, and asked for again.
