@@ -1,6 +1,7 @@
 #pragma once
 // The groups of figures, each adding its rows to the table. All run the program in `dir`, which
 // holds the directions file already, so that no run shows the first-run notice.
+#include "paper/paper.hpp"
 #include "support/temp_dir.hpp"
 #include "table.hpp"
 
@@ -17,6 +18,10 @@ void add_key_figures(Table& table, const support::TempDir& dir);
 
 // The print view's page of a 1,000-item test, rendered and written, against the test file's.
 void add_page_figure(Table& table, const support::TempDir& dir);
+// The ODT and DOCX documents of a 1,000-item test and its key, against its text and key files.
+void add_document_figure(Table& table, const support::TempDir& dir);
+// 1,000 items of every kind, with answer keys, as a long test holds them.
+paper::Paper thousand_items();
 // Peak memory of a run writing 26 versions of a long test, against the same run writing 2.
 void add_versions_figure(Table& table, const support::TempDir& dir);
 // A bank of 10,000 questions imported from GIFT and from Moodle XML (import_figure.cpp).

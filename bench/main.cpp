@@ -41,6 +41,7 @@ const std::vector<Group>& groups() {
         {"latency", "key-to-echo latency", bench::add_latency_figure},
         {"keys", "bytes and writes per key", bench::add_key_figures},
         {"page", "the print view's page", bench::add_page_figure},
+        {"documents", "the word processor's documents", bench::add_document_figure},
         {"versions", "shuffled versions", bench::add_versions_figure},
         {"import", "a question bank imported", bench::add_import_figure},
     };
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         bool known = false;
         for (const Group& group : groups()) known = known || group.name == argv[i];
         if (!known) {
-            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys|page|versions]...\n";
+            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys|page|documents|versions]...\n";
             return 2;
         }
     }

@@ -21,7 +21,8 @@ std::string sentence(int n) {
     return "Statement " + std::to_string(n) + " of the test, about as long as a teacher types one.";
 }
 
-// 1,000 items of every kind, with answer keys, as a long test holds them.
+}  // namespace
+
 paper::Paper thousand_items() {
     paper::Paper p;
     p.header = paper::Header{"Biology 101", "Cells and Life", "October 14"};
@@ -50,6 +51,8 @@ paper::Paper thousand_items() {
     for (int i = 0; n < kItems; ++i) p.essay->items.push_back({sentence(++n), 8, "what a good answer says"});
     return p;
 }
+
+namespace {
 
 template <typename Render>
 double written_ms(const std::string& file, Render render) {

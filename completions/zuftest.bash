@@ -28,8 +28,8 @@ _zuftest() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --gift -h --help --html --import=
-            -k --key --large-print --moodle-xml --paper= -V --version --versions= --shuffle=
+        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --docx --gift -h --help
+            --html --import= -k --key --large-print --moodle-xml --odt --paper= -V --version --versions= --shuffle=
             --seed=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi

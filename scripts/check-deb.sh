@@ -57,16 +57,21 @@ symbols=$(readelf --dyn-syms -W "$program")
 echo "$symbols" | grep -q '__stack_chk_fail' || fail "the program has no stack protector"
 echo "$symbols" | grep -q '__[a-z]*_chk' || fail "the program has no fortified call"
 
+# The run-time libraries come through ${shlibs:Depends}: the C and C++ libraries, and libzip for
+# the documents' zip packages.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends" | grep -q 'libzip[0-9]' || fail "the package does not depend on libzip: $depends"
+
 doc="$tree/usr/share/doc/zuftest"
 for file in README.md.gz copyright changelog.gz examples/biology.ans examples/biology.txt \
-  examples/cells.ans examples/cells.txt; do
+  examples/cells.ans examples/cells.txt examples/biology.odt examples/biology.docx; do
   [ -f "$doc/$file" ] || fail "the package has no /usr/share/doc/zuftest/$file"
 done
 # dh_compress compresses a document of more than 4 KiB, as the policy asks: the changelog
 # grows past that with the next lines.
 [ -f "$doc/CHANGELOG.md" ] || [ -f "$doc/CHANGELOG.md.gz" ] ||
   fail "the package has no /usr/share/doc/zuftest/CHANGELOG.md(.gz)"
-for example in biology.ans biology.txt cells.ans cells.txt; do
+for example in biology.ans biology.txt cells.ans cells.txt biology.odt biology.docx; do
   cmp -s "$doc/examples/$example" "examples/$example" || fail "examples/$example is not installed as it is"
 done
 for completion in usr/share/bash-completion/completions/zuftest usr/share/zsh/vendor-completions/_zuftest \

@@ -4,8 +4,9 @@
 # the fuzz targets need too.
 # As root it installs what is missing; otherwise it prints the command that would.
 # The tests' printer (headless Chromium, a font with Chinese and Japanese, poppler's tools and a
-# strict HTML parser) is wanted, not needed: where it cannot be installed, the tests that print
-# say so and are skipped.
+# strict HTML parser) and the documents' readers (LibreOffice without a display, pandoc) are
+# wanted, not needed: where they cannot be installed, the tests that print or read them say so
+# and are skipped.
 set -eu
 need="cmake g++ make pkg-config libzip-dev libxml2-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
@@ -15,7 +16,7 @@ want=""
 case "${1:-build}" in
   test)
     need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils libxml2-dev nlohmann-json3-dev $deb"
-    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib"
+    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib libreoffice-writer-nogui pandoc"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;

@@ -28,17 +28,22 @@ constexpr int kHtmlOption = 262;
 constexpr int kPaperOption = 263;
 constexpr int kLargePrintOption = 264;
 constexpr int kImportOption = 265;  // --import: no short form
+// The word processor's documents: no short forms.
+constexpr int kOdtOption = 266;
+constexpr int kDocxOption = 267;
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
     {"color", required_argument, nullptr, kColourOption},
     {"colour", required_argument, nullptr, kColourOption},
+    {"docx", no_argument, nullptr, kDocxOption},
     {"gift", no_argument, nullptr, kGiftOption},
     {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
     {"help", no_argument, nullptr, 'h'},
     {"html", no_argument, nullptr, kHtmlOption},
     {"import", required_argument, nullptr, kImportOption},
     {"large-print", no_argument, nullptr, kLargePrintOption},
+    {"odt", no_argument, nullptr, kOdtOption},
     {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
     {"versions", required_argument, nullptr, kVersionsOption},
@@ -91,6 +96,8 @@ Options refused_option(char* const argv[]) {
         case kMoodleXmlOption:
         case kHtmlOption:
         case kLargePrintOption:
+        case kOdtOption:
+        case kDocxOption:
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
         default: return refused("unknown option " + quoted(short_option(optopt)));
     }
@@ -179,7 +186,7 @@ private:
 Options parse_options(int argc, char* argv[]) {
     Options options;
     VersionsOptions versions;
-    std::string page_option;  // the first of --paper and --large-print, as named: both need --html
+    std::string page_option;  // the first of --paper and --large-print, as named: they need a page
     opterr = 0;               // the errors are reported here, in the program's own words
     optind = 0;               // a scan from the start, however often this is called
     for (;;) {
@@ -209,6 +216,8 @@ Options parse_options(int argc, char* argv[]) {
                 break;
             }
             case kHtmlOption: options.settings.html = true; break;
+            case kOdtOption: options.settings.odt = true; break;
+            case kDocxOption: options.settings.docx = true; break;
             case kLargePrintOption:
                 options.settings.large_print = true;
                 if (page_option.empty()) page_option = read_option(index, got);
@@ -233,8 +242,8 @@ Options parse_options(int argc, char* argv[]) {
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
     if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
     options.settings.versions = versions.versions();
-    if (!options.settings.html && !page_option.empty())
-        return refused("option '" + page_option + "' works only with '--html'");
+    if (!options.settings.html && !options.settings.odt && !options.settings.docx && !page_option.empty())
+        return refused("option '" + page_option + "' works only with '--html', '--odt' or '--docx'");
     return options;
 }
 

@@ -3,12 +3,15 @@
 #include "exchange/gift.hpp"
 #include "exchange/moodle_xml.hpp"
 #include "layouts/html_page.hpp"
+#include "layouts/word_documents.hpp"
 
 namespace control {
 namespace {
 
 constexpr DocumentFormat kDocumentFormats[] = {
     {&Settings::html, "html", layouts::render_html, layouts::render_html_key},
+    {&Settings::odt, "odt", layouts::render_odt, layouts::render_odt_key},
+    {&Settings::docx, "docx", layouts::render_docx, layouts::render_docx_key},
 };
 
 constexpr ExportFormat kExportFormats[] = {

@@ -28,8 +28,11 @@ struct Settings {
     bool moodle_xml = false;
 
     // --html: a print view page beside each text file the run writes, laid out for the paper
-    // of --paper (none: the system's) and, with --large-print, in large type.
+    // of --paper (none: the system's) and, with --large-print, in large type; --odt and
+    // --docx: a word processor's document beside each, laid out the same way.
     bool html = false;
+    bool odt = false;
+    bool docx = false;
     std::optional<layouts::PaperSize> paper_size;
     bool large_print = false;
     // --versions N, with --shuffle and --seed: shuffled versions of the test, written at the end.
