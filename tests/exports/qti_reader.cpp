@@ -1,5 +1,7 @@
 #include "qti_reader.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <sstream>
 
@@ -33,6 +35,18 @@ std::vector<std::string> lines_of(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// A line of qti_summary.py, a JSON array of texts, as its fields joined by "|".
+std::string fields_of(const std::string& json_line) {
+    std::string line;
+    bool first = true;
+    for (const auto& part : nlohmann::json::parse(json_line)) {
+        if (!first) line += '|';
+        line += part.get<std::string>();
+        first = false;
+    }
+    return line;
 }
 
 std::string xpath(const support::TempDir& dir, const std::string& file, const std::string& path) {
@@ -88,6 +102,33 @@ std::vector<std::string> qti_texts(const support::TempDir& dir, std::string_view
     return texts;
 }
 
+std::vector<std::string> zip_entries(const support::TempDir& dir, std::string_view zip_name) {
+    return lines_of(run(dir, {"unzip", "-Z1", std::string(zip_name)}).out);
+}
+
+std::string qti_manifest_resource(const support::TempDir& dir, std::string_view folder) {
+    const std::string file = joined(std::string(folder), "imsmanifest.xml");
+    const std::string resource = "/*[local-name()='manifest']/*[local-name()='resources']/*[local-name()='resource']";
+    if (xpath(dir, file, "count(" + resource + ")") != "1") return "not one resource";
+    return xpath(dir, file, resource + "/@type") + "|" + xpath(dir, file, resource + "/@href") + "|" +
+           xpath(dir, file, resource + "/*[local-name()='file']/@href");
+}
+
+std::vector<std::string> qti_identifiers(const support::TempDir& dir, std::string_view zip_name) {
+    const std::string xml = run(dir, {"unzip", "-p", std::string(zip_name), std::string(kAssessment)}).out;
+    dir.write("identifiers.xml", xml);
+    std::vector<std::string> idents;
+    const std::string all = "(//assessment | //section | //item)";
+    const int count = std::stoi(xpath(dir, "identifiers.xml", "count" + all));
+    for (int i = 1; i <= count; ++i)
+        idents.push_back(xpath(dir, "identifiers.xml", all + "[" + std::to_string(i) + "]/@ident"));
+    return idents;
+}
+
+std::string qti_title(const support::TempDir& dir, std::string_view folder) {
+    return xpath(dir, joined(std::string(folder), kAssessment), "/questestinterop/assessment/@title");
+}
+
 Reading read_qti(const support::TempDir& dir, std::string_view zip_name) {
     Reading reading;
     reading.error = check_qti_package(dir, zip_name, "package", true);
@@ -103,7 +144,7 @@ Reading read_qti(const support::TempDir& dir, std::string_view zip_name) {
         reading.error = "qti_summary.py: " + summary.err;
         return reading;
     }
-    reading.questions = lines_of(summary.out);
+    for (const std::string& line : lines_of(summary.out)) reading.questions.push_back(fields_of(line));
     const int items = std::stoi(xpath(dir, joined("package", kAssessment), "count(//item)"));
     std::size_t converted_items = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("converted/assessmentItems"))) {

@@ -31,6 +31,18 @@ std::string check_qti_package(const support::TempDir& dir, std::string_view zip_
 // Each mattext of the unpacked assessment in `folder`, in document order, as its character data.
 std::vector<std::string> qti_texts(const support::TempDir& dir, std::string_view folder);
 
+// The names of the zip's entries, in their order.
+std::vector<std::string> zip_entries(const support::TempDir& dir, std::string_view zip_name);
+
+// The unpacked manifest's resource as "TYPE|HREF|FILE HREF".
+std::string qti_manifest_resource(const support::TempDir& dir, std::string_view folder);
+
+// Every identifier in the package's assessment: its own, its sections' and its items'.
+std::vector<std::string> qti_identifiers(const support::TempDir& dir, std::string_view zip_name);
+
+// The title of the unpacked assessment in `folder`, as its attribute's value.
+std::string qti_title(const support::TempDir& dir, std::string_view folder);
+
 // The package checked as above, then converted: the converter's parts as qti_summary.py prints
 // them; the error names the first check or run that failed, or an item count that differs
 // between the assessment and the converter's output.

@@ -4,7 +4,9 @@
 // the assessment valid against the QTI 1.2 DTD), the same bytes for the same test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,143 @@ TEST_P(Qti, CanvasConverterFindsTheItems) {
     EXPECT_EQ(qti.left_out, c.left_out);
 }
 
+// Whole and well formed for any reader, and valid QTI 1.2, also where the converter is absent.
+TEST_P(Qti, PackageIsWholeAndWellFormed) {
+    if (const auto missing = exports::qti_checkers_missing(false)) GTEST_SKIP() << *missing;
+    const support::TempDir dir;
+    dir.write("test-qti.zip", exchange::render_qti(GetParam().paper, "quiz").bytes);
+    EXPECT_EQ(exports::check_qti_package(dir, "test-qti.zip", "package", false), "");
+    EXPECT_EQ(exports::zip_entries(dir, "test-qti.zip"), (Lines{"imsmanifest.xml", "assessment.xml"}));
+    EXPECT_EQ(exports::qti_manifest_resource(dir, "package"), "imsqti_xmlv1p2|assessment.xml|assessment.xml");
+}
+
+TEST_P(Qti, AssessmentIsValidQti12) {
+    if (const auto missing = exports::qti_checkers_missing(true)) GTEST_SKIP() << *missing;
+    const support::TempDir dir;
+    dir.write("test-qti.zip", exchange::render_qti(GetParam().paper, "quiz").bytes);
+    EXPECT_EQ(exports::check_qti_package(dir, "test-qti.zip", "package", true), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(ByKind, Qti, testing::ValuesIn(cases()), support::CaseName());
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+// Markup, a CDATA end, GIFT's and XML's special characters, quotes, letters beyond ASCII.
+const std::string kMarkup = "<b>x</b> &amp; ]]> \"q\" 'r' ~=#{}:\\ \xC3\xBC\xE2\x82\xAC %50% [html] ->";
+
+// A line as long as the keyboard takes, in letters of two bytes.
+std::string longest_line() {
+    std::string line;
+    while (line.size() + 2 <= 254) line += "\xC3\xA9";
+    return line;
+}
+
+paper::Paper hostile_paper() {
+    paper::Paper p;
+    p.header = paper::Header{"Bio/Chem \\ 1 & <2>", "Cells \"in\" \t]]>", ""};
+    p.general_directions = kMarkup;
+    p.true_false = {{"bell\a tab\t cr\r esc\x1b[1m", {{"caf\xE9 \xC0\xAF \xEF\xBF\xBE end", true}}, 0}};
+    p.multiple_choice = {{kMarkup, {{longest_line(), {kMarkup, "<i>", " lead and trail "}, 2}}, 0}};
+    p.matching = {{"]]>", {{{kMarkup, "&"}, {"<", "]]>", kMarkup}, {2, 1}}}, 0}};
+    p.short_answer = {{"", {{"Key?", kMarkup}}, 0}};
+    return p;
+}
+
+// Every text of the assessment, as a reader of the package finds it: bytes that are no UTF-8,
+// U+FFFE and the control characters XML cannot hold as U+FFFD, everything else as typed.
+Lines hostile_texts() {
+    const std::string directions = "bell" + kFffd + " tab\t cr\r esc" + kFffd + "[1m";
+    const std::string statement = "caf" + kFffd + " " + kFffd + kFffd + " " + kFffd + " end";
+    return {kMarkup,
+            directions,
+            statement,
+            "True",
+            "False",  // the general directions, true/false
+            kMarkup,
+            longest_line(),
+            kMarkup,
+            "<i>",
+            " lead and trail ",  // multiple choice
+            "]]>",
+            "]]>",
+            kMarkup,
+            "<",
+            "]]>",
+            kMarkup,
+            "&",
+            "<",
+            "]]>",
+            kMarkup,  // matching
+            "Key?"};
+}
+
+TEST(QtiTexts, ReadBackAsTypedFromAValidPackage) {
+    if (const auto missing = exports::qti_checkers_missing(true)) GTEST_SKIP() << *missing;
+    const exchange::Export qti = exchange::render_qti(hostile_paper(), "quiz");
+    const support::TempDir dir;
+    dir.write("q-qti.zip", qti.bytes);
+    ASSERT_EQ(exports::check_qti_package(dir, "q-qti.zip", "package", true), "");
+    EXPECT_EQ(exports::qti_texts(dir, "package"), hostile_texts());
+    EXPECT_EQ(exports::qti_title(dir, "package"), "Bio/Chem \\ 1 & <2>" + kDash + "Cells \"in\" \t]]>");
+    EXPECT_TRUE(qti.left_out.empty());
+}
+
+TEST(QtiTexts, ReadBackAsTypedByCanvasConverter) {
+    if (const auto missing = exports::qti_converter_missing()) GTEST_SKIP() << *missing;
+    const exchange::Export qti = exchange::render_qti(hostile_paper(), "quiz");
+    const support::TempDir dir;
+    dir.write("q-qti.zip", qti.bytes);
+    const exports::Reading reading = exports::read_qti(dir, "q-qti.zip");
+    EXPECT_EQ(reading.error, "");
+    const std::string name = "Bio/Chem \\ 1 & <2> ";
+    // The converter writes a title's tab into an attribute as it is, which its reader takes for
+    // a space; a carriage return in a text, as it is, which a reader takes for a line feed.
+    EXPECT_EQ(reading.questions,
+              (Lines{"assessment|Bio/Chem \\ 1 & <2>" + kDash + "Cells \"in\"  ]]>",
+                     "text_only_question|0|" + name + "Directions|" + kMarkup, "section|T/F",
+                     "text_only_question|0|" + name + "T/F directions|bell" + kFffd + " tab\t cr\n esc" + kFffd + "[1m",
+                     "true_false_question|1|" + name + "T/F 1|" + hostile_texts()[2] + "|=True|~False", "section|MC",
+                     "text_only_question|0|" + name + "MC directions|" + kMarkup,
+                     exports::fields({"multiple_choice_question", "1", name + "MC 1", longest_line(), "~" + kMarkup,
+                                      "~<i>", "= lead and trail "}),
+                     "section|Matching", "text_only_question|0|" + name + "Matching directions|]]>",
+                     exports::fields({"matching_question", "2", name + "Matching 1", "]]>", kMarkup + " -> " + kMarkup,
+                                      "& -> ]]>", " -> <"}),
+                     "section|Short answer", "short_answer_question|1|" + name + "Short answer 1|Key?|=" + kMarkup}));
+}
+
+// The same test gives the same bytes; another test, other identifiers throughout, so that a
+// platform that matches what it imports by identifier never takes one test's items for another's.
+TEST(QtiPackage, IsTheSameForTheSameTestAndSharesNoIdentifierWithAnother) {
+    const paper::Paper first = cases()[0].paper;
+    const std::string bytes = exchange::render_qti(first, "quiz").bytes;
+    EXPECT_EQ(exchange::render_qti(first, "quiz").bytes, bytes);
+    paper::Paper changed = first;
+    changed.essay->items[0].question += "?";
+    if (const auto missing = exports::qti_checkers_missing(false)) GTEST_SKIP() << *missing;
+    const support::TempDir dir;
+    dir.write("first.zip", bytes);
+    dir.write("second.zip", exchange::render_qti(changed, "quiz").bytes);
+    const Lines idents = exports::qti_identifiers(dir, "first.zip");
+    const Lines others = exports::qti_identifiers(dir, "second.zip");
+    ASSERT_EQ(idents.size(), 25U);  // the assessment, its 7 sections and 17 items
+    EXPECT_EQ(std::set<std::string>(idents.begin(), idents.end()).size(), idents.size());
+    for (const std::string& ident : others) {
+        EXPECT_EQ(std::count(idents.begin(), idents.end(), ident), ident == "root_section" ? 1 : 0) << ident;
+    }
+}
+
+// A platform shows an item's feedback to the students, so the essay's key stays out entirely.
+TEST(QtiPackage, HoldsNoEssayKey) {
+    if (const auto missing = exports::qti_checkers_missing(false)) GTEST_SKIP() << *missing;
+    paper::Paper p;
+    p.essay = {{"Write.", {{"Why?", 4, "Because cells divide."}}, 0}};
+    const support::TempDir dir;
+    dir.write("e-qti.zip", exchange::render_qti(p, "quiz").bytes);
+    ASSERT_EQ(exports::check_qti_package(dir, "e-qti.zip", "package", false), "");
+    EXPECT_NE(dir.read("package/assessment.xml").find("Why?"), std::string::npos);
+    for (const char* file : {"package/imsmanifest.xml", "package/assessment.xml"})
+        EXPECT_EQ(dir.read(file).find("Because"), std::string::npos) << file;
+}
 
 }  // namespace

@@ -1,11 +1,12 @@
 """What Canvas takes from a QTI package, as its converter left it: one line per part.
 
 Reads the folder the converter wrote (OUT of migrate.py --cpout=OUT) and prints, in the order
-of the assessment, one line for the assessment, for each section and for each item:
+of the assessment, one line for the assessment, for each section and for each item, each line
+a JSON array of its fields (so that a text keeps its line breaks):
 
-    assessment|TITLE
-    section|TITLE
-    QUESTION_TYPE|POINTS|TITLE|TEXT|answers...
+    ["assessment", TITLE]
+    ["section", TITLE]
+    [QUESTION_TYPE, POINTS, TITLE, TEXT, answers...]
 
 The answers of a choice are "=text" (scored) or "~text"; of a matching question
 "statement -> answer" for each statement and " -> answer" for each answer that matches none;
@@ -13,6 +14,7 @@ of a typed answer "=text" for each accepted one. Any feedback an item holds foll
 "feedback=text". Texts are the converter's character data, unchanged.
 """
 import glob
+import json
 import os
 import sys
 
@@ -95,14 +97,14 @@ def item_line(path):
                 parts.append("=" + key)
     for feedback in item.xpath("//q:modalFeedback | //q:feedbackBlock | //q:feedbackInline", namespaces=NS):
         parts.append("feedback=" + text_of(feedback))
-    return "|".join(parts)
+    return parts
 
 
 def walk(section, folder, lines):
     for child in section:
         name = local(child)
         if name == "assessmentSection":
-            lines.append("section|" + child.get("title", ""))
+            lines.append(["section", child.get("title", "")])
             walk(child, folder, lines)
         elif name == "assessmentItemRef":
             lines.append(item_line(os.path.normpath(os.path.join(folder, child.get("href")))))
@@ -112,11 +114,11 @@ def main(folder):
     lines = []
     for path in sorted(glob.glob(os.path.join(folder, "assessmentTests", "*.xml"))):
         test = etree.parse(path).getroot()
-        lines.append("assessment|" + test.get("title", ""))
+        lines.append(["assessment", test.get("title", "")])
         for part in test.xpath("q:testPart", namespaces=NS):
             for root in part.xpath("q:assessmentSection", namespaces=NS):
                 walk(root, os.path.dirname(path), lines)
-    sys.stdout.write("".join(line + "\n" for line in lines))
+    sys.stdout.write("".join(json.dumps(line) + "\n" for line in lines))
 
 
 if __name__ == "__main__":
