@@ -27,6 +27,7 @@ constexpr int kSeedOption = 261;
 constexpr int kHtmlOption = 262;
 constexpr int kPaperOption = 263;
 constexpr int kLargePrintOption = 264;
+constexpr int kQtiOption = 265;  // --qti: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
@@ -39,6 +40,7 @@ const option kLongOptions[] = {
     {"large-print", no_argument, nullptr, kLargePrintOption},
     {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
+    {"qti", no_argument, nullptr, kQtiOption},
     {"versions", required_argument, nullptr, kVersionsOption},
     {"shuffle", required_argument, nullptr, kShuffleOption},
     {"seed", required_argument, nullptr, kSeedOption},
@@ -87,6 +89,7 @@ Options refused_option(char* const argv[]) {
         case 'k':
         case kGiftOption:
         case kMoodleXmlOption:
+        case kQtiOption:
         case kHtmlOption:
         case kLargePrintOption:
         case 'V': return refused("option " + quoted(given_long_option(argv)) + " takes no argument");
@@ -194,6 +197,7 @@ Options parse_options(int argc, char* argv[]) {
             case 'k': options.settings.key = true; break;
             case kGiftOption: options.settings.gift = true; break;
             case kMoodleXmlOption: options.settings.moodle_xml = true; break;
+            case kQtiOption: options.settings.qti = true; break;
             case kColourOption: {
                 const std::optional<console::ColourChoice> choice = colour_choice(optarg);
                 if (!choice)

@@ -10,7 +10,7 @@
 namespace control {
 
 bool needs_paper(const Settings& settings) {
-    return settings.key || settings.versions || settings.html || settings.gift || settings.moodle_xml;
+    return settings.key || settings.versions || settings.html || settings.gift || settings.moodle_xml || settings.qti;
 }
 
 std::vector<std::string> output_names(std::string_view test_file_name, const Settings& settings) {

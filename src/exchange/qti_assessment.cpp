@@ -116,8 +116,8 @@ private:
         return ident_ + "_" + std::string(tag) + "_" + std::to_string(number);
     }
 
-    // A section of the test as a section of the assessment, its direction line first; nothing
-    // when none of its items could be written.
+    // A section of the test as a section of the assessment, its direction line first (none when
+    // it is blank); nothing when none of its items could be written.
     void section(std::string_view tag, std::string_view kind, const std::string& directions, const std::string& items) {
         if (items.empty()) return;
         export_.bytes +=
@@ -211,7 +211,8 @@ private:
                 item(item_ident("matching", i + 1), question_name(paper_, kMatchingName, i + 1), kMatching, points,
                      question_text(section_of.directions) + responses, resprocessing(outcomes(points) + conditions));
         }
-        section("matching", kMatchingName, section_of.directions, items);
+        // Each matching question shows the direction line as its text: no item repeats it.
+        section("matching", kMatchingName, "", items);
     }
 
     void completion(const paper::Section<paper::CompletionStatement>& section_of) {

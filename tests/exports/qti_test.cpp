@@ -66,7 +66,6 @@ std::vector<QtiCase> cases() {
               "multiple_choice_question|3|Biology 101 MC 1|Which makes energy?|~ribosome|=mitochondrion|~wall",
               "multiple_choice_question|3|Biology 101 MC 2|One?|=only",
               "section|Matching",
-              "text_only_question|0|Biology 101 Matching directions|Match the columns.",
               exports::fields({"matching_question", "6", "Biology 101 Matching 1", "Match the columns.",
                                "energy -> mitochondrion", "proteins -> ribosome", "fuel -> mitochondrion", " -> wall",
                                " -> vacuole"}),
@@ -179,27 +178,14 @@ paper::Paper hostile_paper() {
 Lines hostile_texts() {
     const std::string directions = "bell" + kFffd + " tab\t cr\r esc" + kFffd + "[1m";
     const std::string statement = "caf" + kFffd + " " + kFffd + kFffd + " " + kFffd + " end";
-    return {kMarkup,
-            directions,
-            statement,
-            "True",
-            "False",  // the general directions, true/false
-            kMarkup,
-            longest_line(),
-            kMarkup,
-            "<i>",
-            " lead and trail ",  // multiple choice
-            "]]>",
-            "]]>",
-            kMarkup,
-            "<",
-            "]]>",
-            kMarkup,
-            "&",
-            "<",
-            "]]>",
-            kMarkup,  // matching
-            "Key?"};
+    Lines texts{kMarkup, directions, statement, "True", "False"};  // the general directions, true/false
+    const Lines multiple_choice{kMarkup, longest_line(), kMarkup, "<i>", " lead and trail "};
+    // The matching question's text (its direction line), then each statement with all the answers.
+    const Lines matching{"]]>", kMarkup, "<", "]]>", kMarkup, "&", "<", "]]>", kMarkup};
+    texts.insert(texts.end(), multiple_choice.begin(), multiple_choice.end());
+    texts.insert(texts.end(), matching.begin(), matching.end());
+    texts.push_back("Key?");
+    return texts;
 }
 
 TEST(QtiTexts, ReadBackAsTypedFromAValidPackage) {
@@ -231,7 +217,7 @@ TEST(QtiTexts, ReadBackAsTypedByCanvasConverter) {
                      "text_only_question|0|" + name + "MC directions|" + kMarkup,
                      exports::fields({"multiple_choice_question", "1", name + "MC 1", longest_line(), "~" + kMarkup,
                                       "~<i>", "= lead and trail "}),
-                     "section|Matching", "text_only_question|0|" + name + "Matching directions|]]>",
+                     "section|Matching",
                      exports::fields({"matching_question", "2", name + "Matching 1", "]]>", kMarkup + " -> " + kMarkup,
                                       "& -> ]]>", " -> <"}),
                      "section|Short answer", "short_answer_question|1|" + name + "Short answer 1|Key?|=" + kMarkup}));
@@ -251,7 +237,7 @@ TEST(QtiPackage, IsTheSameForTheSameTestAndSharesNoIdentifierWithAnother) {
     dir.write("second.zip", exchange::render_qti(changed, "quiz").bytes);
     const Lines idents = exports::qti_identifiers(dir, "first.zip");
     const Lines others = exports::qti_identifiers(dir, "second.zip");
-    ASSERT_EQ(idents.size(), 25U);  // the assessment, its 7 sections and 17 items
+    ASSERT_EQ(idents.size(), 24U);  // the assessment, its 7 sections and 16 items
     EXPECT_EQ(std::set<std::string>(idents.begin(), idents.end()).size(), idents.size());
     for (const std::string& ident : others) {
         EXPECT_EQ(std::count(idents.begin(), idents.end(), ident), ident == "root_section" ? 1 : 0) << ident;
