@@ -1,8 +1,8 @@
 // The learning-platform exports of any test as data: the fuzz input is cut into texts and small
 // numbers that fill a paper (keys that point past their answers included), and both renderings
 // must be UTF-8 that keeps its structure: no line break of a user's text in a GIFT paragraph,
-// no character in the XML that XML 1.0 cannot hold, and a left-out line for every item written
-// nowhere.
+// no character in the XML (Moodle's, the QTI assessment) that XML 1.0 cannot hold, and a
+// left-out line for every item written nowhere.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "harness/check.hpp"
 #include "exchange/gift.hpp"
 #include "exchange/moodle_xml.hpp"
+#include "exchange/qti_assessment.hpp"
 #include "text/utf8.hpp"
 
 namespace {
@@ -128,5 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(holds_only_xml_characters(xml.bytes), "a character XML cannot hold");
     require(xml.bytes.find('\r') == std::string::npos, "a raw carriage return in the XML file");
     require(xml.left_out.size() <= gift.left_out.size(), "the XML left out what GIFT kept");
+
+    const exchange::Export qti = exchange::render_qti_assessment(paper, "title", "z");
+    require(well_formed_utf8(qti.bytes), "the QTI assessment is not UTF-8");
+    require(holds_only_xml_characters(qti.bytes), "a character XML cannot hold in the QTI assessment");
+    require(qti.bytes.find('\r') == std::string::npos, "a raw carriage return in the QTI assessment");
+    require(qti.left_out.size() <= gift.left_out.size(), "the QTI assessment left out what GIFT kept");
     return 0;
 }
