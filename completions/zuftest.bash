@@ -29,8 +29,8 @@ _zuftest() {
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --gift -h --help --html
-            -k --key --large-print --moodle-xml --paper= -V --version --versions= --shuffle=
-            --seed=' -- "$cur"))
+            -k --key --large-print --moodle-xml --paper= --qti -V --version --versions=
+            --shuffle= --seed=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

@@ -11,6 +11,7 @@ complete -c zuftest -s k -l key -d 'Ask for the right answers and write an answe
 complete -c zuftest -l large-print -d 'Pages in 18 pt type'
 complete -c zuftest -l moodle-xml -d 'Write the test in Moodle XML beside the test file'
 complete -c zuftest -l paper -x -a 'a4 letter' -d 'The paper of the pages'
+complete -c zuftest -l qti -d 'Write the test as a QTI package for Canvas beside the test file'
 complete -c zuftest -s V -l version -d 'Show the version and exit'
 complete -c zuftest -l versions -x -d 'Also write N shuffled versions (2 to 26)'
 complete -c zuftest -l shuffle -x -a 'items answers all' -d 'What a version shuffles'
