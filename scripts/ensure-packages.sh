@@ -5,7 +5,7 @@
 # As root it installs what is missing; otherwise it prints the command that would.
 # The tests' printer (headless Chromium, a font with Chinese and Japanese, poppler's tools and a
 # strict HTML parser) is wanted, not needed: where it cannot be installed, the tests that print
-# say so and are skipped.
+# say so and are skipped; so is python3-lxml, which Canvas's QTI converter runs on.
 set -eu
 need="cmake g++ make pkg-config libzip-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
@@ -14,8 +14,8 @@ deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)
-    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb"
-    want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib"
+    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev unzip $deb"
+    want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib python3-lxml"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;

@@ -139,6 +139,17 @@ TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderIsTheAutomaticStop) {
     EXPECT_EQ(dir.read("t.gift~"), "older\n");
 }
 
+// Without a header the package is titled by the test file's own name, without its extension.
+TEST(Exports, QtiPackageWithoutAHeaderIsTitledByTheTestFile) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const e2e::Finished run = e2e::run_command(dir, zuftest({"--qti"}), "quiz.v2.txt" + kTest.substr(kTest.find('\n')));
+    EXPECT_EQ(run.status, kLeftOutStatus);
+    const e2e::Finished unzipped = e2e::run_command(dir, {"unzip", "-p", "quiz.v2-qti.zip", "assessment.xml"});
+    ASSERT_EQ(unzipped.status, 0) << unzipped.err;
+    EXPECT_THAT(unzipped.out, HasSubstr("\" title=\"quiz.v2\">"));
+}
+
 // A test file whose export would be the answers file is refused as its name is chosen.
 TEST(Exports, ThatWouldBeTheAnswersFileAreRefused) {
     e2e::TempDir dir;
