@@ -57,6 +57,19 @@ std::string condition(std::string_view response, std::string_view value, std::st
            "\" varname=\"SCORE\">" + std::to_string(points) + "</setvar>\n          </respcondition>\n";
 }
 
+// Lines of items moved in by one level, to stand in a section inside the root section. Every
+// line end in them is the document's own: a user's line breaks are references.
+std::string nested(const std::string& lines) {
+    std::string out;
+    bool line_start = true;
+    for (const char c : lines) {
+        if (line_start) out += "  ";
+        out += c;
+        line_start = c == '\n';
+    }
+    return out;
+}
+
 std::string resprocessing(const std::string& body) {
     return "        <resprocessing>\n" + body + "        </resprocessing>\n";
 }
@@ -120,13 +133,14 @@ private:
     // it is blank); nothing when none of its items could be written.
     void section(std::string_view tag, std::string_view kind, const std::string& directions, const std::string& items) {
         if (items.empty()) return;
-        export_.bytes +=
-            "    <section ident=\"" + ident_ + "_" + std::string(tag) + "\" title=\"" + xml_attribute(kind) + "\">\n";
+        std::string body;
         if (!is_blank(directions)) {
-            export_.bytes +=
+            body +=
                 text_only(ident_ + "_" + std::string(tag) + "_directions", directions_name(paper_, kind), directions);
         }
-        export_.bytes += items + "    </section>\n";
+        body += items;
+        export_.bytes += "      <section ident=\"" + ident_ + "_" + std::string(tag) + "\" title=\"" +
+                         xml_attribute(kind) + "\">\n" + nested(body) + "      </section>\n";
     }
 
     // An item without the key its kind needs, or an essay, whose key stays out of the package.
