@@ -147,8 +147,10 @@ Reading read_qti(const support::TempDir& dir, std::string_view zip_name) {
     for (const std::string& line : lines_of(summary.out)) reading.questions.push_back(fields_of(line));
     const int items = std::stoi(xpath(dir, joined("package", kAssessment), "count(//item)"));
     std::size_t converted_items = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.file("converted/assessmentItems"))) {
-        if (entry.path().extension() == ".xml") ++converted_items;
+    const std::string item_folder = dir.file("converted/assessmentItems");
+    if (std::filesystem::is_directory(item_folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(item_folder))
+            if (entry.path().extension() == ".xml") ++converted_items;
     }
     if (converted_items != static_cast<std::size_t>(items)) {
         reading.error =

@@ -114,6 +114,10 @@ std::vector<QtiCase> cases() {
                         "essay_question|1|Essay 1|Why?", "essay_question|1|Essay 2|How?"},
                        {}});
     }
+    {
+        // A test of no items is an assessment of none, which the converter still takes.
+        all.push_back({"no_items", with_header({}), {"assessment|Biology 101" + kDash + "Cells"}, {}});
+    }
     return all;
 }
 
