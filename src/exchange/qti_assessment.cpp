@@ -81,6 +81,13 @@ std::string single_choice(const std::string& choices) {
            "            </render_choice>\n          </response_lid>\n";
 }
 
+// A matching statement: one choice among all the answers.
+std::string statement_response(std::string_view response, std::string_view statement, const std::string& choices) {
+    return "          <response_lid ident=\"" + std::string(response) + "\" rcardinality=\"Single\">\n            " +
+           plain_text(statement) + "\n            <render_choice shuffle=\"No\">\n" + choices +
+           "            </render_choice>\n          </response_lid>\n";
+}
+
 // A typed answer: a box of `rows` lines when rows is above 0.
 std::string typed_answer(std::int16_t rows) {
     const std::string size = rows > 0 ? " rows=\"" + std::to_string(rows) + "\"" : "";
@@ -214,10 +221,7 @@ private:
             std::string conditions;
             for (std::size_t s = 0; s < columns.statements.size(); ++s) {
                 const std::string response = "statement" + std::to_string(s + 1);
-                responses += "          <response_lid ident=\"" + response +
-                             "\" rcardinality=\"Single\">\n            " + plain_text(columns.statements[s]) +
-                             "\n            <render_choice shuffle=\"No\">\n" + choices +
-                             "            </render_choice>\n          </response_lid>\n";
+                responses += statement_response(response, columns.statements[s], choices);
                 conditions += condition(response, answer_ident(*columns.keys[s]), "Add", share, true);
             }
             const int points = share * static_cast<int>(columns.statements.size());

@@ -65,7 +65,7 @@ std::optional<std::string> qti_checkers_missing(bool dtd) {
 }
 
 std::optional<std::string> qti_converter_missing() {
-    if (const auto missing = qti_checkers_missing(true)) return missing;
+    if (auto missing = qti_checkers_missing(true)) return missing;
     if (!std::filesystem::exists(kConverterDir + "/migrate.py"))
         return "Canvas's QTI converter is not at " + kConverterDir;
     const support::TempDir dir;
