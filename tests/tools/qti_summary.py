@@ -8,9 +8,10 @@ a JSON array of its fields (so that a text keeps its line breaks):
     ["section", TITLE]
     [QUESTION_TYPE, POINTS, TITLE, TEXT, answers...]
 
-The answers of a choice are "=text" (scored) or "~text"; of a matching question
-"statement -> answer" for each statement and " -> answer" for each answer that matches none;
-of a typed answer "=text" for each accepted one. Any feedback an item holds follows as
+The answers of a choice are "=text +SCORE" (scored) or "~text"; of a matching question
+"statement -> answer +SCORE" for each statement and " -> answer" for each answer that matches
+none; of a typed answer "=text +SCORE" for each accepted one. SCORE is what the answer sets the
+score to, or adds to it. Any feedback an item holds follows as
 "feedback=text". Texts are the converter's character data, unchanged.
 """
 import glob
@@ -39,29 +40,30 @@ def field(item, name):
     return found[0] if found else ""
 
 
-def positive(condition):
-    """Whether a responseIf sets the score above 0, directly or as a sum."""
+def score(condition):
+    """What a responseIf sets the score to or adds to it, when that is above 0; else None."""
     for value in condition.xpath(
         "q:setOutcomeValue[@identifier='SCORE']/q:baseValue | q:setOutcomeValue[@identifier='SCORE']/q:sum/q:baseValue",
         namespaces=NS,
     ):
         try:
             if float(value.text) > 0:
-                return True
+                return value.text
         except (TypeError, ValueError):
             pass
-    return False
+    return None
 
 
 def scored(item, response, kind="match"):
-    """The values of `response` that score, in the order of the conditions."""
+    """The values of `response` that score, each with its score, in the order of the conditions."""
     values = []
     for condition in item.xpath("q:responseProcessing//q:responseIf | q:responseProcessing//q:responseElseIf",
                                 namespaces=NS):
         for test in condition.xpath("q:%s[q:variable/@identifier=$r]" % kind, namespaces=NS, r=response):
             base = test.xpath("q:baseValue", namespaces=NS)
-            if base and positive(condition):
-                values.append(base[0].text or "")
+            points = score(condition)
+            if base and points is not None:
+                values.append((base[0].text or "", points))
     return values
 
 
@@ -78,23 +80,23 @@ def item_line(path):
         for interaction in choices:
             prompt = interaction.find("q:prompt", NS)
             right = scored(item, interaction.get("responseIdentifier"))
-            matched.update(right)
-            shown = "; ".join(answers.get(r, "?" + r) for r in right)
+            matched.update(value for value, _ in right)
+            shown = "; ".join(answers.get(value, "?" + value) + " +" + points for value, points in right)
             parts.append((text_of(prompt) if prompt is not None else "") + " -> " + shown)
         for ident, answer in answers.items():
             if ident not in matched:
                 parts.append(" -> " + answer)
     else:
         for interaction in choices:
-            right = scored(item, interaction.get("responseIdentifier"))
+            right = dict(scored(item, interaction.get("responseIdentifier")))
             for choice in interaction.xpath("q:simpleChoice", namespaces=NS):
-                parts.append(("=" if choice.get("identifier") in right else "~") + text_of(choice))
+                ident = choice.get("identifier")
+                parts.append("=" + text_of(choice) + " +" + right[ident] if ident in right else "~" + text_of(choice))
         for interaction in item.xpath("q:itemBody//q:extendedTextInteraction | q:itemBody//q:textEntryInteraction",
                                       namespaces=NS):
-            for key in scored(item, interaction.get("responseIdentifier"), "stringMatch"):
-                parts.append("=" + key)
-            for key in scored(item, interaction.get("responseIdentifier")):
-                parts.append("=" + key)
+            for test in ("stringMatch", "match"):
+                for key, points in scored(item, interaction.get("responseIdentifier"), test):
+                    parts.append("=" + key + " +" + points)
     for feedback in item.xpath("//q:modalFeedback | //q:feedbackBlock | //q:feedbackInline", namespaces=NS):
         parts.append("feedback=" + text_of(feedback))
     return parts
