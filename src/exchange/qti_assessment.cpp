@@ -1,6 +1,9 @@
 #include "exchange/qti_assessment.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "exchange/xml_text.hpp"

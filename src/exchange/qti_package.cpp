@@ -1,6 +1,9 @@
 #include "exchange/qti_package.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/zip_archive.hpp"
