@@ -95,13 +95,33 @@ private:
         close_section();
     }
 
-    // Short answers three to a row, longer ones two or one, so that none wraps much.
+    // Short answers three to a row, longer ones two or one, so that none wraps much; and never
+    // so many to a row that a word does not fit its column's width.
     std::string_view choice_columns(const std::vector<std::string>& answers) const {
         std::size_t longest = 0;
-        for (const std::string& answer : answers) longest = std::max(longest, text_width(answer));
+        double widest_word = 0;
+        for (const std::string& answer : answers) {
+            longest = std::max(longest, text_width(answer));
+            widest_word = std::max(widest_word, widest_word_em(answer));
+        }
         const std::size_t three = options_.large_print ? 9 : 16;
         const std::size_t two = options_.large_print ? 20 : 32;
-        return longest <= three ? "columns-3" : longest <= two ? "columns-2" : "columns-1";
+        const bool long_labels = answers.size() > 10;
+        if (longest <= three && widest_word <= choice_room_em(3, long_labels)) return "columns-3";
+        if (longest <= two && widest_word <= choice_room_em(2, long_labels)) return "columns-2";
+        return "columns-1";
+    }
+
+    // The width a possible answer's text has in a row of `columns`, in ems of the page's type:
+    // the narrower paper's (A4) text width, less the item's blank and a number of two digits,
+    // the gaps between the columns and the labels (as the style sheet sets them).
+    double choice_room_em(int columns, bool long_labels) const {
+        constexpr double kA4TextWidthPt = 174 * 72 / 25.4;
+        const double type_pt = options_.large_print ? 18 : 11;
+        const double blank = options_.large_print ? 0 : 5.5 + 0.6;  // large print: above the item
+        const double body = kA4TextWidthPt / type_pt - blank - (1.8 + 0.4);
+        const double label = long_labels ? 3.9 : 2.1;
+        return (body - 1.5 * (columns - 1)) / columns - label;
     }
 
     void multiple_choice() {
@@ -166,7 +186,8 @@ private:
         for (const paper::CompletionStatement& item : paper_.completion->items) {
             open_item("li", false, ++number);
             page_ << "<p class=\"text\">";
-            page_.text(item.statement) << " <span class=\"fill\"></span>.</p>\n";
+            // The full stop never wraps away from its blank.
+            page_.text(item.statement) << " <span class=\"nowrap\"><span class=\"fill\"></span>.</span></p>\n";
             close_item("li");
         }
         close_section();
