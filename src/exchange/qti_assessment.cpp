@@ -8,6 +8,8 @@
 
 #include "exchange/xml_text.hpp"
 #include "layouts/item_layout.hpp"
+#include "layouts/points.hpp"
+#include "paper/kinds.hpp"
 
 namespace exchange {
 namespace {
@@ -45,15 +47,15 @@ std::string answer_ident(std::size_t index) {
 }
 
 // The variable every item scores into, up to the item's points.
-std::string outcomes(int points) {
+std::string outcomes(layouts::PointsSum points) {
     return "          <outcomes><decvar varname=\"SCORE\" vartype=\"Decimal\" minvalue=\"0\" maxvalue=\"" +
            std::to_string(points) + "\"/></outcomes>\n";
 }
 
 // A response condition: when `response` is `value`, `action` the score by `points`; with
 // `go_on` the conditions after it are tried too.
-std::string condition(std::string_view response, std::string_view value, std::string_view action, int points,
-                      bool go_on) {
+std::string condition(std::string_view response, std::string_view value, std::string_view action,
+                      layouts::PointsSum points, bool go_on) {
     return std::string("          <respcondition continue=\"") + (go_on ? "Yes" : "No") +
            "\">\n            <conditionvar><varequal respident=\"" + std::string(response) + "\">" +
            std::string(value) + "</varequal></conditionvar>\n            <setvar action=\"" + std::string(action) +
@@ -108,20 +110,15 @@ public:
         if (paper_.general_directions && !is_blank(*paper_.general_directions)) {
             export_.bytes += text_only(ident_ + "_directions", directions_name(paper_, ""), *paper_.general_directions);
         }
-        if (paper_.true_false) true_false(*paper_.true_false);
-        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
-        if (paper_.matching) matching(*paper_.matching);
-        if (paper_.completion) completion(*paper_.completion);
-        if (paper_.short_answer) short_answer(*paper_.short_answer);
-        if (paper_.essay) essay(*paper_.essay);
+        paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
         export_.bytes += "    </section>\n  </assessment>\n</questestinterop>\n";
         return std::move(export_);
     }
 
 private:
     // One item: its identifier and title, Canvas's fields, what it shows and how it is scored.
-    static std::string item(const std::string& ident, const std::string& title, std::string_view type, int points,
-                            const std::string& presentation, const std::string& processing) {
+    static std::string item(const std::string& ident, const std::string& title, std::string_view type,
+                            layouts::PointsSum points, const std::string& presentation, const std::string& processing) {
         return "      <item ident=\"" + ident + "\" title=\"" + xml_attribute(title) +
                "\">\n        <itemmetadata>\n          <qtimetadata>\n" + metadata_field("question_type", type) +
                metadata_field("points_possible", std::to_string(points)) +
@@ -168,7 +165,7 @@ private:
                     resprocessing(outcomes(points) + condition(kResponse, xml_text(key), "Set", points, false)));
     }
 
-    void true_false(const paper::Section<paper::TrueFalseStatement>& section_of) {
+    void write_section(const paper::Section<paper::TrueFalseStatement>& section_of) {
         std::string items;
         const int points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
@@ -179,14 +176,15 @@ private:
             }
             const std::string_view right = *statement.key ? "true" : "false";
             items += item(
-                item_ident("true_false", i + 1), question_name(paper_, kTrueFalseName, i + 1), kTrueFalse, points,
+                item_ident("true_false", i + 1), question_name(paper_, kKindName<paper::TrueFalseStatement>, i + 1),
+                kTrueFalse, points,
                 question_text(statement.statement) + single_choice(choice("true", "True") + choice("false", "False")),
                 resprocessing(outcomes(points) + condition(kResponse, right, "Set", points, false)));
         }
-        section("true_false", kTrueFalseName, section_of.directions, items);
+        section("true_false", kKindName<paper::TrueFalseStatement>, section_of.directions, items);
     }
 
-    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section_of) {
+    void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section_of) {
         std::string items;
         const int points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
@@ -198,17 +196,18 @@ private:
             std::string choices;
             for (std::size_t a = 0; a < question.answers.size(); ++a)
                 choices += choice(answer_ident(a), question.answers[a]);
-            const std::string right = answer_ident(*question.key);
-            items += item(item_ident("multiple_choice", i + 1), question_name(paper_, kMultipleChoiceName, i + 1),
-                          kMultipleChoice, points, question_text(question.question) + single_choice(choices),
+            const std::string right = answer_ident(*question.right_answer());
+            items += item(item_ident("multiple_choice", i + 1),
+                          question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1), kMultipleChoice,
+                          points, question_text(question.question) + single_choice(choices),
                           resprocessing(outcomes(points) + condition(kResponse, right, "Set", points, false)));
         }
-        section("multiple_choice", kMultipleChoiceName, section_of.directions, items);
+        section("multiple_choice", kKindName<paper::MultipleChoiceQuestion>, section_of.directions, items);
     }
 
     // One response for each statement over all the section's answers; each right pair adds its
     // share, and the conditions go on to the next, so that all right pairs give the full points.
-    void matching(const paper::Section<paper::MatchingSection>& section_of) {
+    void write_section(const paper::Section<paper::MatchingSection>& section_of) {
         std::string items;
         const int share = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
@@ -225,55 +224,57 @@ private:
             for (std::size_t s = 0; s < columns.statements.size(); ++s) {
                 const std::string response = "statement" + std::to_string(s + 1);
                 responses += statement_response(response, columns.statements[s], choices);
-                conditions += condition(response, answer_ident(*columns.keys[s]), "Add", share, true);
+                conditions += condition(response, answer_ident(*columns.match(s)), "Add", share, true);
             }
-            const int points = share * static_cast<int>(columns.statements.size());
+            const layouts::PointsSum points = layouts::points_times(share, columns.statements.size());
             items +=
-                item(item_ident("matching", i + 1), question_name(paper_, kMatchingName, i + 1), kMatching, points,
-                     question_text(section_of.directions) + responses, resprocessing(outcomes(points) + conditions));
+                item(item_ident("matching", i + 1), question_name(paper_, kKindName<paper::MatchingSection>, i + 1),
+                     kMatching, points, question_text(section_of.directions) + responses,
+                     resprocessing(outcomes(points) + conditions));
         }
         // Each matching question shows the direction line as its text: no item repeats it.
-        section("matching", kMatchingName, "", items);
+        section("matching", kKindName<paper::MatchingSection>, "", items);
     }
 
-    void completion(const paper::Section<paper::CompletionStatement>& section_of) {
+    void write_section(const paper::Section<paper::CompletionStatement>& section_of) {
         std::string items;
         const int points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& statement = section_of.items[i];
             const std::string ident = item_ident("completion", i + 1);
-            const std::string name = question_name(paper_, kCompletionName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::CompletionStatement>, i + 1);
             const std::string text = statement.statement + std::string(layouts::kCompletionBlank);
             const auto key = usable_key(statement.key);
             items +=
                 key ? short_answer_item(ident, name, text, points, *key) : essay_item(ident, name, text, points, 0);
         }
-        section("completion", kCompletionName, section_of.directions, items);
+        section("completion", kKindName<paper::CompletionStatement>, section_of.directions, items);
     }
 
-    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section_of) {
+    void write_section(const paper::Section<paper::ShortAnswerQuestion>& section_of) {
         std::string items;
         const int points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& question = section_of.items[i];
             const std::string ident = item_ident("short_answer", i + 1);
-            const std::string name = question_name(paper_, kShortAnswerName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::ShortAnswerQuestion>, i + 1);
             const auto key = usable_key(question.key);
             items += key ? short_answer_item(ident, name, question.question, points, *key)
                          : essay_item(ident, name, question.question, points, 0);
         }
-        section("short_answer", kShortAnswerName, section_of.directions, items);
+        section("short_answer", kKindName<paper::ShortAnswerQuestion>, section_of.directions, items);
     }
 
-    void essay(const paper::Section<paper::EssayQuestion>& section_of) {
+    void write_section(const paper::Section<paper::EssayQuestion>& section_of) {
         std::string items;
         const int points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& question = section_of.items[i];
-            items += essay_item(item_ident("essay", i + 1), question_name(paper_, kEssayName, i + 1), question.question,
-                                points, question.lines);
+            items +=
+                essay_item(item_ident("essay", i + 1), question_name(paper_, kKindName<paper::EssayQuestion>, i + 1),
+                           question.question, points, question.lines);
         }
-        section("essay", kEssayName, section_of.directions, items);
+        section("essay", kKindName<paper::EssayQuestion>, section_of.directions, items);
     }
 
     const paper::Paper& paper_;
