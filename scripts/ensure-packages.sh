@@ -7,14 +7,14 @@
 # strict HTML parser) is wanted, not needed: where it cannot be installed, the tests that print
 # say so and are skipped; so is python3-lxml, which Canvas's QTI converter runs on.
 set -eu
-need="cmake g++ make pkg-config libzip-dev"
+need="cmake g++ make pkg-config libzip-dev libxml2-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
 # dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
 deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)
-    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev unzip $deb"
+    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils libxml2-dev nlohmann-json3-dev unzip $deb"
     want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib python3-lxml"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;

@@ -30,6 +30,12 @@ public:
     // The line the next read replays, if any.
     std::optional<text::Text> next_replayed() { return file_.peek(); }
     UnusedLines take_the_rest() { return file_.take_the_rest(); }
+    // Puts a source before the one the file's lines come before: `wrap` gets that source and
+    // returns the one to read from instead.
+    template <class Wrap>
+    void wrap_inner(Wrap wrap) {
+        inner_ = wrap(std::move(inner_));
+    }
 
 private:
     std::unique_ptr<LineSource> inner_;

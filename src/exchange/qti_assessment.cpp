@@ -151,23 +151,23 @@ private:
     }
 
     // An item without the key its kind needs, or an essay, whose key stays out of the package.
-    std::string essay_item(const std::string& ident, const std::string& name, std::string_view text, int points,
-                           std::int16_t lines) const {
+    std::string essay_item(const std::string& ident, const std::string& name, std::string_view text,
+                           layouts::PointsSum points, std::int16_t lines) const {
         return item(
             ident, name, kEssay, points, question_text(text) + typed_answer(lines),
             resprocessing(outcomes(points) + "          <respcondition continue=\"No\">\n            "
                                              "<conditionvar><other/></conditionvar>\n          </respcondition>\n"));
     }
 
-    std::string short_answer_item(const std::string& ident, const std::string& name, std::string_view text, int points,
-                                  std::string_view key) const {
+    std::string short_answer_item(const std::string& ident, const std::string& name, std::string_view text,
+                                  layouts::PointsSum points, std::string_view key) const {
         return item(ident, name, kShortAnswer, points, question_text(text) + typed_answer(0),
                     resprocessing(outcomes(points) + condition(kResponse, xml_text(key), "Set", points, false)));
     }
 
     void write_section(const paper::Section<paper::TrueFalseStatement>& section_of) {
         std::string items;
-        const int points = question_grade(section_of.points);
+        const layouts::PointsSum points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& statement = section_of.items[i];
             if (const auto gap = true_false_gap(statement, i + 1)) {
@@ -186,7 +186,7 @@ private:
 
     void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section_of) {
         std::string items;
-        const int points = question_grade(section_of.points);
+        const layouts::PointsSum points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& question = section_of.items[i];
             if (const auto gap = multiple_choice_gap(question, i + 1)) {
@@ -209,7 +209,7 @@ private:
     // share, and the conditions go on to the next, so that all right pairs give the full points.
     void write_section(const paper::Section<paper::MatchingSection>& section_of) {
         std::string items;
-        const int share = question_grade(section_of.points);
+        const layouts::PointsSum share = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& columns = section_of.items[i];
             if (const auto gap = matching_gap(columns, i + 1)) {
@@ -238,7 +238,7 @@ private:
 
     void write_section(const paper::Section<paper::CompletionStatement>& section_of) {
         std::string items;
-        const int points = question_grade(section_of.points);
+        const layouts::PointsSum points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& statement = section_of.items[i];
             const std::string ident = item_ident("completion", i + 1);
@@ -253,7 +253,7 @@ private:
 
     void write_section(const paper::Section<paper::ShortAnswerQuestion>& section_of) {
         std::string items;
-        const int points = question_grade(section_of.points);
+        const layouts::PointsSum points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& question = section_of.items[i];
             const std::string ident = item_ident("short_answer", i + 1);
@@ -267,7 +267,7 @@ private:
 
     void write_section(const paper::Section<paper::EssayQuestion>& section_of) {
         std::string items;
-        const int points = question_grade(section_of.points);
+        const layouts::PointsSum points = question_grade(section_of.points);
         for (std::size_t i = 0; i < section_of.items.size(); ++i) {
             const auto& question = section_of.items[i];
             items +=

@@ -1,6 +1,6 @@
 #include "exchange/xml_text.hpp"
 
-#include "exchange/export.hpp"
+#include "text/utf8.hpp"
 
 namespace exchange {
 namespace {
@@ -11,6 +11,17 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 bool is_noncharacter(std::string_view utf8, std::size_t at) {
     return utf8.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < utf8.size() &&
            (utf8[at + 2] == '\xBE' || utf8[at + 2] == '\xBF');
+}
+
+// Every byte that starts no well-formed UTF-8 character as U+FFFD.
+std::string well_formed_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const std::string_view character : text::utf8::characters(bytes)) {
+        const bool malformed = character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
+        out.append(malformed ? kReplacement : character);
+    }
+    return out;
 }
 
 std::string escaped(std::string_view text, bool in_attribute) {

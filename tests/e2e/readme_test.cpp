@@ -53,6 +53,7 @@ const std::map<std::string, std::vector<std::string>> kWritten = {
     {"try-exports", {"biology.txt", "biology-key.txt", "biology.gift", "biology.xml"}},
     {"try-qti", {"biology.txt", "biology-key.txt", "biology-qti.zip"}},
     {"try-print", {"biology.txt", "biology-key.txt", "biology.html", "biology-key.html"}},
+    {"try-import", {"moodle.txt", "moodle-key.txt", "moodle.ans"}},
 };
 
 TEST(Readme, ExamplesRunOneAfterAnotherInOneShell) {
