@@ -213,10 +213,14 @@ public:
             ++number;
             if (trimmed(line).empty()) {
                 paragraph_end();
-            } else if (!skip_leading(line).starts_with("//")) {
+                note_open_ = false;
+            } else if (const std::string_view text = skip_leading(line); text.starts_with("//")) {
+                comment(text.substr(2));
+            } else {
                 if (!paragraph_.empty()) paragraph_ += '\n';
                 starts_.emplace_back(paragraph_.size(), number);
                 paragraph_ += line;
+                note_open_ = false;
             }
             pos = end + 1;
         }
@@ -226,9 +230,48 @@ public:
 
 private:
     void paragraph_end() {
-        if (!paragraph_.empty()) question(paragraph_);
+        if (!paragraph_.empty()) {
+            question(paragraph_);
+            essay_key_.reset();
+        }
         paragraph_.clear();
         starts_.clear();
+    }
+
+    // A category line's text: a backslash stands doubled there, as Moodle reads the line.
+    static std::string backslashes_undoubled(std::string_view line) {
+        std::string out;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            out += line[at];
+            if (line[at] == '\\' && at + 1 < line.size() && line[at + 1] == '\\') ++at;
+        }
+        return out;
+    }
+
+    // A comment line. The program's own files hold an essay's key in comment lines before it
+    // ("// Essay 2 key: ..." and lines that go on from it), where students never see it: it is
+    // kept for the essay that follows. Any other comment is dropped, as Moodle drops it.
+    void comment(std::string_view text) {
+        if (text.starts_with(' ')) text.remove_prefix(1);
+        if (const std::optional<std::string_view> key = essay_key_of(text)) {
+            essay_key_ = std::string(*key);
+            note_open_ = true;
+        } else if (note_open_) {
+            *essay_key_ += ' ';
+            *essay_key_ += text;
+        }
+    }
+
+    // The key in "Essay N key: KEY", if the line is one.
+    static std::optional<std::string_view> essay_key_of(std::string_view line) {
+        constexpr std::string_view kHeading = "Essay ";
+        if (!line.starts_with(kHeading)) return std::nullopt;
+        std::size_t at = kHeading.size();
+        const std::size_t digits = at;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+        constexpr std::string_view kKey = " key: ";
+        if (at == digits || line.substr(at, kKey.size()) != kKey) return std::nullopt;
+        return line.substr(at + kKey.size());
     }
 
     std::uint64_t line_at(std::size_t offset) const {
@@ -244,7 +287,8 @@ private:
         std::size_t pos = 0;
         while (pos < p.size() && is_blank_char(p[pos])) ++pos;
         if (p.substr(pos).starts_with("$CATEGORY:")) {
-            if (!read_.bank.category) read_.bank.category = one_line(trimmed(p.substr(pos + 10)));
+            if (!read_.bank.category)
+                read_.bank.category = one_line(backslashes_undoubled(trimmed(p.substr(pos + 10))));
             return;
         }
         Parts parts;
@@ -272,7 +316,10 @@ private:
         if (parts.format != Format::plain) parts.before = skip_leading(parts.before);
         parts.block = p.substr(open + 1, close - open - 1);
         parts.after = p.substr(close + 1);
-        read_.bank.questions.push_back(made(parts));
+        BankQuestion made_question = made(parts);
+        if (made_question.kind == BankKind::essay && made_question.key.empty() && essay_key_)
+            made_question.key = std::move(*essay_key_);
+        read_.bank.questions.push_back(std::move(made_question));
     }
 
     static BankQuestion made(const Parts& parts) {
@@ -356,6 +403,8 @@ private:
     std::string_view bytes_;
     std::string paragraph_;
     std::vector<std::pair<std::size_t, std::uint64_t>> starts_;  // where each line of the paragraph starts
+    std::optional<std::string> essay_key_;                       // a key in comment lines, for the essay that follows
+    bool note_open_ = false;                                     // the comment line before was part of that key
     BankRead read_;
 };
 

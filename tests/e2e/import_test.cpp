@@ -75,11 +75,12 @@ const std::string kHostile =
            "1", "t", "F", "T", "1", "C", "2", "1", "1", "2", "1", "  twelve {euros}  ", "1", "a tag: <html> & ~=#", "1",
            "[plain] & #### & ->"});
 
-// Points other than 1, matching statements worth 2 each, essay lines: XML keeps them.
+// Points other than 1, matching statements worth 2 each, essay lines (as many as Moodle's form
+// offers): XML keeps them.
 const std::string kPoints = lines(
-    {"t.txt",  "n", "y", "y", "True?", "n", "y", "Only one answer?", "1", "yes", "n", "y", "1", "one", "first", "two",
-     "second", "n", "n", "n", "n",     "y", "1", "Write.",           "n", "6",   "3", "T", "4", "A",   "2",     "1",
-     "2",      "7", ""});
+    {"t.txt",  "n", "y", "y", "True?", "n", "y", "Two answers?", "2", "yes", "no", "n", "y", "1", "one", "first", "two",
+     "second", "n", "n", "n", "n",     "y", "1", "Write.",       "n", "10",  "3",  "T", "4", "A", "2",   "1",     "2",
+     "7",      ""});
 
 // No header, an empty statement, texts as long as a line, two matching sections whose columns
 // differ in length, an essay question grown by two additions, an essay without its key.
