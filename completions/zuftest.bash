@@ -29,8 +29,8 @@ _zuftest() {
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --docx --gift -h --help
-            --html --import= -k --key --large-print --moodle-xml --odt --paper= -V --version --versions= --shuffle=
-            --seed=' -- "$cur"))
+            --html --import= -k --key --large-print --moodle-xml --odt --paper= --qti -V --version
+            --versions= --shuffle= --seed=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

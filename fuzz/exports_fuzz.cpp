@@ -1,8 +1,8 @@
 // The learning-platform exports of any test as data: the fuzz input is cut into texts and small
 // numbers that fill a paper (keys that point past their answers included), and both renderings
 // must be UTF-8 that keeps its structure: no line break of a user's text in a GIFT paragraph,
-// no character in the XML that XML 1.0 cannot hold, and a left-out line for every item written
-// nowhere.
+// no character in the XML (Moodle's, the QTI assessment) that XML 1.0 cannot hold, and a
+// left-out line for every item written nowhere.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "exchange/gift.hpp"
 #include "exchange/moodle_xml.hpp"
+#include "exchange/qti_assessment.hpp"
 #include "harness/check.hpp"
 #include "text/utf8.hpp"
 
@@ -131,5 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t xml_only = 0;
     for (const std::string& line : xml.left_out) xml_only += line.find("its grade") != std::string::npos ? 1 : 0;
     require(xml.left_out.size() - xml_only <= gift.left_out.size(), "the XML left out what GIFT kept");
+
+    const exchange::Export qti = exchange::render_qti_assessment(paper, "title", "z");
+    require(well_formed_utf8(qti.bytes), "the QTI assessment is not UTF-8");
+    require(holds_only_xml_characters(qti.bytes), "a character XML cannot hold in the QTI assessment");
+    require(qti.bytes.find('\r') == std::string::npos, "a raw carriage return in the QTI assessment");
+    require(qti.left_out.size() <= gift.left_out.size(), "the QTI assessment left out what GIFT kept");
     return 0;
 }

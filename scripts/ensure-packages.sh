@@ -6,7 +6,7 @@
 # The tests' printer (headless Chromium, a font with Chinese and Japanese, poppler's tools and a
 # strict HTML parser) and the documents' readers (LibreOffice without a display, pandoc) are
 # wanted, not needed: where they cannot be installed, the tests that print or read them say so
-# and are skipped.
+# and are skipped; so is python3-lxml, which Canvas's QTI converter runs on.
 set -eu
 need="cmake g++ make pkg-config libzip-dev libxml2-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
@@ -15,8 +15,8 @@ deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)
-    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils libxml2-dev nlohmann-json3-dev $deb"
-    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib libreoffice-writer-nogui pandoc"
+    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils libxml2-dev nlohmann-json3-dev unzip $deb"
+    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib libreoffice-writer-nogui pandoc python3-lxml"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;

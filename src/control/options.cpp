@@ -31,6 +31,7 @@ constexpr int kImportOption = 265;  // --import: no short form
 // The word processor's documents: no short forms.
 constexpr int kOdtOption = 266;
 constexpr int kDocxOption = 267;
+constexpr int kQtiOption = 268;  // --qti: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
@@ -46,6 +47,7 @@ const option kLongOptions[] = {
     {"odt", no_argument, nullptr, kOdtOption},
     {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
+    {"qti", no_argument, nullptr, kQtiOption},
     {"versions", required_argument, nullptr, kVersionsOption},
     {"shuffle", required_argument, nullptr, kShuffleOption},
     {"seed", required_argument, nullptr, kSeedOption},
@@ -94,6 +96,7 @@ Options refused_option(char* const argv[]) {
         case 'k':
         case kGiftOption:
         case kMoodleXmlOption:
+        case kQtiOption:
         case kHtmlOption:
         case kLargePrintOption:
         case kOdtOption:
@@ -207,6 +210,7 @@ Options parse_options(int argc, char* argv[]) {
             case 'k': options.settings.key = true; break;
             case kGiftOption: options.settings.gift = true; break;
             case kMoodleXmlOption: options.settings.moodle_xml = true; break;
+            case kQtiOption: options.settings.qti = true; break;
             case kColourOption: {
                 const std::optional<console::ColourChoice> choice = colour_choice(optarg);
                 if (!choice)

@@ -26,12 +26,13 @@ struct DocumentFormat {
 
 // A file for a learning platform: one beside the test file, of the typed test only (a platform
 // shuffles on its own), named as the key file is, with the format's tag and extension: no tag
-// gives bio.gift; the tag "qti" and "zip" would give bio-qti.zip.
+// gives bio.gift; the tag "qti" and "zip" give bio-qti.zip.
 struct ExportFormat {
     bool Settings::*option;  // &Settings::gift
     std::string_view tag;
     std::string_view extension;
-    exchange::Export (*render)(const paper::Paper&);
+    // From the paper and the test file's name (which titles a QTI package without a header).
+    exchange::Export (*render)(const paper::Paper&, std::string_view test_file_name);
 };
 
 // In the order their files are written.

@@ -27,8 +27,9 @@ std::optional<layouts::PageOptions> page_options(std::string_view test_file_name
 
 // A planned output's bytes, and what they leave out, from the paper it shows.
 exchange::Export rendered(const PlannedOutput& output, const paper::Paper& paper,
-                          const std::optional<layouts::PageOptions>& pages) {
-    if (const auto* exported = std::get_if<const ExportFormat*>(&output.form)) return (*exported)->render(paper);
+                          const std::optional<layouts::PageOptions>& pages, std::string_view test_file_name) {
+    if (const auto* exported = std::get_if<const ExportFormat*>(&output.form))
+        return (*exported)->render(paper, test_file_name);
     if (const auto* document = std::get_if<const DocumentFormat*>(&output.form)) {
         const DocumentFormat& format = **document;
         return {output.key ? format.render_key(paper, *pages) : format.render_test(paper, *pages), {}};
@@ -78,7 +79,7 @@ OutputNotes write_outputs(const paper::Paper& paper, std::string_view test_file_
             version.emplace(drawer->next());
             ++drawn;
         }
-        const exchange::Export made = rendered(output, output.version ? *version : typed, pages);
+        const exchange::Export made = rendered(output, output.version ? *version : typed, pages, test_file_name);
         console::replace_file(output.name, made.bytes);
         notes.left_out += left_out_notes(output.name, made.left_out);
     }

@@ -2,7 +2,7 @@
 // The files a run writes beside the test file, from the paper the section writers filled, as
 // the plan of outputs (output_plan.hpp) lists them: the key file with --key, the shuffled
 // versions with --versions, the documents beside each text file (--html) and the exports
-// (--gift, --moodle-xml).
+// (--gift, --moodle-xml, --qti).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -23,9 +23,10 @@ struct Settings {
     // --key: the key part after the last offer, and the key file beside the test file.
     bool key = false;
     // --gift, --moodle-xml: the test for a learning platform, as NAME.gift and NAME.xml beside
-    // the test file.
+    // the test file; --qti: as a QTI 1.2 package for Canvas and others, NAME-qti.zip.
     bool gift = false;
     bool moodle_xml = false;
+    bool qti = false;
 
     // --html: a print view page beside each text file the run writes, laid out for the paper
     // of --paper (none: the system's) and, with --large-print, in large type; --odt and

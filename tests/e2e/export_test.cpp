@@ -1,4 +1,4 @@
-// The exports for learning platforms (--gift, --moodle-xml) from the built program: their names
+// The exports for learning platforms (--gift, --moodle-xml, --qti) from the built program: their names
 // beside the test file, the items they leave out and the run's status, how their files are
 // written, and the biology example's exports. What their readers find is tested in
 // tests/exports.
@@ -99,6 +99,7 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
         std::string err;
     };
     for (const Case& c : {Case{{"--gift"}, left_out_of("t.gift")}, Case{{"--moodle-xml"}, left_out_of("t.xml")},
+                          Case{{"--qti"}, left_out_of("t-qti.zip")},
                           Case{{"--gift", "--moodle-xml"}, left_out_of("t.gift") + left_out_of("t.xml")}}) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         e2e::TempDir dir;
@@ -108,6 +109,7 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(dir.exists("t.gift"), c.err.find("t.gift") != std::string::npos);
         EXPECT_EQ(dir.exists("t.xml"), c.err.find("t.xml") != std::string::npos);
+        EXPECT_EQ(dir.exists("t-qti.zip"), c.err.find("t-qti.zip") != std::string::npos);
         EXPECT_FALSE(dir.exists("t-key.txt"));
         if (dir.exists("t.gift")) {
             EXPECT_EQ(dir.read("t.gift"), kGift);
@@ -157,6 +159,17 @@ TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderHasTheNameAskedAgain) {
     EXPECT_TRUE(dir.exists("t.xml"));
 }
 
+// Without a header the package is titled by the test file's own name, without its extension.
+TEST(Exports, QtiPackageWithoutAHeaderIsTitledByTheTestFile) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const e2e::Finished run = e2e::run_command(dir, zuftest({"--qti"}), "quiz.v2.txt" + kTest.substr(kTest.find('\n')));
+    EXPECT_EQ(run.status, kLeftOutStatus);
+    const e2e::Finished unzipped = e2e::run_command(dir, {"unzip", "-p", "quiz.v2-qti.zip", "assessment.xml"});
+    ASSERT_EQ(unzipped.status, 0) << unzipped.err;
+    EXPECT_THAT(unzipped.out, HasSubstr("\" title=\"quiz.v2\">"));
+}
+
 // A test file whose export would be the answers file is refused as its name is chosen.
 TEST(Exports, ThatWouldBeTheAnswersFileAreRefused) {
     e2e::TempDir dir;
@@ -170,7 +183,7 @@ TEST(Exports, ThatWouldBeTheAnswersFileAreRefused) {
 }
 
 TEST(Exports, TheirOptionsTakeNoArgument) {
-    for (const std::string option : {"--gift", "--moodle-xml"}) {
+    for (const std::string option : {"--gift", "--moodle-xml", "--qti"}) {
         e2e::TempDir dir;
         const e2e::Finished run = e2e::run_command(dir, zuftest({option + "=yes"}));
         EXPECT_EQ(run.status, 2);
@@ -188,11 +201,25 @@ TEST(ExportExample, GivesTheBiologyTestsExports) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);
     const e2e::Finished run =
-        e2e::run_command(dir, zuftest({"--key", "--gift", "--moodle-xml"}), example("biology-with-key.ans"));
+        e2e::run_command(dir, zuftest({"--key", "--gift", "--moodle-xml", "--qti"}), example("biology-with-key.ans"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(dir.read("biology.gift"), example("biology.gift"));
     EXPECT_EQ(dir.read("biology.xml"), example("biology.xml"));
+    EXPECT_EQ(dir.read("biology-qti.zip"), example("biology-qti.zip"));
+}
+
+// With --versions the exports are of the typed test alone: a platform shuffles on its own.
+TEST(ExportExample, IsOfTheTypedTestAloneWithVersions) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const e2e::Finished run = e2e::run_command(dir, zuftest({"--key", "--qti", "--versions", "2", "--seed", "61"}),
+                                               example("biology-with-key.ans"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("biology-qti.zip"), example("biology-qti.zip"));
+    EXPECT_TRUE(dir.exists("biology-A.txt"));
+    EXPECT_FALSE(dir.exists("biology-A-qti.zip"));
+    EXPECT_FALSE(dir.exists("biology-qti-A.zip"));
 }
 
 }  // namespace

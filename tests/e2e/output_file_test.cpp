@@ -286,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BesideName{"GiftAtTheLimit", {"--gift"}, as(250, ".txt"), as(250, ".gift"), true},
                     BesideName{"GiftPastIt", {"--gift"}, as(251, ".tx"), as(251, ".gift"), false},
                     BesideName{"MoodleXmlAtTheLimit", {"--moodle-xml"}, as(251, ".tx"), as(251, ".xml"), true},
-                    BesideName{"MoodleXmlPastIt", {"--moodle-xml"}, as(252, ".t"), as(252, ".xml"), false}),
+                    BesideName{"MoodleXmlPastIt", {"--moodle-xml"}, as(252, ".t"), as(252, ".xml"), false},
+                    BesideName{"QtiAtTheLimit", {"--qti"}, as(247, ".txt"), as(247, "-qti.zip"), true},
+                    BesideName{"QtiPastIt", {"--qti"}, as(248, ".txt"), as(248, "-qti.zip"), false},
+                    BesideName{"QtiWithoutExtension", {"--qti"}, as(247, ""), as(247, "-qti.zip"), true}),
     support::CaseName());
 
 // A file written beside the test file that replaces one keeps it as NAME~ first, which needs a

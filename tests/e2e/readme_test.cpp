@@ -51,6 +51,7 @@ const std::map<std::string, std::vector<std::string>> kWritten = {
     {"try-key", {"biology.txt", "biology-key.txt"}},
     {"try-versions", {"biology.txt", "biology-A.txt", "biology-B.txt", "biology-A-key.txt", "biology-B-key.txt"}},
     {"try-exports", {"biology.txt", "biology-key.txt", "biology.gift", "biology.xml"}},
+    {"try-qti", {"biology.txt", "biology-key.txt", "biology-qti.zip"}},
     {"try-print", {"biology.txt", "biology-key.txt", "biology.html", "biology-key.html"}},
     {"try-import", {"moodle.txt", "moodle-key.txt", "moodle.ans"}},
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "qti_reader.hpp"
 #include "readers.hpp"
 #include "support/temp_dir.hpp"
 
@@ -93,6 +95,60 @@ TEST(BiologyExample, XmlReaderFindsEveryItemWithItsKeyAndPoints) {
             exports::fields({"essay", "Biology 101 Essay 1", "grade=10", "lines=10", "info=" + kPlantCellKey}),
             exports::fields({"essay", "Biology 101 Essay 2", "grade=10", "lines=10",
                              "info=Water moves into the cell by osmosis until it swells and bursts."})}));
+}
+
+// Each converted item without its text (the fourth field): type, points, name and answers.
+Lines without_qti_texts(const Lines& parts) {
+    Lines out;
+    for (const std::string& line : parts) {
+        std::istringstream in(line);
+        std::string kept;
+        int field = 0;
+        for (std::string part; std::getline(in, part, '|'); ++field) {
+            if (field == 3) continue;
+            kept += (field == 0 ? "" : "|") + part;
+        }
+        out.push_back(kept);
+    }
+    return out;
+}
+
+TEST(BiologyExample, CanvasConverterFindsEveryItemWithItsKeyAndPoints) {
+    if (const auto missing = exports::qti_converter_missing()) GTEST_SKIP() << *missing;
+    const support::TempDir dir;
+    copy_example(dir, "biology-qti.zip");
+    const exports::Reading reading = exports::read_qti(dir, "biology-qti.zip");
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(without_qti_texts(reading.questions),
+              (Lines{"assessment|Biology 101 \xE2\x80\x93 Cells and Life",
+                     "text_only_question|0|Biology 101 Directions",
+                     "section|T/F",
+                     "text_only_question|0|Biology 101 T/F directions",
+                     "true_false_question|1|Biology 101 T/F 1|=True +1|~False",
+                     "true_false_question|1|Biology 101 T/F 2|~True|=False +1",
+                     "true_false_question|1|Biology 101 T/F 3|=True +1|~False",
+                     "section|MC",
+                     "text_only_question|0|Biology 101 MC directions",
+                     "multiple_choice_question|2|Biology 101 MC 1|=nucleus +2|~cell wall|~vacuole|~ribosome",
+                     "multiple_choice_question|2|Biology 101 MC 2|~osmosis|=photosynthesis +2|~respiration",
+                     "section|Matching",
+                     exports::fields({"matching_question", "3", "Biology 101 Matching 1",
+                                      "chloroplast -> makes food from light +1", "mitochondrion -> releases energy +1",
+                                      "vacuole -> stores water +1", " -> controls what enters the cell"}),
+                     "section|Completion",
+                     "text_only_question|0|Biology 101 Completion directions",
+                     "short_answer_question|2|Biology 101 Completion 1|=cytoplasm +2",
+                     "short_answer_question|2|Biology 101 Completion 2|=prokaryote +2",
+                     "section|Short answer",
+                     "text_only_question|0|Biology 101 Short answer directions",
+                     exports::fields({"short_answer_question", "3", "Biology 101 Short answer 1",
+                                      "=a cell membrane, cytoplasm and genetic material +3"}),
+                     exports::fields({"short_answer_question", "3", "Biology 101 Short answer 2",
+                                      "=to grow, to repair the body and to reproduce +3"}),
+                     "section|Essay",
+                     "text_only_question|0|Biology 101 Essay directions",
+                     "essay_question|10|Biology 101 Essay 1",
+                     "essay_question|10|Biology 101 Essay 2"}));
 }
 
 }  // namespace

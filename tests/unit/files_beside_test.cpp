@@ -31,10 +31,10 @@ const std::vector<std::string> kFolders = {"", "d.x/", "f.g.h/", "..d/"};
 // like an output's or a backup's.
 std::vector<std::string> name_shapes() {
     std::vector<std::string> shapes = {
-        "quiz",    "quiz.",  "quiz..", ".quiz",      "..quiz", ".quiz.", "a.b.c",     "a.b.",    "...",
-        "q.txt",   "q.TXT",  "q.html", "q.gift",     "q.xml",  "q.txt~", "q.html~",   "q.gift~", "q-key.txt",
-        "q-A.txt", "q-A",    "q.-A",   "q.-A-key",   "-",      "-key",   "q-",        "q~",      "x.y.z.txt",
-        "q.-key",  "q..txt", ".html",  "q-key.html", "~",      ".~",     "q.html.txt"};
+        "quiz",    "quiz.",  "quiz..", ".quiz",      "..quiz", ".quiz.", "a.b.c",      "a.b.",     "...",
+        "q.txt",   "q.TXT",  "q.html", "q.gift",     "q.xml",  "q.txt~", "q.html~",    "q.gift~",  "q-key.txt",
+        "q-A.txt", "q-A",    "q.-A",   "q.-A-key",   "-",      "-key",   "q-",         "q~",       "x.y.z.txt",
+        "q.-key",  "q..txt", ".html",  "q-key.html", "~",      ".~",     "q.html.txt", "q-qti.zip"};
     // And some drawn from the characters that make names differ, the same every time.
     std::mt19937 draw(2027);
     const std::string alphabet = ".-~qAkh";
@@ -59,14 +59,15 @@ std::vector<Options> option_sets() {
     all.html = true;
     all.gift = true;
     all.moodle_xml = true;
+    all.qti = true;
     all.versions = control::Settings::Versions{2, paper::Shuffle::all, 1};
     control::Settings pages;
     pages.html = true;
     control::Settings versions;
     versions.key = true;
     versions.versions = control::Settings::Versions{3, paper::Shuffle::all, 1};
-    // all: key, A, A-key, B, B-key, a page beside each of those and the test file, two exports
-    return {{"all", all, 5 + 6 + 2}, {"pages", pages, 1}, {"versions", versions, 7}};
+    // all: key, A, A-key, B, B-key, a page beside each of those and the test file, three exports
+    return {{"all", all, 5 + 6 + 3}, {"pages", pages, 1}, {"versions", versions, 7}};
 }
 
 std::string declined() {

@@ -85,6 +85,7 @@ TEST(OutputPlan, NamesEveryFileFromTheTestFilesNameInTheOrderWritten) {
     settings.html = true;
     settings.gift = true;
     settings.moodle_xml = true;
+    settings.qti = true;
     settings.versions = control::Settings::Versions{2, paper::Shuffle::all, 1};
     struct Case {
         const char* test_file;
@@ -93,11 +94,11 @@ TEST(OutputPlan, NamesEveryFileFromTheTestFilesNameInTheOrderWritten) {
     const Case cases[] = {
         {"bio.txt",
          {"bio-key.txt", "bio.html", "bio-key.html", "bio-A.txt", "bio-A-key.txt", "bio-A.html", "bio-A-key.html",
-          "bio-B.txt", "bio-B-key.txt", "bio-B.html", "bio-B-key.html", "bio.gift", "bio.xml"}},
+          "bio-B.txt", "bio-B-key.txt", "bio-B.html", "bio-B-key.html", "bio.gift", "bio.xml", "bio-qti.zip"}},
         {"d.x/quiz.",
          {"d.x/quiz.-key", "d.x/quiz..html", "d.x/quiz.-key.html", "d.x/quiz.-A", "d.x/quiz.-A-key", "d.x/quiz.-A.html",
           "d.x/quiz.-A-key.html", "d.x/quiz.-B", "d.x/quiz.-B-key", "d.x/quiz.-B.html", "d.x/quiz.-B-key.html",
-          "d.x/quiz..gift", "d.x/quiz..xml"}},
+          "d.x/quiz..gift", "d.x/quiz..xml", "d.x/quiz.-qti.zip"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.test_file);
