@@ -19,6 +19,7 @@
 
 namespace {
 
+using flow::lines;
 using testing::HasSubstr;
 
 constexpr int kLeftOutStatus = 3;
@@ -27,12 +28,6 @@ std::vector<std::string> zuftest(const std::vector<std::string>& args) {
     std::vector<std::string> command{e2e::binary()};
     command.insert(command.end(), args.begin(), args.end());
     return command;
-}
-
-std::string lines(const std::vector<std::string>& each) {
-    std::string out;
-    for (const std::string& line : each) out += line + "\n";
-    return out;
 }
 
 // A small test with an item of every kind, without its key.

@@ -19,6 +19,7 @@
 
 namespace {
 
+using flow::lines;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -26,12 +27,6 @@ std::vector<std::string> with_key(std::vector<std::string> more = {}) {
     std::vector<std::string> command{e2e::binary(), "--key"};
     command.insert(command.end(), more.begin(), more.end());
     return command;
-}
-
-std::string lines(const std::vector<std::string>& each) {
-    std::string out;
-    for (const std::string& line : each) out += line + "\n";
-    return out;
 }
 
 std::string refused(int line, const std::string& answer, const std::string& why) {
