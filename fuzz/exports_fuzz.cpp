@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "harness/check.hpp"
 #include "exchange/gift.hpp"
 #include "exchange/moodle_xml.hpp"
+#include "harness/check.hpp"
 #include "text/utf8.hpp"
 
 namespace {
