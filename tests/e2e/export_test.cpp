@@ -96,8 +96,7 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
     for (const Case& c : {Case{{"--gift"}, left_out_of("t.gift")}, Case{{"--moodle-xml"}, left_out_of("t.xml")},
                           Case{{"--gift", "--moodle-xml"}, left_out_of("t.gift") + left_out_of("t.xml")}}) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const e2e::Finished run = e2e::run_command(dir, zuftest(c.args), kTest);
         EXPECT_EQ(run.status, kLeftOutStatus);
         EXPECT_EQ(run.err, c.err);
@@ -111,8 +110,7 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
 }
 
 TEST(Exports, TheirLinesShowTheFileNameSafely) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const std::string name = "t\x1b]0;x\x07.txt";
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift"}), name + kTest.substr(kTest.find('\n')));
     EXPECT_EQ(run.status, kLeftOutStatus);
@@ -121,8 +119,7 @@ TEST(Exports, TheirLinesShowTheFileNameSafely) {
 }
 
 TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderIsTheAutomaticStop) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("t.gift", "older\n");
     ASSERT_EQ(::mkdir(dir.file("t.xml").c_str(), 0755), 0);
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift", "--moodle-xml"}), kTest);
@@ -134,8 +131,7 @@ TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderIsTheAutomaticStop) {
 
 // A test file whose export would be the answers file is refused as its name is chosen.
 TEST(Exports, ThatWouldBeTheAnswersFileAreRefused) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--moodle-xml", "-a", "a.xml"}),
                                                lines({"a.txt", "b.txt"}) + flow::decline_from(0));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -160,8 +156,7 @@ std::string example(const std::string& name) {
 }
 
 TEST(ExportExample, GivesTheBiologyTestsExports) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run =
         e2e::run_command(dir, zuftest({"--key", "--gift", "--moodle-xml"}), example("biology-with-key.ans"));
     EXPECT_EQ(run.status, 0) << run.err;

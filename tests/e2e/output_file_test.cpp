@@ -33,8 +33,7 @@ std::string selection_part(const std::string& out) {
 }
 
 TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "new.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(selection_part(run.out), flow::kNameQuestion + "new.txt\n");
@@ -44,8 +43,7 @@ TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
 TEST(OutputFile, TheNameIsUsedExactlyAsTyped) {
     for (const std::string& name :
          std::vector<std::string>{"my test", "exam", " lead.txt", "trail.txt ", "UPPER.DOC"}) {
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, name + "\n" + flow::decline_from(0) + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(dir.exists(name)) << "'" << name << "'";
@@ -71,8 +69,7 @@ class OverwriteConfirmation : public testing::TestWithParam<Confirmation> {};
 
 TEST_P(OverwriteConfirmation, RepeatsItsPromptUntilYesOrNo) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     std::string input = "old.txt\n";
     for (const auto& a : c.answers) input += a + "\n";
@@ -110,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A backup that cannot be made stops the run before the file is touched.
 TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     ASSERT_EQ(mkdir(dir.file("old.txt~").c_str(), 0755), 0);
     const auto run = e2e::run_piped(dir, "old.txt\ny\n" + flow::decline_from(0) + "\n");
@@ -124,8 +120,7 @@ TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
 }
 
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("a.txt", kOld);
     dir.write("b.txt", kOld);
     const auto run = e2e::run_piped(dir, "a.txt\nn\nb.txt\nn\na.txt\ny\n" + flow::decline_from(0) + "\n");
@@ -141,8 +136,7 @@ TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
 // The file is emptied on the "y", before any section is offered: a run cut off at the first offer
 // leaves it empty.
 TEST(OutputFile, AConfirmedOverwriteEmptiesTheFileAtOnce) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     const auto run = e2e::run_piped(dir, "old.txt\ny\n");
     EXPECT_NE(run.status, 0);
@@ -151,8 +145,7 @@ TEST(OutputFile, AConfirmedOverwriteEmptiesTheFileAtOnce) {
 }
 
 TEST(OutputFile, AnEmptyNameIsAskedForAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "\n\nt.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string refused = flow::kNameQuestion + "\n" + flow::kNeedsAName + "\n";
@@ -176,8 +169,7 @@ class UncreatableName : public testing::TestWithParam<Uncreatable> {};
 
 TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(dir.file("standard output").c_str(), 0755), 0);
     // A directory counts as taken or free as the reading test finds it; the "y" only matters if
@@ -239,8 +231,7 @@ const std::string kTooLong = "That name is too long for the files written beside
 
 TEST_P(NameOfAFileBeside, PastTheLimitIsRefusedWhenTyped) {
     const BesideName& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("s").c_str(), 0755), 0);
     ASSERT_EQ(::pathconf(dir.path().c_str(), _PC_NAME_MAX), 255) << "the sizes below are for a limit of 255";
     std::vector<std::string> command{e2e::binary(), "--seed", "1"};  // the seed only with --versions
@@ -292,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file written beside the test file that replaces one keeps it as NAME~ first, which needs a
 // byte more; named by the answers file, the name is refused before the run begins.
 TEST(NameOfAFileBeside, CountsTheBackupAndIsRefusedFromTheAnswersFile) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const std::string typed = as(247, ".txt");
     const std::string key = as(247, "-key.txt");
     dir.write(key, "an older key\r\n");

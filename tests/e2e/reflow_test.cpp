@@ -137,8 +137,7 @@ std::vector<std::string> screen(int cols, const std::string& answer) {
 }
 
 TEST(ReflowingTerminal, KeepsOneDrawingOfTheLineThroughResizes) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     Tmux tmux(dir, 80, 60);  // tall enough that the banner, reflowed, scrolls nothing away
     ASSERT_EQ(tmux.wait_for(screen(80, ""), {2, 3}), "");
 
@@ -194,8 +193,7 @@ class TitleResized : public testing::TestWithParam<WidthChange> {};
 
 TEST_P(TitleResized, ShowsTheQuestionAndTheLineOnce) {
     const WidthChange& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     Tmux tmux(dir, 80, 40);
     ASSERT_EQ(tmux.wait_for(screen(80, ""), {2, 3}), "");
     tmux.literal("t.txt");
