@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "layouts/item_layout.hpp"
 #include "layouts/labels.hpp"
 #include "layouts/render.hpp"
 #include "layouts/string_sink.hpp"
-#include "layouts/item_layout.hpp"
 
 namespace layouts {
 namespace {

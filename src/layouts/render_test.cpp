@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "layouts/string_sink.hpp"
 #include "layouts/item_layout.hpp"
+#include "layouts/string_sink.hpp"
 
 namespace layouts {
 namespace {
