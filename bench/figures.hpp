@@ -17,5 +17,7 @@ void add_key_figures(Table& table, const support::TempDir& dir);
 
 // The print view's page of a 1,000-item test, rendered and written, against the test file's.
 void add_page_figure(Table& table, const support::TempDir& dir);
+// Peak memory of a run writing 26 versions of a long test, against the same run writing 2.
+void add_versions_figure(Table& table, const support::TempDir& dir);
 
 }  // namespace bench

@@ -41,6 +41,7 @@ const std::vector<Group>& groups() {
         {"latency", "key-to-echo latency", bench::add_latency_figure},
         {"keys", "bytes and writes per key", bench::add_key_figures},
         {"page", "the print view's page", bench::add_page_figure},
+        {"versions", "shuffled versions", bench::add_versions_figure},
     };
     return kAll;
 }
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         bool known = false;
         for (const Group& group : groups()) known = known || group.name == argv[i];
         if (!known) {
-            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys|page]...\n";
+            std::cerr << "usage: zuftest_bench [piped|startup|latency|keys|page|versions]...\n";
             return 2;
         }
     }

@@ -26,3 +26,23 @@ if(ZUFTEST_INSTALL_DOCS)
   install(FILES ${ZUFTEST_USER_README} ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()
+
+# The shells' completions, where each shell looks for them: bash-completion's completions
+# folder, zsh's vendor-completions (site-functions outside /usr) and fish's
+# vendor_completions.d. The Debian package installs the bash one by dh_bash-completion.
+option(ZUFTEST_INSTALL_BASH_COMPLETION "Install the bash completion" ON)
+if(ZUFTEST_INSTALL_BASH_COMPLETION)
+  install(FILES ${PROJECT_SOURCE_DIR}/completions/zuftest.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME zuftest)
+endif()
+# The prefix is known only when installing (cmake --install --prefix): the folder is chosen then.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(zsh_folder vendor-completions)
+  else()
+    set(zsh_folder site-functions)
+  endif()
+  file(INSTALL \"${PROJECT_SOURCE_DIR}/completions/_zuftest\"
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${zsh_folder}\")")
+install(FILES ${PROJECT_SOURCE_DIR}/completions/zuftest.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)

@@ -60,6 +60,13 @@ done
 for example in biology.ans biology.txt cells.ans cells.txt; do
   cmp -s "$doc/examples/$example" "examples/$example" || fail "examples/$example is not installed as it is"
 done
+for completion in usr/share/bash-completion/completions/zuftest usr/share/zsh/vendor-completions/_zuftest \
+  usr/share/fish/vendor_completions.d/zuftest.fish; do
+  [ -f "$tree/$completion" ] || fail "the package has no /$completion"
+done
+cmp -s "$tree/usr/share/bash-completion/completions/zuftest" completions/zuftest.bash ||
+  fail "the bash completion is not installed as it is"
+
 readme=$(zcat "$doc/README.md.gz")
 for section in "Options" "Using it" "Exit statuses" "Answer files"; do
   echo "$readme" | grep -q "^## $section\$" || fail "the user's README has no section '$section'"

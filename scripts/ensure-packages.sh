@@ -10,7 +10,7 @@ set -eu
 need="cmake g++ make pkg-config libzip-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
 # dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
-deb="binutils debhelper dpkg-dev file lintian"
+deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)

@@ -34,13 +34,14 @@ std::vector<std::string> version_names(std::string_view test_file_name, const Se
 
 void write_versions(const paper::Paper& typed, std::string_view test_file_name, const Settings::Versions& versions,
                     std::uint64_t seed, bool with_keys, const std::optional<layouts::PageOptions>& pages) {
-    const std::vector<paper::Paper> shuffled = paper::make_versions(typed, versions.count, versions.shuffle, seed);
-    for (std::size_t number = 0; number < shuffled.size(); ++number) {
-        const std::string tag = letter_tag(static_cast<int>(number));
-        console::replace_file(name_beside(test_file_name, tag), layouts::render_test(shuffled[number]));
-        if (with_keys)
-            console::replace_file(name_beside(test_file_name, tag + "-key"), layouts::render_key(shuffled[number]));
-        if (pages) write_pages(shuffled[number], name_beside(test_file_name, tag), with_keys, *pages);
+    // One version at a time: drawn, written and let go before the next is drawn.
+    paper::VersionDrawer drawer(typed, versions.shuffle, seed);
+    for (int number = 0; number < versions.count; ++number) {
+        const paper::Paper version = drawer.next();
+        const std::string tag = letter_tag(number);
+        console::replace_file(name_beside(test_file_name, tag), layouts::render_test(version));
+        if (with_keys) console::replace_file(name_beside(test_file_name, tag + "-key"), layouts::render_key(version));
+        if (pages) write_pages(version, name_beside(test_file_name, tag), with_keys, *pages);
     }
 }
 

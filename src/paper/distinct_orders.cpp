@@ -88,6 +88,12 @@ std::uint64_t orders_of_questions(const Section<MultipleChoiceQuestion>& section
 
 }  // namespace
 
+std::uint64_t distinct_orders_of(const std::vector<std::uint64_t>& values, std::uint64_t cap) {
+    cap = std::clamp<std::uint64_t>(cap, 1, kLargestCap);
+    return orders_of(
+        values.size(), [&](std::size_t i, std::size_t j) { return values[i] == values[j]; }, cap);
+}
+
 std::uint64_t distinct_orders(const Paper& typed, Shuffle what, std::uint64_t cap) {
     cap = std::clamp<std::uint64_t>(cap, 1, kLargestCap);
     const bool items = what != Shuffle::answers;

@@ -52,6 +52,11 @@ TEST(Install, PutsTheProgramAndTheUsersDocumentsUnderThePrefixAndTheProgramRuns)
                   read_file(kSourceDir + "/examples/" + example))
             << example;
     EXPECT_EQ(read_file(prefix + "share/doc/zuftest/CHANGELOG.md"), read_file(kSourceDir + "/CHANGELOG.md"));
+    // Outside /usr, zsh looks in site-functions.
+    for (const auto& [installed, source] : {std::pair{"share/bash-completion/completions/zuftest", "zuftest.bash"},
+                                            std::pair{"share/zsh/site-functions/_zuftest", "_zuftest"},
+                                            std::pair{"share/fish/vendor_completions.d/zuftest.fish", "zuftest.fish"}})
+        EXPECT_EQ(read_file(prefix + installed), read_file(kSourceDir + "/completions/" + source)) << installed;
 
     const std::string readme = read_file(prefix + "share/doc/zuftest/README.md");
     const std::string source_readme = read_file(kSourceDir + "/README.md");

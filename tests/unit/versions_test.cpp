@@ -89,8 +89,9 @@ TEST(Versions, PinnedOrdersForASeed) {
     EXPECT_EQ(a.statements, (Texts{"s3", "s1", "s2"}));
     EXPECT_EQ(a.answers, (Texts{"a4", "a2", "a3", "a1"}));
     EXPECT_EQ(a.keys, (std::vector<std::optional<std::size_t>>{1, 3, 0}));
+    // Drawn again, since version A printed the statements in that order already.
     const MatchingSection& b = m[1].matching->items[0];
-    EXPECT_EQ(b.statements, (Texts{"s3", "s1", "s2"}));
+    EXPECT_EQ(b.statements, (Texts{"s3", "s2", "s1"}));
     EXPECT_EQ(b.answers, (Texts{"a3", "a1", "a4", "a2"}));
 }
 
@@ -276,6 +277,48 @@ TEST(Versions, NoneRepeatsAnOrderWhereTheyCanDiffer) {
                 if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
             }
             EXPECT_EQ(static_cast<int>(orders.size()) - 1, c.distinct) << c.name << ", seed " << seed;
+        }
+    }
+}
+
+// Each part of a test that can print in another order does so in every version: a section's
+// items, a question's answers, either column of a matching section, not only the whole test.
+TEST(Versions, DifferSectionBySection) {
+    Paper typed;
+    typed.true_false = true_false({"1", "2", "3"});
+    typed.multiple_choice =
+        Section<MultipleChoiceQuestion>{"MC", {{"Q1", {"a", "b", "c"}, 0}, {"Q2", {"d", "e", "f", "g"}, 1}}, 0};
+    typed.matching = Section<MatchingSection>{"M", {{{"s1", "s2", "s3"}, {"a1", "a2", "a3"}, {0, 1, 2}}}, 0};
+    typed.completion = Section<CompletionStatement>{"C", {{"c1", {}}, {"c2", {}}, {"c3", {}}}, 0};
+    // Every part has 6 orders or more: 6 versions print each part each its own way.
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        const std::vector<Paper> papers = make_versions(typed, 6, Shuffle::all, seed);
+        const auto parts = [](const Paper& paper) {
+            std::vector<Texts> out{statements_of(paper),
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   paper.matching->items[0].statements,
+                                   paper.matching->items[0].answers};
+            for (const MultipleChoiceQuestion& question : paper.multiple_choice->items) {
+                out[1].push_back(question.question);
+                out[question.question == "Q1" ? 2 : 3] = question.answers;
+            }
+            for (const CompletionStatement& item : paper.completion->items) out[4].push_back(item.statement);
+            return out;
+        };
+        for (std::size_t i = 0; i < papers.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const std::vector<Texts> a = parts(papers[i]);
+                const std::vector<Texts> b = parts(papers[j]);
+                for (std::size_t part = 0; part < a.size(); ++part) {
+                    // Two questions have only two orders between them.
+                    if (part == 1) continue;
+                    EXPECT_NE(a[part], b[part])
+                        << "seed " << seed << ", part " << part << ", versions " << i << " and " << j;
+                }
+            }
         }
     }
 }
