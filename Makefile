@@ -18,10 +18,10 @@ release:
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target zuftest
 
-# The program in run/, with the options in ARGS: make run ARGS=--color=never
+# The program in run/, with the options in ARGS: make run ARGS=--color=never. Ctrl+C quits it
+# without make's report of an interrupt (scripts/run.sh).
 run: release
-	mkdir -p $(RUN_DIR)
-	cd $(RUN_DIR) && ../$(RELEASE)/zuftest $(ARGS)
+	@scripts/run.sh $(RUN_DIR) $(CURDIR)/$(RELEASE)/zuftest $(ARGS)
 
 # The release build under $(DESTDIR)$(PREFIX). What it installed is listed in
 # $(RELEASE)/install_manifest.txt and the folders it created in $(RELEASE)/install_folders.txt,

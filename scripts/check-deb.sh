@@ -31,6 +31,11 @@ fail() {
   status=1
 }
 
+# The build says nothing a maintainer would have to look into.
+warnings=$(grep -A4 'CMake Warning' "$log" || true)
+[ -z "$warnings" ] || fail "the build printed CMake warnings:
+$warnings"
+
 # Every tag lintian finds, at every level; overridden ones are not shown. But one: lintian reads
 # words out of every run of printable bytes in the program, machine code included, so any change
 # of the code can give a run that reads as a misspelt word (" wTH" once). The program's texts are

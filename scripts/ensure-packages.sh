@@ -15,7 +15,7 @@ want=""
 case "${1:-build}" in
   test)
     need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb"
-    want="chromium-headless-shell fonts-wqy-microhei poppler-utils python3-html5lib"
+    want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;
   lint) need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev groff-base clang-format clang-tidy" ;;

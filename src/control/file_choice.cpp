@@ -21,10 +21,17 @@ text::Text ask_name(dialogue::Dialogue& dialogue, const TestFileRules& rules) {
     for (;;) {
         ask_for_name(dialogue);
         text::Text name = dialogue.ask_text(dialogue::kMarker, Recording::off);
-        const std::optional<NameRefusal> refusal = refusal_of(name, rules.settings);
+        // A taken name is confirmed from where this one came: a yes from a file or a pipe
+        // keeps the file as NAME~.
+        const TestFileBackup backup =
+            dialogue.answered_unattended() && file_exists(name) ? TestFileBackup::kept : TestFileBackup::none;
+        const std::optional<NameRefusal> refusal = refusal_of(name, rules.settings, backup);
         if (!refusal) return name;
         dialogue.report_refusal(name, refusal->why);
-        dialogue.say_line(refusal->screen_line);
+        if (refusal->file.empty())
+            dialogue.say_line(refusal->screen_line);
+        else
+            dialogue.say_user_line(refusal->screen_line, refusal->file);
     }
 }
 

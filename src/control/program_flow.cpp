@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/messages.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
-#include "control/exports.hpp"
 #include "control/file_choice.hpp"
 #include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
@@ -109,8 +109,9 @@ private:
         directions_file.close();
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
-            output_notes_ = write_outputs(*paper, test_file.name(), settings_);
-            export_notes_ = write_exports(*paper, test_file.name(), settings_);
+            OutputNotes notes = write_outputs(*paper, test_file.name(), settings_);
+            output_notes_ = std::move(notes.seed);
+            export_notes_ = std::move(notes.left_out);
         }
         screen_.clear();
     }

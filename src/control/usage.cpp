@@ -69,7 +69,7 @@ std::string_view help_text() {
            "  its pages (--html)       bio.html beside bio.txt, bio-key.html beside\n"
            "                           bio-key.txt, bio-A.html beside bio-A.txt, ...;\n"
            "                           to make a PDF of one:\n"
-           "                           chromium --headless --no-pdf-header-footer\n"
+           "                           chromium-headless-shell --no-pdf-header-footer\n"
            "                             --print-to-pdf=bio.pdf bio.html\n"
            "  its exports              NAME.gift (--gift) and NAME.xml (--moodle-xml)\n"
            "                           beside it, kept as NAME~ the same way\n"

@@ -111,6 +111,8 @@ public:
     // "; asked again" on standard error (see refusal_line). Nothing for an answer typed at a
     // terminal, where the dialogue itself says so.
     void report_refusal(std::string_view answer, std::string_view why);
+    // True when the answer read last came from a file or a pipe, not typed at a terminal.
+    bool answered_unattended() const { return keyboard_.last_origin().has_value(); }
     // Records a line that was read with Recording::off (see Keyboard::record).
     void record(std::string_view line) { keyboard_.record(line); }
 

@@ -54,23 +54,26 @@ std::optional<std::string> category_path(const paper::Paper& paper) {
 int question_grade(paper::Points points) { return points > 0 ? points : 1; }
 
 std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item, std::size_t number) {
-    if (!item.key) return "true/false " + std::to_string(number) + " left out: it has no key";
+    if (!item.key)
+        return std::string(kReportName<paper::TrueFalseStatement>) + " " + std::to_string(number) +
+               " left out: it has no key";
     return std::nullopt;
 }
 
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number) {
-    const std::string name = "multiple choice " + std::to_string(number) + " left out: ";
-    if (!item.key || *item.key >= item.answers.size()) return name + "it has no key";
+    const std::string name =
+        std::string(kReportName<paper::MultipleChoiceQuestion>) + " " + std::to_string(number) + " left out: ";
+    if (!item.right_answer()) return name + "it has no key";
     if (std::any_of(item.answers.begin(), item.answers.end(), is_blank))
         return name + "an empty possible answer, which a platform cannot show";
     return std::nullopt;
 }
 
 std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number) {
-    const std::string name = "matching section " + std::to_string(number) + " left out: ";
+    const std::string name =
+        std::string(kReportName<paper::MatchingSection>) + " " + std::to_string(number) + " left out: ";
     for (std::size_t i = 0; i < section.statements.size(); ++i) {
-        const bool keyed = i < section.keys.size() && section.keys[i] && *section.keys[i] < section.answers.size();
-        if (!keyed) return name + "statement " + std::to_string(i + 1) + " has no key";
+        if (!section.match(i)) return name + "statement " + std::to_string(i + 1) + " has no key";
     }
     if (std::any_of(section.statements.begin(), section.statements.end(), is_blank))
         return name + "an empty statement, which a platform takes for an answer that matches none";

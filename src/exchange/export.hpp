@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paper/kinds.hpp"
 #include "paper/paper.hpp"
 
 namespace exchange {
@@ -19,13 +20,12 @@ struct Export {
     std::vector<std::string> left_out;
 };
 
-// The kinds of question as the exports name them ("Biology 101 T/F 1").
-inline constexpr std::string_view kTrueFalseName = "T/F";
-inline constexpr std::string_view kMultipleChoiceName = "MC";
-inline constexpr std::string_view kMatchingName = "Matching";
-inline constexpr std::string_view kCompletionName = "Completion";
-inline constexpr std::string_view kShortAnswerName = "Short answer";
-inline constexpr std::string_view kEssayName = "Essay";
+// A kind of question as the exports name it ("Biology 101 T/F 1"), from the table of kinds,
+// and as the left-out lines name it ("true/false 3 left out").
+template <typename Item>
+inline constexpr std::string_view kKindName = paper::kind_of<Item>().export_name;
+template <typename Item>
+inline constexpr std::string_view kReportName = paper::kind_of<Item>().report_name;
 inline constexpr std::string_view kDirectionsName = "Directions";
 
 // Every byte that starts no well-formed UTF-8 character becomes U+FFFD, so that the file is

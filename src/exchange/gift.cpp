@@ -62,12 +62,7 @@ public:
     Export write() {
         if (const auto path = category_path(paper_)) block(category_line(*path));
         if (paper_.general_directions) description("", *paper_.general_directions);
-        if (paper_.true_false) true_false(*paper_.true_false);
-        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
-        if (paper_.matching) matching(*paper_.matching);
-        if (paper_.completion) completion(*paper_.completion);
-        if (paper_.short_answer) short_answer(*paper_.short_answer);
-        if (paper_.essay) essay(*paper_.essay);
+        paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
         return std::move(export_);
     }
 
@@ -105,20 +100,21 @@ private:
         block(lines);
     }
 
-    void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kTrueFalseName)) return;
+    void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question(named(kTrueFalseName, i + 1) + question_text(item.statement) + (*item.key ? " {T}\n" : " {F}\n"));
+            question(named(kKindName<paper::TrueFalseStatement>, i + 1) + question_text(item.statement) +
+                     (*item.key ? " {T}\n" : " {F}\n"));
         }
     }
 
-    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kMultipleChoiceName)) return;
+    void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -127,19 +123,21 @@ private:
             }
             if (item.answers.size() < 2) {
                 // With no wrong answer beside it, GIFT's reader takes the right one for a short answer.
-                export_.left_out.push_back("multiple choice " + std::to_string(i + 1) +
+                export_.left_out.push_back(std::string(kReportName<paper::MultipleChoiceQuestion>) + " " +
+                                           std::to_string(i + 1) +
                                            " left out: one possible answer, which GIFT reads as a short answer");
                 continue;
             }
-            std::string lines = named(kMultipleChoiceName, i + 1) + question_text(item.question) + " {\n";
+            std::string lines =
+                named(kKindName<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
-                lines.append(a == *item.key ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
+                lines.append(a == item.right_answer() ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
             question(lines + "}\n");
         }
     }
 
-    void matching(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kMatchingName)) return;
+    void write_section(const paper::Section<paper::MatchingSection>& matching) {
+        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
             if (auto gap = matching_gap(section, i + 1)) {
@@ -147,14 +145,16 @@ private:
                 continue;
             }
             if (arrow_in_statement(section)) {
-                export_.left_out.push_back("matching section " + std::to_string(i + 1) +
+                export_.left_out.push_back(std::string(kReportName<paper::MatchingSection>) + " " +
+                                           std::to_string(i + 1) +
                                            " left out: \"->\" in a statement, which GIFT cannot hold");
                 continue;
             }
-            std::string lines = named(kMatchingName, i + 1) + question_text(matching.directions) + " {\n";
+            std::string lines =
+                named(kKindName<paper::MatchingSection>, i + 1) + question_text(matching.directions) + " {\n";
             for (std::size_t s = 0; s < section.statements.size(); ++s) {
                 lines.append("=").append(answer_text(section.statements[s])).append(" -> ");
-                lines.append(escaped(section.answers[*section.keys[s]])).append("\n");
+                lines.append(escaped(section.answers[*section.match(s)])).append("\n");
             }
             for (const std::size_t a : unmatched_answers(section))
                 lines.append("= -> ").append(escaped(section.answers[a])).append("\n");
@@ -181,12 +181,12 @@ private:
         return std::nullopt;
     }
 
-    void completion(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kCompletionName)) return;
+    void write_section(const paper::Section<paper::CompletionStatement>& section) {
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = named(kCompletionName, i + 1);
-            if (const auto key = gift_key(item.key, "completion", i + 1)) {
+            const std::string name = named(kKindName<paper::CompletionStatement>, i + 1);
+            if (const auto key = gift_key(item.key, kReportName<paper::CompletionStatement>, i + 1)) {
                 question(name + question_text(item.statement) + " {=" + answer_text(*key) + "}.\n");
             } else {
                 question(name + question_text(item.statement + std::string(layouts::kCompletionBlank)) + " {}\n");
@@ -194,22 +194,22 @@ private:
         }
     }
 
-    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kShortAnswerName)) return;
+    void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const auto key = gift_key(item.key, "short answer", i + 1);
-            question(named(kShortAnswerName, i + 1) + question_text(item.question) +
+            const auto key = gift_key(item.key, kReportName<paper::ShortAnswerQuestion>, i + 1);
+            question(named(kKindName<paper::ShortAnswerQuestion>, i + 1) + question_text(item.question) +
                      (key ? " {=" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }
 
-    void essay(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kEssayName)) return;
+    void write_section(const paper::Section<paper::EssayQuestion>& section) {
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            question(named(kEssayName, i + 1) + question_text(item.question) +
+            question(named(kKindName<paper::EssayQuestion>, i + 1) + question_text(item.question) +
                      (key ? " {####" + answer_text(*key) + "}\n" : " {}\n"));
         }
     }

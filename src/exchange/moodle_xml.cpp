@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "layouts/item_layout.hpp"
+#include "layouts/points.hpp"
 
 namespace exchange {
 namespace {
@@ -69,12 +70,7 @@ public:
                 "  <question type=\"category\">\n    <category>" + text_element(*path) + "</category>\n  </question>\n";
         }
         if (paper_.general_directions) description("", *paper_.general_directions);
-        if (paper_.true_false) true_false(*paper_.true_false);
-        if (paper_.multiple_choice) multiple_choice(*paper_.multiple_choice);
-        if (paper_.matching) matching(*paper_.matching);
-        if (paper_.completion) completion(*paper_.completion);
-        if (paper_.short_answer) short_answer(*paper_.short_answer);
-        if (paper_.essay) essay(*paper_.essay);
+        paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
         export_.bytes += "</quiz>\n";
         return std::move(export_);
     }
@@ -110,7 +106,7 @@ private:
         export_.bytes += question_element(type, name, text, body);
     }
 
-    static std::string grade(int points) { return simple("defaultgrade", std::to_string(points)); }
+    static std::string grade(layouts::PointsSum points) { return simple("defaultgrade", std::to_string(points)); }
 
     // An item without the key its kind needs, kept as an essay question.
     void essay_question(const std::string& name, std::string_view text, int points, std::string_view key,
@@ -122,21 +118,21 @@ private:
         question("essay", name, text, body);
     }
 
-    void true_false(const paper::Section<paper::TrueFalseStatement>& section) {
-        if (!starts(section, kTrueFalseName)) return;
+    void write_section(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!starts(section, kKindName<paper::TrueFalseStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = true_false_gap(item, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            question("truefalse", question_name(paper_, kTrueFalseName, i + 1), item.statement,
+            question("truefalse", question_name(paper_, kKindName<paper::TrueFalseStatement>, i + 1), item.statement,
                      grade(question_grade(section.points)) + answer(*item.key, "true") + answer(!*item.key, "false"));
         }
     }
 
-    void multiple_choice(const paper::Section<paper::MultipleChoiceQuestion>& section) {
-        if (!starts(section, kMultipleChoiceName)) return;
+    void write_section(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!starts(section, kKindName<paper::MultipleChoiceQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             if (const auto gap = multiple_choice_gap(item, i + 1)) {
@@ -145,25 +141,29 @@ private:
             }
             std::string body = grade(question_grade(section.points)) + simple("single", "true") +
                                simple("shuffleanswers", "false") + simple("answernumbering", "ABCD");
-            for (std::size_t a = 0; a < item.answers.size(); ++a) body += answer(a == *item.key, item.answers[a]);
-            question("multichoice", question_name(paper_, kMultipleChoiceName, i + 1), item.question, body);
+            for (std::size_t a = 0; a < item.answers.size(); ++a)
+                body += answer(a == item.right_answer(), item.answers[a]);
+            question("multichoice", question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1),
+                     item.question, body);
         }
     }
 
-    void matching(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kMatchingName)) return;
+    void write_section(const paper::Section<paper::MatchingSection>& matching) {
+        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
             if (const auto gap = matching_gap(section, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            const auto statements = static_cast<int>(section.statements.size());
-            std::string body = grade(question_grade(matching.points) * statements) + simple("shuffleanswers", "false");
+            std::string body =
+                grade(layouts::points_times(question_grade(matching.points), section.statements.size())) +
+                simple("shuffleanswers", "false");
             for (std::size_t s = 0; s < section.statements.size(); ++s)
-                body += subquestion(section.statements[s], section.answers[*section.keys[s]]);
+                body += subquestion(section.statements[s], section.answers[*section.match(s)]);
             for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
-            question("matching", question_name(paper_, kMatchingName, i + 1), matching.directions, body);
+            question("matching", question_name(paper_, kKindName<paper::MatchingSection>, i + 1), matching.directions,
+                     body);
         }
     }
 
@@ -172,11 +172,11 @@ private:
                text_element(answer_text) + "</answer></subquestion>\n";
     }
 
-    void completion(const paper::Section<paper::CompletionStatement>& section) {
-        if (!starts(section, kCompletionName)) return;
+    void write_section(const paper::Section<paper::CompletionStatement>& section) {
+        if (!starts(section, kKindName<paper::CompletionStatement>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kCompletionName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::CompletionStatement>, i + 1);
             const std::string text = item.statement + std::string(layouts::kCompletionBlank);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, text, short_answer_body(section.points, *key));
@@ -186,11 +186,11 @@ private:
         }
     }
 
-    void short_answer(const paper::Section<paper::ShortAnswerQuestion>& section) {
-        if (!starts(section, kShortAnswerName)) return;
+    void write_section(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!starts(section, kKindName<paper::ShortAnswerQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const std::string name = question_name(paper_, kShortAnswerName, i + 1);
+            const std::string name = question_name(paper_, kKindName<paper::ShortAnswerQuestion>, i + 1);
             if (const auto key = usable_key(item.key)) {
                 question("shortanswer", name, item.question, short_answer_body(section.points, *key));
             } else {
@@ -203,13 +203,13 @@ private:
         return grade(question_grade(points)) + simple("usecase", "0") + answer(true, key);
     }
 
-    void essay(const paper::Section<paper::EssayQuestion>& section) {
-        if (!starts(section, kEssayName)) return;
+    void write_section(const paper::Section<paper::EssayQuestion>& section) {
+        if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
             const auto key = usable_key(item.key);
-            essay_question(question_name(paper_, kEssayName, i + 1), item.question, question_grade(section.points),
-                           key ? *key : std::string_view(), item.lines);
+            essay_question(question_name(paper_, kKindName<paper::EssayQuestion>, i + 1), item.question,
+                           question_grade(section.points), key ? *key : std::string_view(), item.lines);
         }
     }
 

@@ -7,6 +7,8 @@
 #include "layouts/labels.hpp"
 #include "layouts/markup.hpp"
 #include "layouts/page_frame.hpp"
+#include "layouts/points.hpp"
+#include "paper/kinds.hpp"
 
 namespace layouts {
 namespace {
@@ -30,20 +32,92 @@ public:
             page_ << "<p class=\"general text\">";
             page_.text(*paper_.general_directions) << "</p>\n";
         }
-        true_false();
-        multiple_choice();
-        matching();
-        completion();
-        short_answer();
-        essay();
+        paper::for_each_section(paper_, *this);
         close_page(page_);
         return page_.take();
+    }
+
+    void operator()(const paper::Section<paper::TrueFalseStatement>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::TrueFalseStatement& item : section.items) {
+            open_item("li", true, ++number);
+            paragraph(item.statement);
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void operator()(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::MultipleChoiceQuestion& item : section.items) {
+            open_item("li", true, ++number);
+            paragraph(item.question, "text question");
+            if (!item.answers.empty()) {
+                page_ << "<ol class=\"choices " << choice_columns(item.answers) << " "
+                      << (item.answers.size() > 10 ? "labels-long" : "labels-short") << "\">\n";
+                std::size_t label = 0;
+                for (const std::string& answer : item.answers) {
+                    page_ << "<li class=\"choice\"><span class=\"label\">" << choice_label(++label)
+                          << ".</span><span class=\"text\">";
+                    page_.text(answer) << "</span></li>\n";
+                }
+                page_ << "</ol>";
+            }
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void operator()(const paper::Section<paper::MatchingSection>& matching) {
+        const bool numbered = paper::numbered(matching);
+        for (std::size_t part = 0; part < matching.items.size(); ++part) matching_section(matching, part, numbered);
+    }
+
+    void operator()(const paper::Section<paper::CompletionStatement>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::CompletionStatement& item : section.items) {
+            open_item("li", false, ++number);
+            page_ << "<p class=\"text\">";
+            // The full stop never wraps away from its blank.
+            page_.text(item.statement) << " <span class=\"nowrap\"><span class=\"fill\"></span>.</span></p>\n";
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void operator()(const paper::Section<paper::ShortAnswerQuestion>& section) {
+        if (!open_section(section)) return;
+        std::size_t number = 0;
+        for (const paper::ShortAnswerQuestion& item : section.items) {
+            open_item("li", false, ++number);
+            paragraph(item.question, "text question");
+            page_ << "<div class=\"answer-space\"></div>\n";
+            close_item("li");
+        }
+        close_section();
+    }
+
+    void operator()(const paper::Section<paper::EssayQuestion>& section) {
+        if (!open_section(section)) return;
+        const bool numbered = paper::numbered(section);
+        std::size_t number = 0;
+        for (const paper::EssayQuestion& item : section.items) {
+            ++number;
+            open_item("li", false, numbered ? number : 0);
+            paragraph(item.question, "text question");
+            for (int line = 0; line < item.lines; ++line) page_ << "<div class=\"rule\"></div>\n";
+            close_item("li");
+        }
+        close_section();
     }
 
 private:
     void name_line() {
         page_ << "<div class=\"name-line\"><span>Name:</span><span class=\"field\"></span>";
-        if (const long total = total_points(paper_); total > 0)
+        if (const PointsSum total = total_points(paper_); total > 0)
             page_ << "<span>Score:</span><span class=\"score\">/ " << std::to_string(total) << "</span>";
         page_ << "</div>\n";
     }
@@ -55,14 +129,14 @@ private:
         page_ << "</div>\n";
     }
 
-    // A section's start, up to its first item; false when it has no items to show. Its items
-    // go unnumbered when `numbered` says so.
+    // A section's start, up to its first item; false when it has no items to show.
     template <typename Item>
-    bool open_section(const std::optional<paper::Section<Item>>& section, std::string_view kind, bool numbered = true) {
-        if (!section || section->items.empty()) return false;
-        page_ << "<section class=\"" << kind << "\">\n";
-        directions(section->directions, points_text(section->points, section->items.size()));
-        page_ << "<ol class=\"items " << (numbered ? digits_class(section->items.size()) : "digits-0") << "\">\n";
+    bool open_section(const paper::Section<Item>& section) {
+        if (section.items.empty()) return false;
+        page_ << "<section class=\"" << paper::kind_of<Item>().html_name << "\">\n";
+        directions(section.directions, each_and_sum_words(section.points, scored_count(section)));
+        page_ << "<ol class=\"items " << (paper::numbered(section) ? digits_class(section.items.size()) : "digits-0")
+              << "\">\n";
         return true;
     }
 
@@ -84,54 +158,43 @@ private:
         page_.text(text) << "</p>\n";
     }
 
-    void true_false() {
-        if (!open_section(paper_.true_false, "true-false")) return;
-        std::size_t number = 0;
-        for (const paper::TrueFalseStatement& item : paper_.true_false->items) {
-            open_item("li", true, ++number);
-            paragraph(item.statement);
-            close_item("li");
-        }
-        close_section();
-    }
-
-    // Short answers three to a row, longer ones two or one, so that none wraps much.
+    // Short answers three to a row, longer ones two or one, so that none wraps much; and never
+    // so many to a row that a word does not fit its column's width.
     std::string_view choice_columns(const std::vector<std::string>& answers) const {
         std::size_t longest = 0;
-        for (const std::string& answer : answers) longest = std::max(longest, text_width(answer));
+        double widest_word = 0;
+        for (const std::string& answer : answers) {
+            longest = std::max(longest, text_width(answer));
+            widest_word = std::max(widest_word, widest_word_em(answer));
+        }
         const std::size_t three = options_.large_print ? 9 : 16;
         const std::size_t two = options_.large_print ? 20 : 32;
-        return longest <= three ? "columns-3" : longest <= two ? "columns-2" : "columns-1";
+        const bool long_labels = answers.size() > 10;
+        if (longest <= three && widest_word <= choice_room_em(3, long_labels)) return "columns-3";
+        if (longest <= two && widest_word <= choice_room_em(2, long_labels)) return "columns-2";
+        return "columns-1";
     }
 
-    void multiple_choice() {
-        if (!open_section(paper_.multiple_choice, "multiple-choice")) return;
-        std::size_t number = 0;
-        for (const paper::MultipleChoiceQuestion& item : paper_.multiple_choice->items) {
-            open_item("li", true, ++number);
-            paragraph(item.question, "text question");
-            if (!item.answers.empty()) {
-                page_ << "<ol class=\"choices " << choice_columns(item.answers) << " "
-                      << (item.answers.size() > 10 ? "labels-long" : "labels-short") << "\">\n";
-                std::size_t label = 0;
-                for (const std::string& answer : item.answers) {
-                    page_ << "<li class=\"choice\"><span class=\"label\">" << choice_label(++label)
-                          << ".</span><span class=\"text\">";
-                    page_.text(answer) << "</span></li>\n";
-                }
-                page_ << "</ol>";
-            }
-            close_item("li");
-        }
-        close_section();
+    // The width a possible answer's text has in a row of `columns`, in ems of the page's type:
+    // the narrower paper's (A4) text width, less the item's blank and a number of two digits,
+    // the gaps between the columns and the labels (as the style sheet sets them).
+    double choice_room_em(int columns, bool long_labels) const {
+        constexpr double kA4TextWidthPt = 174 * 72 / 25.4;
+        const double type_pt = options_.large_print ? 18 : 11;
+        const double blank = options_.large_print ? 0 : 5.5 + 0.6;  // large print: above the item
+        const double body = kA4TextWidthPt / type_pt - blank - (1.8 + 0.4);
+        const double label = long_labels ? 3.9 : 2.1;
+        return (body - 1.5 * (columns - 1)) / columns - label;
     }
 
     // One matching section: the statements and the answers side by side, row by row as typed.
-    void matching_section(const paper::MatchingSection& section, std::size_t part, bool parts) {
+    void matching_section(const paper::Section<paper::MatchingSection>& matching, std::size_t part, bool numbered) {
+        const paper::MatchingSection& section = matching.items[part];
         page_ << "<section class=\"matching-section\">\n";
-        if (parts) page_ << "<p class=\"part\">Section " << std::to_string(part) << ":</p>\n";
-        directions(paper_.matching->directions, points_text(paper_.matching->points, section.statements.size()));
-        page_ << "<div class=\"matching " << digits_class(section.statements.size()) << " "
+        if (numbered) page_ << "<p class=\"part\">Section " << std::to_string(part + 1) << ":</p>\n";
+        directions(matching.directions, each_and_sum_words(matching.points, section.statements.size()));
+        page_ << "<div class=\"" << paper::kind_of<paper::MatchingSection>().html_name << " "
+              << digits_class(section.statements.size()) << " "
               << (section.answers.size() > 13 ? "labels-long" : "labels-short") << "\">\n";
         const std::size_t rows = std::max(section.statements.size(), section.answers.size());
         for (std::size_t row = 0; row < rows; ++row) {
@@ -151,52 +214,6 @@ private:
             page_ << "</div>\n";
         }
         page_ << "</div>\n</section>\n";
-    }
-
-    void matching() {
-        if (!paper_.matching) return;
-        const auto& sections = paper_.matching->items;
-        for (std::size_t part = 0; part < sections.size(); ++part)
-            matching_section(sections[part], part + 1, sections.size() > 1);
-    }
-
-    void completion() {
-        if (!open_section(paper_.completion, "completion")) return;
-        std::size_t number = 0;
-        for (const paper::CompletionStatement& item : paper_.completion->items) {
-            open_item("li", false, ++number);
-            page_ << "<p class=\"text\">";
-            page_.text(item.statement) << " <span class=\"fill\"></span>.</p>\n";
-            close_item("li");
-        }
-        close_section();
-    }
-
-    void short_answer() {
-        if (!open_section(paper_.short_answer, "short-answer")) return;
-        std::size_t number = 0;
-        for (const paper::ShortAnswerQuestion& item : paper_.short_answer->items) {
-            open_item("li", false, ++number);
-            paragraph(item.question, "text question");
-            page_ << "<div class=\"answer-space\"></div>\n";
-            close_item("li");
-        }
-        close_section();
-    }
-
-    void essay() {
-        // The questions are numbered only when there are two or more, as in the test file.
-        const bool numbered = paper_.essay && paper_.essay->items.size() > 1;
-        if (!open_section(paper_.essay, "essay", numbered)) return;
-        std::size_t number = 0;
-        for (const paper::EssayQuestion& item : paper_.essay->items) {
-            ++number;
-            open_item("li", false, numbered ? number : 0);
-            paragraph(item.question, "text question");
-            for (int line = 0; line < item.lines; ++line) page_ << "<div class=\"rule\"></div>\n";
-            close_item("li");
-        }
-        close_section();
     }
 
     const paper::Paper& paper_;

@@ -1,5 +1,7 @@
 #include "layouts/html_text.hpp"
 
+#include <algorithm>
+
 #include "text/char_width.hpp"
 #include "text/utf8.hpp"
 
@@ -54,6 +56,36 @@ std::size_t text_width(std::string_view bytes) {
     for (const std::string_view ch : text::utf8::characters(bytes))
         width += static_cast<std::size_t>(text::char_width(ch));
     return width;
+}
+
+namespace {
+
+// One character's width in ems of a serif type like DejaVu Serif, rounded up.
+double char_em(std::string_view ch) {
+    if (ch.size() > 1) return text::char_width(ch) > 1 ? 1.0 : 0.7;
+    const char c = ch[0];
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W') return 1.0;
+    if (c >= 'A' && c <= 'Z') return 0.78;
+    if (c == 'i' || c == 'j' || c == 'l' || c == 'f' || c == 't' || c == 'r' || c == '.' || c == ',' || c == ':' ||
+        c == ';' || c == '\'' || c == '!' || c == '|')
+        return 0.4;
+    return 0.65;
+}
+
+}  // namespace
+
+double widest_word_em(std::string_view bytes) {
+    double widest = 0;
+    double word = 0;
+    for (const std::string_view ch : text::utf8::characters(bytes)) {
+        if (ch == " ") {
+            word = 0;
+            continue;
+        }
+        word += char_em(ch);
+        widest = std::max(widest, word);
+    }
+    return widest;
 }
 
 }  // namespace layouts

@@ -15,4 +15,9 @@ std::string html_text(std::string_view bytes);
 // Japanese) takes two.
 std::size_t text_width(std::string_view bytes);
 
+// The width of the text's widest word (between spaces) in ems of the pages' serif type,
+// estimated on the wide side: a wide letter (m, w, capitals) counts more than a narrow one, a
+// wide character (Chinese, Japanese) a whole em.
+double widest_word_em(std::string_view bytes);
+
 }  // namespace layouts

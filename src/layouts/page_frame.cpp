@@ -4,21 +4,6 @@
 #include "layouts/page_style.hpp"
 
 namespace layouts {
-namespace {
-
-std::string plural(long value, std::string_view one) {
-    std::string words = std::to_string(value) + " " + std::string(one);
-    if (value != 1) words += 's';
-    return words;
-}
-
-template <typename Item>
-long section_points(const std::optional<paper::Section<Item>>& section) {
-    if (!section || section->points <= 0) return 0;
-    return static_cast<long>(section->points) * static_cast<long>(section->items.size());
-}
-
-}  // namespace
 
 std::string page_title(const paper::Paper& paper, const PageOptions& options, std::string_view what) {
     std::string title;
@@ -51,25 +36,6 @@ void write_header(Markup& page, const paper::Paper& paper) {
         page.text(paper.header->topic) << "</p>\n";
     }
     page << "</header>\n";
-}
-
-std::string points_text(paper::Points each, std::size_t items) {
-    if (each <= 0) return {};
-    return plural(each, "point") + " each, " + plural(static_cast<long>(each) * static_cast<long>(items), "point");
-}
-
-std::size_t matching_statements(const paper::Section<paper::MatchingSection>& matching) {
-    std::size_t statements = 0;
-    for (const paper::MatchingSection& section : matching.items) statements += section.statements.size();
-    return statements;
-}
-
-long total_points(const paper::Paper& paper) {
-    long total = section_points(paper.true_false) + section_points(paper.multiple_choice) +
-                 section_points(paper.completion) + section_points(paper.short_answer) + section_points(paper.essay);
-    if (paper.matching && paper.matching->points > 0)
-        total += static_cast<long>(paper.matching->points) * static_cast<long>(matching_statements(*paper.matching));
-    return total;
 }
 
 }  // namespace layouts

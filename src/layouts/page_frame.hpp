@@ -1,6 +1,6 @@
 #pragma once
 // What every page of the print view shares: the document around its body, its title, the
-// header block of the test, and the wording of points.
+// header block of the test.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,13 +22,5 @@ void close_page(Markup& page);
 // The course title with the date beside it and the topic under them, when the test has a
 // header; "Version A" when the paper is a version.
 void write_header(Markup& page, const paper::Paper& paper);
-
-// "2 points each, 10 points" for `items` items worth `each`; empty when `each` is 0 or below.
-std::string points_text(paper::Points each, std::size_t items);
-// The points of the whole test: 0 when the key gave none.
-long total_points(const paper::Paper& paper);
-
-// The statements of every matching section together.
-std::size_t matching_statements(const paper::Section<paper::MatchingSection>& matching);
 
 }  // namespace layouts

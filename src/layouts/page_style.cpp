@@ -16,7 +16,7 @@ constexpr std::string_view kCommon = R"css(
   }
 }
 html {
-  font-family: "DejaVu Serif", "Liberation Serif", "Noto Serif", serif;
+  font-family: "DejaVu Serif", "Liberation Serif", "Noto Serif", "WenQuanYi Micro Hei", "Noto Color Emoji", serif;
   font-size: var(--type);
   line-height: var(--leading);
   color: #000;
@@ -25,7 +25,8 @@ html {
 body { margin: 0; }
 p, ol, li { margin: 0; padding: 0; }
 ol { list-style: none; }
-.text { overflow-wrap: anywhere; }
+.text { overflow-wrap: break-word; }
+.nowrap { white-space: nowrap; }
 .head { margin-bottom: 1em; }
 .course-line { display: flex; gap: 2em; font-weight: bold; font-size: 1.15em; }
 .course-line .date { margin-left: auto; font-weight: normal; text-align: right; }
@@ -56,12 +57,13 @@ section { margin-top: 1.1em; }
 .columns-2 { grid-template-columns: repeat(2, minmax(0, 1fr)); }
 .columns-3 { grid-template-columns: repeat(3, minmax(0, 1fr)); }
 .choice { display: flex; align-items: baseline; }
-.label { flex: none; width: var(--label); }
+.label { flex: none; min-width: var(--label); padding-right: 0.25em; }
 .labels-short { --label: 2.1em; }
 .labels-long { --label: 3.9em; }
-.matching { break-inside: avoid; }
+.matching-section { break-inside: avoid; }
 .pair { display: grid; grid-template-columns: minmax(0, 11fr) minmax(0, 9fr); column-gap: 2em;
   margin-bottom: var(--item-gap); break-inside: avoid; }
+.pair:nth-child(2), .pair:last-child { break-before: avoid; }
 .pair .item { margin-bottom: 0; }
 .fill { display: inline-block; width: var(--fill); border-bottom: 1px solid #000; }
 .answer-space { height: calc(4 * var(--leading) * 1em); }
@@ -70,12 +72,14 @@ section { margin-top: 1.1em; }
 .key-title { font-weight: bold; font-size: 1.15em; margin: 0.4em 0 0.2em; }
 .key-total { margin-bottom: 0.4em; }
 .key-sections { columns: var(--key-columns); column-gap: 2em; }
-.key-sections section { break-inside: avoid; }
-.key-sections h2 { display: flex; flex-wrap: wrap; column-gap: 1em; font-size: 1em; margin: 0.5em 0 0.15em; break-after: avoid; }
+.key-sections h2 { display: flex; flex-wrap: wrap; column-gap: 1em; font-size: 1em; margin: 0.5em 0 0.15em; break-inside: avoid;
+  break-after: avoid; }
 .key-sections h2 .points, .key-sections h3 .points { margin-left: auto; flex: none; font-weight: normal;
   font-style: italic; }
-.key-sections h3 { display: flex; column-gap: 1em; font-size: 1em; margin: 0.2em 0 0.1em; break-after: avoid; }
+.key-sections h3 { display: flex; column-gap: 1em; font-size: 1em; margin: 0.2em 0 0.1em; break-inside: avoid;
+  break-after: avoid; }
 .key-row { display: flex; align-items: baseline; break-inside: avoid; }
+.key-row:nth-of-type(2), .key-row:last-child { break-before: avoid; }
 .key-row .number { flex: none; width: 2.6em; }
 .key-row .answer { flex: 1; min-width: 0; overflow-wrap: anywhere; }
 .none { font-style: italic; }
@@ -84,12 +88,12 @@ section { margin-top: 1.1em; }
 // Large print: every answer blank stands above its item, so long items keep the page's width;
 // an item taller than a page may break, but not between its blank and its first line.
 constexpr std::string_view kLargePrint = R"css(
-:root { --type: 18pt; --leading: 1.5; --item-gap: 1.1em; --blank: 6em; --fill: 8em; --rule: 2.2em; --key-columns: 1; }
+:root { --type: 18pt; --leading: 1.5; --item-gap: 1.1em; --blank: 6em; --fill: 8em; --rule: 2.2em; --key-columns: 2; }
 .item { display: block; }
 .item > .blank { display: block; height: 1.2em; margin: 0 0 0.3em; break-after: avoid; }
 .line, .pair { orphans: 2; widows: 2; }
-.pair { grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); }
-.pair > .choice { margin-top: calc(1.5em + 1px); }
+.pair .item { display: flex; }
+.pair .item > .blank { display: inline-block; height: auto; width: 3.5em; margin: 0 0.5em 0 0; }
 .directions { display: block; }
 .name-line .score { flex-basis: 5em; }
 .directions .points { display: block; margin-top: 0.2em; }

@@ -7,144 +7,137 @@
 
 #include "layouts/item_layout.hpp"
 #include "layouts/labels.hpp"
+#include "layouts/points.hpp"
 #include "layouts/render.hpp"
 #include "layouts/string_sink.hpp"
+#include "paper/kinds.hpp"
 
 namespace layouts {
 namespace {
 
 constexpr std::string_view kNoKey = "(no key)";
 
-std::string points_text(std::int64_t points) { return std::to_string(points) + (points == 1 ? " point" : " points"); }
+Decimal decimal(std::size_t number) { return Decimal(static_cast<std::int64_t>(number)); }
 
-// Writes the parts of the key and adds up the points they give.
+// Writes the key of a paper, a kind at a time.
 class KeyWriter {
 public:
-    void title(const paper::Paper& paper) {
-        if (paper.header) write_header(sink_, paper.header->course, paper.header->topic, paper.header->date);
-        if (paper.version)
-            sink_.write_line("ANSWER KEY, Version ", std::string_view(&*paper.version, 1));
+    explicit KeyWriter(const paper::Paper& paper) : paper_(paper) {}
+
+    std::string render() {
+        title();
+        paper::for_each_section_with_items(paper_, *this);
+        end();
+        return sink_.take();
+    }
+
+    void operator()(const paper::Section<paper::TrueFalseStatement>& section) {
+        kind(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const std::optional<bool>& truth = section.items[i].key;
+            item(i + 1, {}, !truth ? kNoKey : *truth ? "True" : "False", section.points);
+        }
+    }
+
+    void operator()(const paper::Section<paper::MultipleChoiceQuestion>& section) {
+        kind(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const paper::MultipleChoiceQuestion& question = section.items[i];
+            if (question.answers.empty())
+                item(i + 1, {}, "(no possible answers)", section.points);
+            else if (const auto right = question.right_answer())
+                item(i + 1, choice_label(*right + 1), question.answers[*right], section.points);
+            else
+                item(i + 1, {}, kNoKey, section.points);
+        }
+    }
+
+    void operator()(const paper::Section<paper::MatchingSection>& matching) {
+        kind(matching);
+        const bool numbered = paper::numbered(matching);
+        for (std::size_t k = 0; k < matching.items.size(); ++k) {
+            const paper::MatchingSection& section = matching.items[k];
+            if (numbered) matching_section(k + 1, matching.points, section);
+            for (std::size_t i = 0; i < section.statements.size(); ++i) {
+                if (const auto answer = section.match(i))
+                    item(i + 1, matching_label(*answer + 1), section.answers[*answer], matching.points);
+                else
+                    item(i + 1, {}, kNoKey, matching.points);
+            }
+        }
+    }
+
+    void operator()(const paper::Section<paper::CompletionStatement>& section) { text_keys(section); }
+    void operator()(const paper::Section<paper::ShortAnswerQuestion>& section) { text_keys(section); }
+    void operator()(const paper::Section<paper::EssayQuestion>& section) { text_keys(section); }
+
+private:
+    void title() {
+        if (paper_.header) write_header(sink_, paper_.header->course, paper_.header->topic, paper_.header->date);
+        if (paper_.version)
+            sink_.write_line("ANSWER KEY, Version ", std::string_view(&*paper_.version, 1));
         else
             sink_.write_line("ANSWER KEY");
-        if (paper.seed) sink_.write_line("Seed: ", std::to_string(*paper.seed));
+        if (paper_.seed) sink_.write_line("Seed: ", std::to_string(*paper_.seed));
     }
 
     // A kind's name, with its points when it has any: "TRUE/FALSE: 2 points each, 6 points".
-    void kind(std::string_view name, paper::Points points, std::size_t items) {
+    template <typename Item>
+    void kind(const paper::Section<Item>& section) {
         sink_.write_line(kSpacerLine);
-        if (points > 0) {
-            const std::int64_t sum = std::int64_t{points} * static_cast<std::int64_t>(items);
-            total_ += sum;
-            sink_.write_line(name, ": ", points_text(points), " each, ", points_text(sum));
-        } else {
+        const std::string_view name = paper::kind_of<Item>().heading;
+        if (section.points > 0)
+            sink_.write_line(name, ": ", each_and_sum_words(section.points, scored_count(section)));
+        else
             sink_.write_line(name);
-        }
         sink_.write_line(kSpacerLine);
     }
 
     // "Section 2:" for one of several matching sections, with its points when it has any.
-    void matching_section(std::size_t number, paper::Points points, std::size_t statements) {
+    void matching_section(std::size_t number, paper::Points points, const paper::MatchingSection& section) {
         if (points > 0)
-            sink_.write_line("Section ", Decimal(static_cast<std::int64_t>(number)), ": ",
-                             points_text(std::int64_t{points} * static_cast<std::int64_t>(statements)));
+            sink_.write_line("Section ", decimal(number), ": ", points_words(matching_section_points(points, section)));
         else
-            sink_.write_line("Section ", Decimal(static_cast<std::int64_t>(number)), ":");
+            sink_.write_line("Section ", decimal(number), ":");
+    }
+
+    // A kind whose key is a text: completion, short answer, essay.
+    template <typename Item>
+    void text_keys(const paper::Section<Item>& section) {
+        kind(section);
+        const bool numbered = paper::numbered(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            const std::optional<std::string>& text = section.items[i].key;
+            item(numbered ? std::optional<std::size_t>(i + 1) : std::nullopt, {}, text ? *text : kNoKey,
+                 section.points);
+        }
     }
 
     // One item: "3. " (unless it goes unnumbered), its key, its points when it has any.
     void item(std::optional<std::size_t> number, std::string_view label, std::string_view key, paper::Points points) {
-        if (number) sink_.write(Decimal(static_cast<std::int64_t>(*number)), ". ");
+        if (number) sink_.write(decimal(*number), ". ");
         if (!label.empty()) sink_.write(label, ". ");
         sink_.write(key);
-        if (points > 0) sink_.write(" (", points_text(points), ")");
+        if (points > 0) sink_.write(" (", points_words(points), ")");
         sink_.write_line();
     }
 
-    void end(bool has_items) {
-        if (!has_items) {
+    void end() {
+        if (!paper::has_items(paper_)) {
             sink_.write_line(kSpacerLine);
             sink_.write_line("This test has no items.");
-        } else if (total_ > 0) {
+        } else if (const PointsSum total = total_points(paper_); total > 0) {
             sink_.write_line(kSpacerLine);
-            sink_.write_line("TOTAL: ", points_text(total_));
+            sink_.write_line("TOTAL: ", points_words(total));
         }
     }
 
-    std::string take() { return sink_.take(); }
-
-private:
+    const paper::Paper& paper_;
     StringSink sink_;
-    std::int64_t total_ = 0;
 };
-
-template <class Item>
-bool has_items(const std::optional<paper::Section<Item>>& section) {
-    return section && !section->items.empty();
-}
-
-// A kind whose key is a text: completion, short answer, essay.
-template <class Item>
-void text_keys(KeyWriter& key, std::string_view name, const paper::Section<Item>& section, bool numbered) {
-    key.kind(name, section.points, section.items.size());
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        const std::optional<std::string>& text = section.items[i].key;
-        key.item(numbered ? std::optional<std::size_t>(i + 1) : std::nullopt, {}, text ? *text : kNoKey,
-                 section.points);
-    }
-}
-
-void true_false_keys(KeyWriter& key, const paper::Section<paper::TrueFalseStatement>& section) {
-    key.kind("TRUE/FALSE", section.points, section.items.size());
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        const std::optional<bool>& truth = section.items[i].key;
-        key.item(i + 1, {}, !truth ? kNoKey : *truth ? "True" : "False", section.points);
-    }
-}
-
-void multiple_choice_keys(KeyWriter& key, const paper::Section<paper::MultipleChoiceQuestion>& section) {
-    key.kind("MULTIPLE CHOICE", section.points, section.items.size());
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        const paper::MultipleChoiceQuestion& question = section.items[i];
-        if (question.answers.empty())
-            key.item(i + 1, {}, "(no possible answers)", section.points);
-        else if (question.key && *question.key < question.answers.size())
-            key.item(i + 1, choice_label(*question.key + 1), question.answers[*question.key], section.points);
-        else
-            key.item(i + 1, {}, kNoKey, section.points);
-    }
-}
-
-void matching_keys(KeyWriter& key, const paper::Section<paper::MatchingSection>& matching) {
-    std::size_t statements = 0;
-    for (const paper::MatchingSection& section : matching.items) statements += section.statements.size();
-    key.kind("MATCHING", matching.points, statements);
-    const bool numbered = matching.items.size() > 1;
-    for (std::size_t k = 0; k < matching.items.size(); ++k) {
-        const paper::MatchingSection& section = matching.items[k];
-        if (numbered) key.matching_section(k + 1, matching.points, section.statements.size());
-        for (std::size_t i = 0; i < section.statements.size(); ++i) {
-            const std::optional<std::size_t> answer = i < section.keys.size() ? section.keys[i] : std::nullopt;
-            if (answer && *answer < section.answers.size())
-                key.item(i + 1, matching_label(*answer + 1), section.answers[*answer], matching.points);
-            else
-                key.item(i + 1, {}, kNoKey, matching.points);
-        }
-    }
-}
 
 }  // namespace
 
-std::string render_key(const paper::Paper& paper) {
-    KeyWriter key;
-    key.title(paper);
-    if (has_items(paper.true_false)) true_false_keys(key, *paper.true_false);
-    if (has_items(paper.multiple_choice)) multiple_choice_keys(key, *paper.multiple_choice);
-    if (has_items(paper.matching)) matching_keys(key, *paper.matching);
-    if (has_items(paper.completion)) text_keys(key, "COMPLETION", *paper.completion, true);
-    if (has_items(paper.short_answer)) text_keys(key, "SHORT ANSWER", *paper.short_answer, true);
-    if (has_items(paper.essay)) text_keys(key, "ESSAY", *paper.essay, paper.essay->items.size() > 1);
-    key.end(paper::has_items(paper));
-    return key.take();
-}
+std::string render_key(const paper::Paper& paper) { return KeyWriter(paper).render(); }
 
 }  // namespace layouts

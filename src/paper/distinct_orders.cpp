@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "paper/kinds.hpp"
+#include "paper/same_texts.hpp"
+
 namespace paper {
 namespace {
 
@@ -63,14 +66,6 @@ std::uint64_t orders_of_answers(const MultipleChoiceQuestion& question, std::uin
     return orders_of_texts(movable, cap);
 }
 
-template <typename Item, typename Same>
-std::uint64_t orders_of_items(const std::optional<Section<Item>>& section, Same same, std::uint64_t cap) {
-    if (!section) return 1;
-    const std::vector<Item>& items = section->items;
-    return orders_of(
-        items.size(), [&](std::size_t i, std::size_t j) { return same(items[i], items[j]); }, cap);
-}
-
 std::uint64_t orders_of_questions(const Section<MultipleChoiceQuestion>& section, bool answers, std::uint64_t cap) {
     const std::vector<MultipleChoiceQuestion>& questions = section.items;
     // A question whose answers can take more than one order is counted as unlike every other.
@@ -86,6 +81,44 @@ std::uint64_t orders_of_questions(const Section<MultipleChoiceQuestion>& section
         cap);
 }
 
+// Counts the orders of a test, a kind at a time.
+class OrderCounter {
+public:
+    OrderCounter(Shuffle what, std::uint64_t cap)
+        : items_(what != Shuffle::answers), answers_(what != Shuffle::items), cap_(cap) {}
+
+    template <typename Item>
+    void operator()(const Section<Item>& section) {
+        const std::vector<Item>& items = section.items;
+        if (items_)
+            times(orders_of(
+                items.size(), [&](std::size_t i, std::size_t j) { return same_texts(items[i], items[j]); }, cap_));
+    }
+
+    void operator()(const Section<MultipleChoiceQuestion>& section) {
+        if (items_) times(orders_of_questions(section, answers_, cap_));
+        if (answers_)
+            for (const MultipleChoiceQuestion& question : section.items) times(orders_of_answers(question, cap_));
+    }
+
+    void operator()(const Section<MatchingSection>& matching) {
+        for (const MatchingSection& section : matching.items) {
+            if (items_) times(orders_of_texts(section.statements, cap_));
+            if (answers_) times(orders_of_texts(section.answers, cap_));
+        }
+    }
+
+    std::uint64_t orders() const { return orders_; }
+
+private:
+    void times(std::uint64_t more) { orders_ = capped_product(orders_, more, cap_); }
+
+    bool items_;
+    bool answers_;
+    std::uint64_t cap_;
+    std::uint64_t orders_ = 1;
+};
+
 }  // namespace
 
 std::uint64_t distinct_orders_of(const std::vector<std::uint64_t>& values, std::uint64_t cap) {
@@ -95,33 +128,9 @@ std::uint64_t distinct_orders_of(const std::vector<std::uint64_t>& values, std::
 }
 
 std::uint64_t distinct_orders(const Paper& typed, Shuffle what, std::uint64_t cap) {
-    cap = std::clamp<std::uint64_t>(cap, 1, kLargestCap);
-    const bool items = what != Shuffle::answers;
-    const bool answers = what != Shuffle::items;
-    std::uint64_t orders = 1;
-    const auto times = [&](std::uint64_t more) { orders = capped_product(orders, more, cap); };
-    if (items) {
-        times(orders_of_items(
-            typed.true_false, [](const auto& a, const auto& b) { return a.statement == b.statement; }, cap));
-        times(orders_of_items(
-            typed.completion, [](const auto& a, const auto& b) { return a.statement == b.statement; }, cap));
-        times(orders_of_items(
-            typed.short_answer, [](const auto& a, const auto& b) { return a.question == b.question; }, cap));
-        times(orders_of_items(
-            typed.essay, [](const auto& a, const auto& b) { return a.question == b.question && a.lines == b.lines; },
-            cap));
-        if (typed.multiple_choice) times(orders_of_questions(*typed.multiple_choice, answers, cap));
-    }
-    if (answers && typed.multiple_choice)
-        for (const MultipleChoiceQuestion& question : typed.multiple_choice->items)
-            times(orders_of_answers(question, cap));
-    if (typed.matching) {
-        for (const MatchingSection& section : typed.matching->items) {
-            if (items) times(orders_of_texts(section.statements, cap));
-            if (answers) times(orders_of_texts(section.answers, cap));
-        }
-    }
-    return orders;
+    OrderCounter counter(what, std::clamp<std::uint64_t>(cap, 1, kLargestCap));
+    for_each_section(typed, counter);
+    return counter.orders();
 }
 
 }  // namespace paper

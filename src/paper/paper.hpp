@@ -32,6 +32,10 @@ struct MultipleChoiceQuestion {
     std::string question;
     std::vector<std::string> answers;  // the possible answers in the order typed; may be empty
     std::optional<std::size_t> key;    // index of the right answer in `answers`
+
+    // The index of the right answer: none when the key is missing or names no answer. Every
+    // rendering reads the key through this, so that it is checked in one place.
+    std::optional<std::size_t> right_answer() const;
 };
 
 // One matching section: the two columns as typed, and for each statement the answer that
@@ -40,6 +44,10 @@ struct MatchingSection {
     std::vector<std::string> statements;           // at least two in a typed section
     std::vector<std::string> answers;              // at least two in a typed section
     std::vector<std::optional<std::size_t>> keys;  // one per statement: index into `answers`
+
+    // The index into `answers` of the answer that matches statement `statement`: none when the
+    // keys give it none or one that is no answer. Every rendering reads the keys through this.
+    std::optional<std::size_t> match(std::size_t statement) const;
 };
 
 struct CompletionStatement {
@@ -67,6 +75,8 @@ struct Section {
     Points points = 0;  // per item (per statement, for matching)
 };
 
+// The kinds of section, each with everything that differs by kind, are listed in kinds.hpp:
+// a new kind's member goes here and its row there.
 struct Paper {
     std::optional<Header> header;
     std::optional<std::string> general_directions;
@@ -77,7 +87,6 @@ struct Paper {
     std::optional<Section<MatchingSection>> matching;
     std::optional<Section<CompletionStatement>> completion;
     std::optional<Section<ShortAnswerQuestion>> short_answer;
-    // The essay questions are numbered in the test file only when there are two or more.
     std::optional<Section<EssayQuestion>> essay;
 
     // Set on a version made from the typed test: 'A', 'B', ...

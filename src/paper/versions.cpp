@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "paper/distinct_orders.hpp"
+#include "paper/kinds.hpp"
+#include "paper/same_texts.hpp"
 
 namespace paper {
 namespace {
@@ -269,27 +271,6 @@ private:
     std::vector<std::uint64_t> printed_;
 };
 
-// A part drawn anew while it repeats an earlier order and one is free; drawn so often that a
-// last free order among 60 is missed with a chance below 10^-14.
-template <typename Draw>
-void draw_anew_while_repeated(const Part& part, Order& order, Draw draw) {
-    for (int draw_count = 0; draw_count < kDrawsPerVersionOfFewOrders && part.repeats(order); ++draw_count)
-        order = draw();
-}
-
-bool same_texts(const TrueFalseStatement& a, const TrueFalseStatement& b) { return a.statement == b.statement; }
-bool same_texts(const MultipleChoiceQuestion& a, const MultipleChoiceQuestion& b) {
-    return a.question == b.question && a.answers == b.answers;
-}
-bool same_texts(const MatchingSection& a, const MatchingSection& b) {
-    return a.statements == b.statements && a.answers == b.answers;
-}
-bool same_texts(const CompletionStatement& a, const CompletionStatement& b) { return a.statement == b.statement; }
-bool same_texts(const ShortAnswerQuestion& a, const ShortAnswerQuestion& b) { return a.question == b.question; }
-bool same_texts(const EssayQuestion& a, const EssayQuestion& b) {
-    return a.question == b.question && a.lines == b.lines;
-}
-
 template <typename Item>
 bool same_texts(const std::optional<Section<Item>>& a, const std::optional<Section<Item>>& b) {
     if (!a || !b) return !a && !b;
@@ -375,28 +356,36 @@ struct VersionDrawer::State {
 
     // Each part that the shuffle moves, drawn anew while it repeats an earlier version's.
     void vary_parts(Orders& version) {
+        // A part drawn anew must not make the whole version repeat the typed test's order or an
+        // earlier version's, where another is left.
+        const bool order_left = orders > static_cast<std::uint64_t>(drawn) + 1;
+        const auto vary = [&](const Part& part, Order& order, auto draw) {
+            if (!part.repeats(order)) return;
+            const Order drawn_first = order;
+            // Drawn so often that a last free order among 60 is missed with a chance below 10^-14.
+            for (int draw_count = 0; draw_count < kDrawsPerVersionOfFewOrders; ++draw_count) {
+                order = draw();
+                if (!part.repeats(order) && !(order_left && repeats(version))) return;
+            }
+            // No other order of the part keeps the whole version apart: the whole comes first.
+            order = drawn_first;
+        };
+        const auto shuffle = [&](const Order& order) { return [&] { return shuffled_order(order.size(), random); }; };
         if (items) {
-            draw_anew_while_repeated(true_false, version.true_false,
-                                     [&] { return shuffled_order(version.true_false.size(), random); });
-            draw_anew_while_repeated(questions, version.questions,
-                                     [&] { return shuffled_order(version.questions.size(), random); });
+            vary(true_false, version.true_false, shuffle(version.true_false));
+            vary(questions, version.questions, shuffle(version.questions));
             for (std::size_t s = 0; s < statements.size(); ++s)
-                draw_anew_while_repeated(statements[s], version.statements[s],
-                                         [&] { return shuffled_order(version.statements[s].size(), random); });
-            draw_anew_while_repeated(completion, version.completion,
-                                     [&] { return shuffled_order(version.completion.size(), random); });
-            draw_anew_while_repeated(short_answer, version.short_answer,
-                                     [&] { return shuffled_order(version.short_answer.size(), random); });
-            draw_anew_while_repeated(essay, version.essay,
-                                     [&] { return shuffled_order(version.essay.size(), random); });
+                vary(statements[s], version.statements[s], shuffle(version.statements[s]));
+            vary(completion, version.completion, shuffle(version.completion));
+            vary(short_answer, version.short_answer, shuffle(version.short_answer));
+            vary(essay, version.essay, shuffle(version.essay));
         }
         if (answers) {
             for (std::size_t q = 0; q < answer_orders.size(); ++q)
-                draw_anew_while_repeated(answer_orders[q], version.answers[q],
-                                         [&] { return answer_order(typed.multiple_choice->items[q], random); });
+                vary(answer_orders[q], version.answers[q],
+                     [&] { return answer_order(typed.multiple_choice->items[q], random); });
             for (std::size_t s = 0; s < right_columns.size(); ++s)
-                draw_anew_while_repeated(right_columns[s], version.right_columns[s],
-                                         [&] { return shuffled_order(version.right_columns[s].size(), random); });
+                vary(right_columns[s], version.right_columns[s], shuffle(version.right_columns[s]));
         }
     }
 
@@ -462,9 +451,9 @@ std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, st
 }
 
 bool same_order(const Paper& a, const Paper& b) {
-    return same_texts(a.true_false, b.true_false) && same_texts(a.multiple_choice, b.multiple_choice) &&
-           same_texts(a.matching, b.matching) && same_texts(a.completion, b.completion) &&
-           same_texts(a.short_answer, b.short_answer) && same_texts(a.essay, b.essay);
+    bool same = true;
+    for_each_kind([&](const auto& kind) { same = same && same_texts(a.*kind.section, b.*kind.section); });
+    return same;
 }
 
 }  // namespace paper

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layouts/item_layout.hpp"
+#include "paper/kinds.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
@@ -30,11 +31,12 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
     auto* const section = begin_section(paper, &paper::Paper::essay, directions);
 
     // A count below 1 asks for no question at all.
+    const bool numbered = paper::numbered_when<paper::EssayQuestion>(count);
     dialogue::ItemNumber number;
     while (number.value() < count) {
         ++number;
         dialogue.say_line();
-        if (count > 1) {
+        if (numbered) {
             dialogue.say("Essay question number ");
             dialogue.say(number.digits());
             dialogue.say_line(":");
@@ -42,7 +44,7 @@ void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test
         dialogue.say_line("Please write in your essay question below. More space will be provided later if needed.");
         const text::Text question = dialogue.ask_text(dialogue::kMarker);
 
-        layouts::begin_essay_question(test_file, count > 1, number.digits(), directions, question);
+        layouts::begin_essay_question(test_file, numbered, number.digits(), directions, question);
         paper::EssayQuestion* const kept =
             section != nullptr ? &keep_item(*section, &paper::EssayQuestion::question, question) : nullptr;
         write_additions(dialogue, test_file, kept != nullptr ? &kept->question : nullptr);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "layouts/labels.hpp"
+#include "paper/kinds.hpp"
 #include "sections/sections.hpp"
 
 namespace sections {
@@ -73,84 +74,92 @@ std::optional<std::string> ask_text_key(Dialogue& dialogue, std::string_view que
     return std::string(answer.view());
 }
 
-void ask_true_false(Dialogue& dialogue, paper::Section<paper::TrueFalseStatement>& section) {
-    section.points = ask_points(dialogue, "TRUE/FALSE", "statement");
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        show_item(dialogue, i, section.items[i].statement);
-        section.items[i].key = ask_truth(dialogue);
-    }
-}
+// Asks the key of each kind of section, a kind on a screen of its own.
+class KeyAsker {
+public:
+    explicit KeyAsker(Dialogue& dialogue) : dialogue_(dialogue) {}
 
-void ask_multiple_choice(Dialogue& dialogue, paper::Section<paper::MultipleChoiceQuestion>& section) {
-    section.points = ask_points(dialogue, "MULTIPLE CHOICE", "question");
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        paper::MultipleChoiceQuestion& question = section.items[i];
-        show_item(dialogue, i, question.question);
-        if (question.answers.empty()) {
-            dialogue.say_line("(no possible answers, so no key)");
-            continue;
-        }
-        for (std::size_t j = 0; j < question.answers.size(); ++j)
-            dialogue.say_user_line(std::string(layouts::choice_label(j + 1)) + ". ", question.answers[j]);
-        question.key = ask_answer(dialogue, "Which answer is right? (its label or number)", question.answers.size(),
-                                  layouts::named_choice);
-    }
-}
-
-void ask_matching(Dialogue& dialogue, paper::Section<paper::MatchingSection>& matching) {
-    matching.points = ask_points(dialogue, "MATCHING", "statement");
-    for (std::size_t k = 0; k < matching.items.size(); ++k) {
-        paper::MatchingSection& section = matching.items[k];
-        if (matching.items.size() > 1) {
-            if (k > 0) dialogue.clear_screen();
-            dialogue.say_line();
-            dialogue.say_line("Matching section number " + std::to_string(k + 1) + ".");
-        }
-        dialogue.say_line();
-        dialogue.say_line("The answers:");
-        for (std::size_t j = 0; j < section.answers.size(); ++j)
-            dialogue.say_user_line(std::string(layouts::matching_label(j + 1)) + ". ", section.answers[j]);
-        section.keys.resize(section.statements.size());
-        for (std::size_t i = 0; i < section.statements.size(); ++i) {
-            show_item(dialogue, i, section.statements[i]);
-            section.keys[i] = ask_answer(dialogue, "Which answer matches it? (its label or number)",
-                                         section.answers.size(), layouts::named_match);
+    void operator()(paper::Section<paper::TrueFalseStatement>& section) {
+        section.points = points_of(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            show_item(dialogue_, i, section.items[i].statement);
+            section.items[i].key = ask_truth(dialogue_);
         }
     }
-}
 
-// A kind whose key is a text. The items are numbered on the screen as in the test file.
-template <class Item>
-void ask_texts(Dialogue& dialogue, paper::Section<Item>& section, std::string Item::*text, bool numbered_items,
-               std::string_view kind, std::string_view item, std::string_view question) {
-    section.points = ask_points(dialogue, kind, item);
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        dialogue.say_line();
-        dialogue.say_user_line(numbered_items ? numbered(i) : std::string(), section.items[i].*text);
-        section.items[i].key = ask_text_key(dialogue, question);
+    void operator()(paper::Section<paper::MultipleChoiceQuestion>& section) {
+        section.points = points_of(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            paper::MultipleChoiceQuestion& question = section.items[i];
+            show_item(dialogue_, i, question.question);
+            if (question.answers.empty()) {
+                dialogue_.say_line("(no possible answers, so no key)");
+                continue;
+            }
+            for (std::size_t j = 0; j < question.answers.size(); ++j)
+                dialogue_.say_user_line(std::string(layouts::choice_label(j + 1)) + ". ", question.answers[j]);
+            question.key = ask_answer(dialogue_, "Which answer is right? (its label or number)",
+                                      question.answers.size(), layouts::named_choice);
+        }
     }
-}
 
-template <class Item>
-bool has_items(const std::optional<paper::Section<Item>>& section) {
-    return section && !section->items.empty();
-}
+    void operator()(paper::Section<paper::MatchingSection>& matching) {
+        matching.points = points_of(matching);
+        const bool numbered = paper::numbered(matching);
+        for (std::size_t k = 0; k < matching.items.size(); ++k) {
+            paper::MatchingSection& section = matching.items[k];
+            if (numbered) {
+                if (k > 0) dialogue_.clear_screen();
+                dialogue_.say_line();
+                dialogue_.say_line("Matching section number " + std::to_string(k + 1) + ".");
+            }
+            dialogue_.say_line();
+            dialogue_.say_line("The answers:");
+            for (std::size_t j = 0; j < section.answers.size(); ++j)
+                dialogue_.say_user_line(std::string(layouts::matching_label(j + 1)) + ". ", section.answers[j]);
+            section.keys.resize(section.statements.size());
+            for (std::size_t i = 0; i < section.statements.size(); ++i) {
+                show_item(dialogue_, i, section.statements[i]);
+                section.keys[i] = ask_answer(dialogue_, "Which answer matches it? (its label or number)",
+                                             section.answers.size(), layouts::named_match);
+            }
+        }
+    }
+
+    void operator()(paper::Section<paper::CompletionStatement>& section) {
+        ask_texts(section, &paper::CompletionStatement::statement, "Which word or phrase completes it?");
+    }
+    void operator()(paper::Section<paper::ShortAnswerQuestion>& section) {
+        ask_texts(section, &paper::ShortAnswerQuestion::question, "What is the right answer?");
+    }
+    void operator()(paper::Section<paper::EssayQuestion>& section) {
+        ask_texts(section, &paper::EssayQuestion::question, "What should a good answer say?");
+    }
+
+private:
+    template <class Item>
+    paper::Points points_of(const paper::Section<Item>&) {
+        const paper::Kind<Item>& kind = paper::kind_of<Item>();
+        return ask_points(dialogue_, kind.heading, kind.item_noun);
+    }
+
+    // A kind whose key is a text. The items are numbered on the screen as in the test file.
+    template <class Item>
+    void ask_texts(paper::Section<Item>& section, std::string Item::*text, std::string_view question) {
+        section.points = points_of(section);
+        const bool numbered_items = paper::numbered(section);
+        for (std::size_t i = 0; i < section.items.size(); ++i) {
+            dialogue_.say_line();
+            dialogue_.say_user_line(numbered_items ? numbered(i) : std::string(), section.items[i].*text);
+            section.items[i].key = ask_text_key(dialogue_, question);
+        }
+    }
+
+    Dialogue& dialogue_;
+};
 
 }  // namespace
 
-void ask_key(Dialogue& dialogue, paper::Paper& paper) {
-    if (has_items(paper.true_false)) ask_true_false(dialogue, *paper.true_false);
-    if (has_items(paper.multiple_choice)) ask_multiple_choice(dialogue, *paper.multiple_choice);
-    if (has_items(paper.matching)) ask_matching(dialogue, *paper.matching);
-    if (has_items(paper.completion))
-        ask_texts(dialogue, *paper.completion, &paper::CompletionStatement::statement, true, "COMPLETION", "statement",
-                  "Which word or phrase completes it?");
-    if (has_items(paper.short_answer))
-        ask_texts(dialogue, *paper.short_answer, &paper::ShortAnswerQuestion::question, true, "SHORT ANSWER",
-                  "question", "What is the right answer?");
-    if (has_items(paper.essay))
-        ask_texts(dialogue, *paper.essay, &paper::EssayQuestion::question, paper.essay->items.size() > 1, "ESSAY",
-                  "essay question", "What should a good answer say?");
-}
+void ask_key(Dialogue& dialogue, paper::Paper& paper) { paper::for_each_section_with_items(paper, KeyAsker(dialogue)); }
 
 }  // namespace sections

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layouts/item_layout.hpp"
+#include "paper/kinds.hpp"
 #include "sections/paper_record.hpp"
 #include "sections/sections.hpp"
 
@@ -16,10 +17,11 @@ using dialogue::Count;
 // One matching section, from its head to its last list line.
 void write_section(Dialogue& dialogue, TextFile& test_file, std::string_view directions, Count sections,
                    const dialogue::ItemNumber& section, paper::MatchingSection* kept) {
-    layouts::write_matching_head(test_file, directions, sections > 1, section.digits());
+    const bool numbered = paper::numbered_when<paper::MatchingSection>(sections);
+    layouts::write_matching_head(test_file, directions, numbered, section.digits());
 
     dialogue.say_line();
-    if (sections > 1) {
+    if (numbered) {
         dialogue.clear_screen();
         dialogue.say("Now you will be putting in the data for matching section number ");
         dialogue.say(section.value());

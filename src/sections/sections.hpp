@@ -9,6 +9,7 @@
 
 #include "console/text_file.hpp"
 #include "dialogue/dialogue.hpp"
+#include "paper/kinds.hpp"
 #include "paper/paper.hpp"
 
 namespace sections {
@@ -30,6 +31,14 @@ void write_matching(Dialogue& dialogue, std::string_view directions, TextFile& t
 void write_completion(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper);
 void write_short_answer(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper);
 void write_essay(Dialogue& dialogue, std::string_view directions, TextFile& test_file, paper::Paper* paper);
+
+// The writer of each kind of section, by its row of paper::kKinds.
+constexpr DirectedWriter writer_of(const paper::Kind<paper::TrueFalseStatement>&) { return write_true_false; }
+constexpr DirectedWriter writer_of(const paper::Kind<paper::MultipleChoiceQuestion>&) { return write_multiple_choice; }
+constexpr DirectedWriter writer_of(const paper::Kind<paper::MatchingSection>&) { return write_matching; }
+constexpr DirectedWriter writer_of(const paper::Kind<paper::CompletionStatement>&) { return write_completion; }
+constexpr DirectedWriter writer_of(const paper::Kind<paper::ShortAnswerQuestion>&) { return write_short_answer; }
+constexpr DirectedWriter writer_of(const paper::Kind<paper::EssayQuestion>&) { return write_essay; }
 
 // The key part, after the last offer: for each kind of section of `paper` that has items, the
 // points of each item, then the right answer of each item in turn, recorded in the paper.

@@ -118,15 +118,18 @@ TEST(Exports, TheirLinesShowTheFileNameSafely) {
     EXPECT_EQ(dir.read("t\x1b]0;x\x07.gift"), kGift);
 }
 
-TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderIsTheAutomaticStop) {
+TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderHasTheNameAskedAgain) {
     e2e::TempDirWithDirections dir;
     dir.write("t.gift", "older\n");
-    ASSERT_EQ(::mkdir(dir.file("t.xml").c_str(), 0755), 0);
-    const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift", "--moodle-xml"}), kTest);
-    EXPECT_EQ(run.status, EISDIR);
-    EXPECT_EQ(run.err, "zuftest: cannot create 't.xml': " + std::string(std::strerror(EISDIR)) + "\n");
+    ASSERT_EQ(::mkdir(dir.file("s.xml").c_str(), 0755), 0);
+    const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift", "--moodle-xml"}), "s.txt\n" + kTest);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "zuftest: input line 1: 's.txt' would have a file written beside it over the folder 's.xml'; "
+              "asked again\n");
+    EXPECT_FALSE(dir.exists("s.txt"));
     EXPECT_EQ(dir.read("t.gift"), kGift);
     EXPECT_EQ(dir.read("t.gift~"), "older\n");
+    EXPECT_TRUE(dir.exists("t.xml"));
 }
 
 // A test file whose export would be the answers file is refused as its name is chosen.

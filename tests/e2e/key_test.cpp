@@ -206,6 +206,23 @@ TEST(KeyPart, WithoutItemsAsksNothing) {
     EXPECT_THAT(run.out, Not(HasSubstr("ANSWER KEY")));
 }
 
+// A test worth one point says so in the singular wherever it gives its total, and versions
+// too; the export's question is worth the one point.
+TEST(KeyPart, OnePointTotalOnEveryRendering) {
+    e2e::TempDirWithDirections dir;
+    const e2e::Finished run = e2e::run_command(
+        dir, with_key({"--html", "--moodle-xml", "--versions=2", "--seed=1"}),
+        lines({"t.txt", "n", "n", "y", "The sun is a star.", "n"}) + flow::decline_from(3) + lines({"1", "T"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* key : {"t-key.txt", "t-A-key.txt", "t-B-key.txt"})
+        EXPECT_THAT(dir.read(key), HasSubstr("\r\nTOTAL: 1 point\r\n")) << key;
+    for (const char* page : {"t-key.html", "t-A-key.html", "t-B-key.html"})
+        EXPECT_THAT(dir.read(page), HasSubstr("<p class=\"key-total\">TOTAL: 1 point</p>")) << page;
+    for (const char* page : {"t.html", "t-A.html", "t-B.html"})
+        EXPECT_THAT(dir.read(page), HasSubstr("<span class=\"score\">/ 1</span>")) << page;
+    EXPECT_THAT(dir.read("t.xml"), HasSubstr("<defaultgrade>1</defaultgrade>"));
+}
+
 // A changed directions header builds no test: no key part, no key file.
 TEST(KeyPart, NoneWhenTheDirectionsHeaderWasChanged) {
     e2e::TempDir dir;
@@ -274,14 +291,18 @@ TEST(KeyFile, AnExistingOneIsKeptAsItsBackup) {
     EXPECT_EQ(dir.read("t-key.txt~"), "an older key\r\n");
 }
 
-TEST(KeyFile, AFolderOfItsNameIsTheAutomaticStop) {
+// A folder where the key file would go is found as the test file's name is chosen: the name is
+// asked for again, before anything is typed.
+TEST(KeyFile, AFolderOfItsNameHasTheTestFilesNameAskedAgain) {
     e2e::TempDirWithDirections dir;
-    ASSERT_EQ(::mkdir(dir.file("t-key.txt").c_str(), 0755), 0);
-    const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + kKeyLines);
-    EXPECT_EQ(run.status, EISDIR);
-    EXPECT_EQ(run.err, "zuftest: cannot create 't-key.txt': " + std::string(std::strerror(EISDIR)) + "\n");
-    EXPECT_THAT(run.out, HasSubstr("Runtime error " + std::to_string(EISDIR) + " at 0x"));
+    ASSERT_EQ(::mkdir(dir.file("s-key.txt").c_str(), 0755), 0);
+    const e2e::Finished run = e2e::run_command(dir, with_key(), "s.txt\n" + kTest + kKeyLines);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, refused(1, "s.txt", "would have a file written beside it over the folder 's-key.txt'"));
+    EXPECT_THAT(run.out, HasSubstr("A file written beside that test file would replace a folder: s-key.txt\n"));
+    EXPECT_FALSE(dir.exists("s.txt"));
     EXPECT_EQ(dir.read("t.txt"), test_file_of(kTest)) << "the test file is whole";
+    EXPECT_TRUE(dir.exists("t-key.txt"));
 }
 
 // A test file whose key file would be the answers file or the directions file is refused:

@@ -306,3 +306,146 @@ TEST(NameOfAFileBeside, CountsTheBackupAndIsRefusedFromTheAnswersFile) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The files written beside the test file are checked as its name is chosen, before anything is
+// typed: a folder where one would go, a name that would make two of them one, a backup NAME~
+// that would land on the answers file.
+
+namespace {
+
+std::vector<std::string> zuftest(std::vector<std::string> options) {
+    options.insert(options.begin(), e2e::binary());
+    return options;
+}
+
+const std::string kFolderLine = "A file written beside that test file would replace a folder: ";
+
+// The folder where the key file would go is found when the name is typed: on a terminal the
+// line says so and the name is asked for again.
+TEST(FilesBesideTheTestFile, AFolderWhereOneGoesHasTheNameAskedAgainOnATerminal) {
+    e2e::TempDirWithDirections dir;
+    ASSERT_EQ(mkdir(dir.file("langues-key.txt").c_str(), 0755), 0);
+    e2e::Session s(dir, 25, 80, {"--key", "--html"});
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("langues.txt\r");
+    ASSERT_TRUE(s.wait_for(kFolderLine + "langues-key.txt")) << s.screen();
+    ASSERT_TRUE(s.wait_until([](const e2e::Session& session) {
+        const std::string screen = session.screen();
+        return screen.find("What would you like to name", screen.find("replace a folder")) != std::string::npos;
+    })) << s.screen();
+    flow::name_test_file(s, "other.txt");
+    flow::decline_from(s, 0);
+    ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+    EXPECT_FALSE(dir.exists("langues.txt"));
+    EXPECT_TRUE(dir.exists("other-key.txt"));
+    EXPECT_TRUE(dir.exists("other-key.html"));
+    EXPECT_THAT(s.output(), Not(HasSubstr("Runtime error")));
+}
+
+// Through a pipe, and from an answers file, the refusal is on standard error; whatever else is
+// no regular file (a link to nothing, a FIFO) is refused as a folder is, and so is a folder
+// where a file to be replaced would be kept as NAME~.
+TEST(FilesBesideTheTestFile, WhatIsNoRegularFileWhereOneGoesIsRefusedThroughAPipe) {
+    e2e::TempDirWithDirections dir;
+    ASSERT_EQ(mkdir(dir.file("langues-key.txt").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("nowhere", dir.file("b-key.html").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("c.html").c_str(), 0644), 0);
+    dir.write("d-key.txt", "an older key\r\n");
+    ASSERT_EQ(mkdir(dir.file("d-key.txt~").c_str(), 0755), 0);
+    const auto run = e2e::run_command(dir, zuftest({"--key", "--html"}),
+                                      "langues.txt\nb.txt\nc.txt\nd.txt\nother.txt\n" + flow::decline_from(0) + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zuftest: input line 1: 'langues.txt' would have a file written beside it over the folder "
+              "'langues-key.txt'; asked again\n"
+              "zuftest: input line 2: 'b.txt' would have a file written beside it over 'b-key.html', which is not a "
+              "regular file; asked again\n"
+              "zuftest: input line 3: 'c.txt' would have a file written beside it over 'c.html', which is not a "
+              "regular file; asked again\n"
+              "zuftest: input line 4: 'd.txt' would have a file written beside it over the folder 'd-key.txt~'; "
+              "asked again\n");
+    EXPECT_THAT(run.out, HasSubstr(kFolderLine + "langues-key.txt\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("A file written beside that test file would replace what is not a file: b-key.html\n"));
+    for (const char* name : {"langues.txt", "b.txt", "c.txt", "d.txt"}) EXPECT_FALSE(dir.exists(name)) << name;
+    EXPECT_EQ(dir.read("d-key.txt"), "an older key\r\n");
+    EXPECT_TRUE(dir.exists("other-key.html"));
+
+    dir.write("t.ans", "langues.txt\n");
+    const auto resumed = e2e::run_command(dir, zuftest({"--key", "-a", "t.ans"}));
+    EXPECT_EQ(resumed.status, 2);
+    EXPECT_EQ(resumed.err,
+              "zuftest: t.ans line 1: 'langues.txt' would have a file written beside it over the folder "
+              "'langues-key.txt'\n");
+    EXPECT_FALSE(dir.exists("langues.txt"));
+}
+
+// A name ending in a full stop has no extension: every name is made from it once, and none of
+// the run's files is another's, nor the teacher's own quiz.html or an answers file quiz-key.html.
+TEST(FilesBesideTheTestFile, ANameEndingInAFullStopGivesEveryFileItsOwnName) {
+    e2e::TempDirWithDirections dir;
+    dir.write("quiz.html", "the teacher's own page\n");
+    const auto run =
+        e2e::run_command(dir, zuftest({"--key", "--html", "--versions", "2", "--seed", "5", "-a", "quiz-key.html"}),
+                         "quiz.\n" + flow::decline_from(0) + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(dir.read("quiz.html"), "the teacher's own page\n");
+    EXPECT_FALSE(dir.exists("quiz.html~"));
+    EXPECT_EQ(dir.read("quiz-key.html"), "quiz.\n" + flow::decline_from(0));
+    EXPECT_EQ(dir.read("quiz."), "");
+    for (const char* name : {"quiz.-key", "quiz..html", "quiz.-key.html", "quiz.-A", "quiz.-A-key", "quiz.-A.html",
+                             "quiz.-A-key.html", "quiz.-B", "quiz.-B-key", "quiz.-B.html", "quiz.-B-key.html"}) {
+        ASSERT_TRUE(dir.exists(name)) << name;
+        EXPECT_FALSE(dir.exists(std::string(name) + "~")) << name;
+    }
+    EXPECT_THAT(dir.read("quiz.-A.html"), HasSubstr("Version A"));
+    EXPECT_THAT(dir.read("quiz.-B-key.html"), HasSubstr("Version B"));
+}
+
+// The backup NAME~ of a file the run replaces counts among its files: of the key file, and of
+// the test file replaced on a yes from the pipe. Neither may be the answers file.
+TEST(FilesBesideTheTestFile, ABackupThatWouldBeTheAnswersFileIsRefused) {
+    e2e::TempDirWithDirections dir;
+    dir.write("bio-key.txt", "an older key\r\n");
+    const auto key = e2e::run_command(dir, zuftest({"--key", "-a", "bio-key.txt~"}),
+                                      "bio.txt\nother.txt\n" + flow::decline_from(0) + "\n");
+    ASSERT_EQ(key.status, 0) << key.err;
+    EXPECT_EQ(key.err,
+              "zuftest: input line 1: 'bio.txt' would have a backup kept beside it over the answers file; asked "
+              "again\n");
+    EXPECT_THAT(key.out, HasSubstr("A backup kept beside that test file would be the answers file.\n"));
+    EXPECT_EQ(dir.read("bio-key.txt~"), "other.txt\n" + flow::decline_from(0));
+    EXPECT_EQ(dir.read("bio-key.txt"), "an older key\r\n");
+    EXPECT_TRUE(dir.exists("other-key.txt"));
+
+    e2e::TempDirWithDirections second;
+    second.write("bio.txt", kOld);
+    const auto test =
+        e2e::run_command(second, zuftest({"-a", "bio.txt~"}), "bio.txt\nother.txt\n" + flow::decline_from(0) + "\n");
+    ASSERT_EQ(test.status, 0) << test.err;
+    EXPECT_EQ(test.err,
+              "zuftest: input line 1: 'bio.txt' would have a backup kept beside it over the answers file; asked "
+              "again\n");
+    EXPECT_EQ(second.read("bio.txt~"), "other.txt\n" + flow::decline_from(0));
+    EXPECT_EQ(second.read("bio.txt"), kOld);
+}
+
+// A yes typed at a terminal keeps no backup of the test file: there the same name is taken.
+TEST(FilesBesideTheTestFile, ATestFileReplacedOnATypedYesKeepsNoBackupSoItsNameIsTaken) {
+    e2e::TempDirWithDirections dir;
+    dir.write("bio.txt", kOld);
+    e2e::Session s(dir, 25, 80, {"-a", "bio.txt~"});
+    ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
+    s.send("bio.txt\r");
+    ASSERT_TRUE(s.wait_for(flow::kConfirm)) << s.screen();
+    s.send("y\r");
+    ASSERT_TRUE(s.wait_for(flow::offer(0))) << s.screen();
+    flow::decline_from(s, 0);
+    ASSERT_EQ(s.wait_exit(), 0) << s.screen();
+    EXPECT_EQ(dir.read("bio.txt"), "");
+    EXPECT_EQ(dir.read("bio.txt~"), "bio.txt\n" + flow::decline_from(0));
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "harness/printer.hpp"
 #include "layouts/html_page.hpp"
 #include "support/case_name.hpp"
+#include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
 
 namespace e2e {
@@ -382,6 +383,125 @@ TEST_F(PrintView, KeyOfFortyItemsFitsOnePageAndVersionsSayWhichTheyAre) {
 
     const Printed& test = print(layouts::render_html(p, options));
     EXPECT_NE(test.pages.front().text.find("Version B"), std::string::npos);
+}
+
+// No word is broken inside itself: a row of answers that cannot hold its widest word takes
+// fewer columns, in both sizes of type and on both papers.
+TEST_F(PrintView, AnswersKeepTheirWordsWhole) {
+    paper::Paper p;
+    p.multiple_choice = paper::Section<paper::MultipleChoiceQuestion>{"dm", {}, 0};
+    p.multiple_choice->items.push_back({"q1", {"ampersand", "am", "ox"}, 0});
+    p.multiple_choice->items.push_back({"q2", {"WWWWWWWW", "M", "W"}, 0});
+    p.multiple_choice->items.push_back({"q3", {"mammoth", "swimwear", "wigwam"}, 0});
+    p.multiple_choice->items.push_back({"q4", {"photosynthesis", "respiration", "osmosis"}, 0});
+    for (const PaperSize size : {PaperSize::a4, PaperSize::letter})
+        for (const bool large : {false, true}) {
+            print(layouts::render_html(p, PageOptions{size, large, "quiz.txt"}));
+            for (const auto& item : p.multiple_choice->items)
+                for (const std::string& answer : item.answers) at(answer);
+        }
+}
+
+// The full stop after a completion's blank stays on the blank's line, whatever the length of
+// the statement before it.
+TEST_F(PrintView, CompletionFullStopStaysWithItsBlank) {
+    paper::Paper p;
+    p.completion = paper::Section<paper::CompletionStatement>{"dc", {}, 0};
+    for (int length = 30; length <= 120; ++length) {
+        std::string statement = std::string("c").append(std::to_string(length));
+        while (statement.size() < static_cast<std::size_t>(length))
+            statement.push_back(statement.size() % 4 == 0 ? ' ' : 'x');
+        p.completion->items.push_back({statement, std::nullopt});
+    }
+    for (const bool large : {false, true}) {
+        const Printed& printed = print(layouts::render_html(p, PageOptions{PaperSize::a4, large, "quiz.txt"}));
+        const double type = large ? 18 : 11;
+        for (const PrintedPage& page : printed.pages) {
+            double left_margin = page.width;
+            for (const Word& word : page.words) left_margin = std::min(left_margin, word.left);
+            for (const Word& word : page.words) {
+                if (word.text != ".") continue;
+                // The blank (8 em or 11 em wide) stands before it on its line.
+                EXPECT_GT(word.left - left_margin, (large ? 8 : 11) * type * 0.9) << "a lone full stop at " << word.top;
+            }
+        }
+    }
+}
+
+// A matching section in large print keeps each blank beside its statement and its answers
+// beside the statements; one that does not fit the rest of a page starts on the next, and one
+// taller than a page breaks between its rows, never leaving one row alone.
+TEST_F(PrintView, LargePrintMatchingKeepsItsRowsTogether) {
+    const PageOptions large{PaperSize::a4, true, "quiz.txt"};
+    paper::Paper p;
+    p.true_false = paper::Section<paper::TrueFalseStatement>{"dt", {}, 0};
+    for (int i = 1; i <= 7; ++i) p.true_false->items.push_back({words("t" + std::to_string(i), 6), std::nullopt});
+    paper::MatchingSection six{{}, {}, {}};
+    for (int i = 1; i <= 8; ++i) {
+        if (i <= 6) six.statements.push_back(words("s" + std::to_string(i), 2));
+        six.answers.push_back("a" + std::to_string(i) + "x");
+    }
+    paper::MatchingSection tall{{}, {}, {}};
+    for (int i = 1; i <= 30; ++i) {
+        tall.statements.push_back(words("ts" + std::to_string(i), 2));
+        tall.answers.push_back("ta" + std::to_string(i) + "x");
+    }
+    p.matching = paper::Section<paper::MatchingSection>{"dk", {six, tall}, 0};
+    print(layouts::render_html(p, large));
+
+    // The true/false section leaves too little room on the first page for the whole section.
+    EXPECT_EQ(at("t7w1").page, 0U);
+    const std::size_t page = at("s1w1").page;
+    EXPECT_EQ(page, 1U) << "the section did not start on a page of its own";
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(at("a" + std::to_string(i) + "x").page, page) << "answer " << i;
+    for (int i = 1; i <= 6; ++i) {
+        const Word& statement = *at("s" + std::to_string(i) + "w1").word;
+        EXPECT_NEAR(statement.bottom, at("a" + std::to_string(i) + "x").word->bottom, 1) << "row " << i;
+    }
+    std::map<std::size_t, int> rows_on_page;
+    for (int i = 1; i <= 30; ++i) {
+        const Placed statement = at("ts" + std::to_string(i) + "w1");
+        EXPECT_EQ(at("ta" + std::to_string(i) + "x").page, statement.page) << "row " << i << " split";
+        ++rows_on_page[statement.page];
+    }
+    EXPECT_GT(rows_on_page.size(), 1U) << "the tall section fits one page";
+    for (const auto& [on, rows] : rows_on_page) EXPECT_GE(rows, 2) << "a lone row on page " << on + 1;
+}
+
+// The key's sections flow one after the other through the columns: 51 true/false statements
+// and 3 essays fit one page, and large print takes two.
+TEST_F(PrintView, KeySectionsFlowThroughTheColumns) {
+    paper::Paper p;
+    p.true_false = paper::Section<paper::TrueFalseStatement>{"dt", {}, 1};
+    for (int i = 1; i <= 51; ++i) p.true_false->items.push_back({"t", i % 2 == 0});
+    p.essay = paper::Section<paper::EssayQuestion>{"de", {}, 10};
+    for (int i = 1; i <= 3; ++i) p.essay->items.push_back({"e", 5, words("e" + std::to_string(i), 18)});
+    EXPECT_EQ(print(layouts::render_html_key(p, PageOptions{PaperSize::a4, false, "bio.txt"})).pages.size(), 1U);
+    EXPECT_EQ(print(layouts::render_html_key(p, PageOptions{PaperSize::a4, true, "bio.txt"})).pages.size(), 2U);
+}
+
+// Emoji print as themselves, in colour: the page's fonts end with a colour emoji font.
+TEST_F(PrintView, EmojiPrintInColour) {
+    paper::Paper p;
+    p.true_false =
+        paper::Section<paper::TrueFalseStatement>{"dt", {{"Cells \xF0\x9F\xA7\xAC divide", std::nullopt}}, 0};
+    print(layouts::render_html(p, PageOptions{PaperSize::a4, false, "quiz.txt"}));
+    const std::string pdf = "page" + std::to_string(pages_made_) + ".pdf";
+    const support::Finished image = support::run_command(
+        {"pdftoppm", "-r", "30", "-singlefile", dir_.file(pdf), dir_.file("emoji")}, dir_, "", 30000);
+    ASSERT_EQ(image.status, 0) << image.err;
+    // A binary PPM: "P6", width, height, 255, then three bytes a pixel.
+    const std::string ppm = dir_.read("emoji.ppm");
+    std::size_t at = 0;
+    for (int field = 0; field < 4; ++field) at = ppm.find_first_of(" \n", at) + 1;
+    int coloured = 0;
+    for (std::size_t i = at; i + 2 < ppm.size(); i += 3) {
+        const int r = static_cast<unsigned char>(ppm[i]);
+        const int g = static_cast<unsigned char>(ppm[i + 1]);
+        const int b = static_cast<unsigned char>(ppm[i + 2]);
+        if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++coloured;
+    }
+    EXPECT_GT(coloured, 0) << "the emoji printed without colour";
 }
 
 std::string example(const std::string& name) {

@@ -185,9 +185,9 @@ TEST(VersionsSeed, DrawnIsNamedOnATerminalAfterTheRun) {
     EXPECT_EQ(s.mode().c_lflag, s.initial_mode().c_lflag);
 }
 
-// A version asks no question: an existing file is kept as NAME~, a folder in its place is the
-// automatic stop.
-TEST(VersionsFiles, ReplaceWhatIsThereOrStop) {
+// A version asks no question: an existing file is kept as NAME~; a folder in its place is found
+// as the test file's name is chosen.
+TEST(VersionsFiles, ReplaceWhatIsThereOrHaveTheNameAskedAgain) {
     const std::string answers = example("biology.ans");
     const std::vector<std::string> options{"--versions", "2", "--seed", "61"};
     {
@@ -198,12 +198,18 @@ TEST(VersionsFiles, ReplaceWhatIsThereOrStop) {
         EXPECT_EQ(dir.read("biology-A.txt~"), "older\n");
         EXPECT_EQ(dir.read("biology-A.txt").substr(0, 11), "Version A\r\n");
     }
+    // A folder where a version would go has the test file's name asked for again.
     e2e::TempDir dir;
-    ASSERT_EQ(mkdir(dir.file("biology-B.txt").c_str(), 0755), 0);
-    const e2e::Finished run = e2e::run_command(dir, command(options), answers);
-    EXPECT_EQ(run.status, EISDIR) << run.err;
-    EXPECT_TRUE(dir.exists("biology-A.txt"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("biology-B.txt")));
+    ASSERT_EQ(mkdir(dir.file("x-B.txt").c_str(), 0755), 0);
+    const e2e::Finished run = e2e::run_command(dir, command(options), "x.txt\n" + answers);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zuftest: input line 1: 'x.txt' would have a file written beside it over the folder 'x-B.txt'; "
+              "asked again\n");
+    EXPECT_FALSE(dir.exists("x.txt"));
+    EXPECT_FALSE(dir.exists("x-A.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("x-B.txt")));
+    EXPECT_TRUE(dir.exists("biology-B.txt"));
 }
 
 // The test file's name is refused, and asked for again, when one of its versions or their

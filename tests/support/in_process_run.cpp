@@ -20,7 +20,7 @@ InProcessRuns::~InProcessRuns() {
     if (null_ >= 0) ::close(null_);
 }
 
-Finished InProcessRuns::run(const TempDir& dir, std::string_view answers) {
+Finished InProcessRuns::run(const TempDir& dir, std::string_view answers, const control::Settings& settings) {
     input_.reset(answers);
     output_.reset();
     errors_.reset();
@@ -28,7 +28,7 @@ Finished InProcessRuns::run(const TempDir& dir, std::string_view answers) {
     {
         const InsideFolder inside(dir.path());
         console::Console console(console::Streams{input_.fd(), null_ >= 0 ? null_ : output_.fd(), errors_.fd()});
-        status = control::run(console, control::Settings{});
+        status = control::run(console, settings);
     }
     return Finished{null_ >= 0 ? std::string() : output_.contents(), errors_.contents(), status};
 }

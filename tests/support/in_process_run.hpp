@@ -5,6 +5,7 @@
 // so the run reads its answers as a pipe gives them and writes the transcript a pipe would get.
 #include <string_view>
 
+#include "control/settings.hpp"
 #include "support/memory_file.hpp"
 #include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
@@ -21,8 +22,9 @@ public:
     InProcessRuns(const InProcessRuns&) = delete;
     InProcessRuns& operator=(const InProcessRuns&) = delete;
 
-    // One run in `dir` with `answers` as its standard input; `out` stays empty when dropped.
-    Finished run(const TempDir& dir, std::string_view answers);
+    // One run in `dir` with `answers` as its standard input, and the options of `settings`;
+    // `out` stays empty when dropped.
+    Finished run(const TempDir& dir, std::string_view answers, const control::Settings& settings = {});
 
 private:
     MemoryFile input_{"answers"};

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/output_names.hpp"
+#include "control/output_plan.hpp"
 #include "layouts/labels.hpp"
 
 namespace {
@@ -73,6 +75,38 @@ TEST(OutputNames, TakeTheTagBeforeTheExtension) {
         EXPECT_EQ(control::name_beside(c.test_file, c.tag), c.beside);
         EXPECT_EQ(control::name_with_extension(c.test_file, "html"), c.extension);
     }
+}
+
+// Every name is made from the test file's own, once: a name ending in a full stop has no
+// extension, and the names made from it keep that stop where it is.
+TEST(OutputPlan, NamesEveryFileFromTheTestFilesNameInTheOrderWritten) {
+    control::Settings settings;
+    settings.key = true;
+    settings.html = true;
+    settings.gift = true;
+    settings.moodle_xml = true;
+    settings.versions = control::Settings::Versions{2, paper::Shuffle::all, 1};
+    struct Case {
+        const char* test_file;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"bio.txt",
+         {"bio-key.txt", "bio.html", "bio-key.html", "bio-A.txt", "bio-A-key.txt", "bio-A.html", "bio-A-key.html",
+          "bio-B.txt", "bio-B-key.txt", "bio-B.html", "bio-B-key.html", "bio.gift", "bio.xml"}},
+        {"d.x/quiz.",
+         {"d.x/quiz.-key", "d.x/quiz..html", "d.x/quiz.-key.html", "d.x/quiz.-A", "d.x/quiz.-A-key", "d.x/quiz.-A.html",
+          "d.x/quiz.-A-key.html", "d.x/quiz.-B", "d.x/quiz.-B-key", "d.x/quiz.-B.html", "d.x/quiz.-B-key.html",
+          "d.x/quiz..gift", "d.x/quiz..xml"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test_file);
+        std::vector<std::string> names;
+        for (const control::PlannedOutput& output : control::plan_outputs(c.test_file, settings))
+            names.push_back(output.name);
+        EXPECT_EQ(names, c.names);
+    }
+    EXPECT_TRUE(control::plan_outputs("bio.txt", control::Settings{}).empty());
 }
 
 }  // namespace

@@ -323,6 +323,26 @@ TEST(Versions, DifferSectionBySection) {
     }
 }
 
+// A part drawn anew to differ from the other versions never brings the typed test's order back,
+// nor an earlier version's, while the whole test has orders left.
+TEST(Versions, VaryingAPartNeverRepeatsTheWholeTest) {
+    Paper typed;
+    typed.true_false = true_false({"1", "2", "3"});
+    typed.completion = Section<CompletionStatement>{"C", {{"a", {}}, {"b", {}}}, 0};
+    // 6 orders of the statements times 2 of the completions: up to 11 versions can differ.
+    for (int count = 2; count <= 11; ++count) {
+        for (std::uint64_t seed = 0; seed < 200; ++seed) {
+            const std::vector<Paper> versions = make_versions(typed, count, Shuffle::items, seed);
+            for (std::size_t i = 0; i < versions.size(); ++i) {
+                EXPECT_FALSE(same_order(versions[i], typed))
+                    << count << " versions, seed " << seed << ", version " << i;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(same_order(versions[i], versions[j])) << count << " versions, seed " << seed;
+            }
+        }
+    }
+}
+
 // How many orders are left to give out: equal texts swapped give the same order, kept answers
 // do not move, and a question whose answers move is never counted as equal to another.
 TEST(DistinctOrders, CountsTheOrdersAVersionCanPrint) {
