@@ -520,8 +520,7 @@ TEST(AnswersFileRecord, LineCutAtAPageBoundaryIsDroppedAndAskedAgain) {
     const std::string cut = answers.substr(start, 8192 - start);
     ASSERT_FALSE(cut.empty());
     const Reference reference = piped_reference(answers);
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write(kAnswers, answers.substr(0, 8192));
     const e2e::Finished run = e2e::run_command(dir, with_answers(), answers.substr(start));
     EXPECT_EQ(run.status, 0) << run.err;
@@ -533,8 +532,7 @@ TEST(AnswersFileRecord, LineCutAtAPageBoundaryIsDroppedAndAskedAgain) {
     EXPECT_TRUE(dir.read(kAnswers) == answers) << "the answers file does not hold the answers once each";
 
     // A run that adds no answer leaves the file as it is.
-    e2e::TempDir untouched;
-    e2e::put_default_directions(untouched);
+    e2e::TempDirWithDirections untouched;
     untouched.write(kAnswers, answers.substr(0, 8192));
     const e2e::Finished again = e2e::run_command(untouched, with_answers(), "");
     EXPECT_EQ(again.status, 1);
