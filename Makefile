@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 # The folder `make run` starts the program in, so its files never land among the sources.
 RUN_DIR := run
 
-.PHONY: run release test bench format lint install uninstall deb
+.PHONY: run release test test-clang test-debug bench format check-format lint install uninstall deb
 
 release:
 	@scripts/ensure-packages.sh build
@@ -52,7 +52,35 @@ test:
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@scripts/sanitized-tests.sh $(SANITIZE) $(JOBS)
 	@scripts/fuzz-smoke.sh $(FUZZ) $(JOBS)
+	@scripts/check-leftovers.sh $(TEST) $(SANITIZE) $(FUZZ)
 	@scripts/test-summary.sh $(TEST)/ctest.log $(SANITIZE)/ctest.log $(FUZZ)/logs/smoke-results.txt
+
+# The suite once more, built with clang instead of g++ (warnings are errors here too), in a
+# build folder of its own; the Debian package's test is left to make test, since the package
+# is built with the distribution's compiler whatever this build's is.
+CLANG := build/clang
+test-clang:
+	@scripts/ensure-packages.sh test
+	@scripts/ensure-packages.sh clang
+	@scripts/ensure-test-tools.sh
+	@cmake -S . -B $(CLANG) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DZUFTEST_TESTS=ON \
+	  -DZUFTEST_WERROR=ON >/dev/null
+	@cmake --build $(CLANG) -j $(JOBS)
+	@ctest --test-dir $(CLANG) --output-on-failure -j $(JOBS) -LE package
+	@scripts/check-leftovers.sh $(CLANG)
+
+# The unit tests and the section writers' tables in a debug build whose standard library checks
+# its own preconditions (-D_GLIBCXX_ASSERTIONS: an index out of range, front() of an empty
+# container), in a build folder of its own.
+DEBUG := build/debug
+DEBUG_TESTS := zuftest_text_unit zuftest_editor_unit zuftest_unit zuftest_writers
+test-debug:
+	@scripts/ensure-packages.sh test
+	@cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DZUFTEST_TESTS=ON \
+	  -DZUFTEST_WERROR=ON >/dev/null
+	@cmake --build $(DEBUG) -j $(JOBS) --target $(DEBUG_TESTS)
+	@ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS) -L 'unit|writers'
+	@scripts/check-leftovers.sh $(DEBUG)
 
 # The benchmarks alone, in a release build of their own: the program, the shared test helpers
 # and bench/, no tests. Then one run, which prints the table of figures and floors; the table
@@ -66,9 +94,16 @@ bench:
 	cat $(BENCH)/table.txt
 	scripts/bench-table.sh $(BENCH)/table.txt CONTRIBUTING.md
 
+SOURCES_TO_FORMAT := '*.cpp' '*.hpp' '*.c'
 format:
 	@scripts/ensure-packages.sh lint
-	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+	git ls-files -z $(SOURCES_TO_FORMAT) | xargs -0 clang-format -i
+
+# Fails on any difference between a source and what clang-format (.clang-format) makes of it,
+# naming the file and the line; make format mends them.
+check-format:
+	@scripts/ensure-packages.sh lint
+	@git ls-files -z $(SOURCES_TO_FORMAT) | xargs -0 clang-format --dry-run -Werror
 
 # The checks of .clang-tidy over the program's sources, the tests, the fuzz targets and the
 # benchmarks, with the compile commands of a build folder of its own: the test build's flags,

@@ -18,6 +18,11 @@ add_custom_target(zuftest_user_readme ALL DEPENDS ${ZUFTEST_USER_README})
 option(ZUFTEST_INSTALL_DOCS "Install the man page, the user's README, the changelog and the examples" ON)
 if(ZUFTEST_INSTALL_DOCS)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/zuftest.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The user's README is written again as it is installed, so that an install after a build of
+  # the program alone (make install) has it too, and as README.md now reads.
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -DSOURCE=${PROJECT_SOURCE_DIR}/README.md
+                  -DOUTPUT=${ZUFTEST_USER_README} -P ${PROJECT_SOURCE_DIR}/cmake/user_readme.cmake
+                  COMMAND_ERROR_IS_FATAL ANY)")
   install(FILES ${ZUFTEST_USER_README} ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "harness/check.hpp"
+#include "harness/choices.hpp"
 #include "layouts/render.hpp"
 #include "support/in_process.hpp"
 #include "support/temp_dir.hpp"
@@ -16,37 +17,20 @@ namespace {
 
 using fuzz::require;
 
-// The choices the fuzz input makes, one byte at a time; 0 once it is used up.
-class Choices {
-public:
-    explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+using fuzz::Choices;
 
-    unsigned byte() {
-        if (bytes_.empty()) return 0;
-        const auto b = static_cast<unsigned char>(bytes_.front());
-        bytes_.remove_prefix(1);
-        return b;
+// A typed text: any bytes but the line end, at most 254 of them, without a CR at its end (which
+// a piped line drops before its LF).
+std::string typed_text(Choices& choices) {
+    const unsigned length = choices.byte();
+    std::string text;
+    for (unsigned i = 0; i < length && text.size() < 254 && !choices.used_up(); ++i) {
+        const char c = static_cast<char>(choices.byte());
+        text += c == '\n' ? ' ' : c;
     }
-    // A whole number from `least` to `most`.
-    int from(int least, int most) { return least + static_cast<int>(byte() % static_cast<unsigned>(most - least + 1)); }
-    bool yes() { return (byte() & 1) != 0; }
-
-    // A typed text: any bytes but the line end, at most 254 of them, without a CR at its end
-    // (which a piped line drops before its LF).
-    std::string text() {
-        const unsigned length = byte();
-        std::string text;
-        for (unsigned i = 0; i < length && text.size() < 254 && !bytes_.empty(); ++i) {
-            const char c = static_cast<char>(byte());
-            text += c == '\n' ? ' ' : c;
-        }
-        if (!text.empty() && text.back() == '\r') text.back() = '.';
-        return text;
-    }
-
-private:
-    std::string_view bytes_;
-};
+    if (!text.empty() && text.back() == '\r') text.back() = '.';
+    return text;
+}
 
 // The answers, one a line, for a test the choices make.
 class Answers {
@@ -55,14 +39,14 @@ public:
 
     std::string all() {
         if (offer()) {
-            for (int i = 0; i < 3; ++i) line(choices_.text());
+            for (int i = 0; i < 3; ++i) line(typed_text(choices_));
         }
         offer();  // the general directions ask nothing
-        if (offer()) items([&] { line(choices_.text()); });
+        if (offer()) items([&] { line(typed_text(choices_)); });
         if (offer()) items([&] { choice_question(); });
         if (offer()) matching();
-        if (offer()) items([&] { line(choices_.text()); });
-        if (offer()) items([&] { line(choices_.text()); });
+        if (offer()) items([&] { line(typed_text(choices_)); });
+        if (offer()) items([&] { line(typed_text(choices_)); });
         if (offer()) essay();
         return std::move(lines_);
     }
@@ -94,10 +78,10 @@ private:
         }
     }
     void choice_question() {
-        line(choices_.text());
+        line(typed_text(choices_));
         const int count = choices_.from(-2, 12);
         number(count);
-        for (int i = 0; i < count; ++i) line(choices_.text());
+        for (int i = 0; i < count; ++i) line(typed_text(choices_));
     }
     void matching() {
         const int sections = choices_.from(-1, 3);
@@ -105,8 +89,8 @@ private:
         for (int k = 0; k < sections; ++k) {
             const int statements = choices_.from(2, 9);
             const int answers = choices_.from(2, 9);
-            line(choices_.text());
-            line(choices_.text());
+            line(typed_text(choices_));
+            line(typed_text(choices_));
             int s = 1;
             int a = 1;
             bool more_statements = true;
@@ -115,11 +99,11 @@ private:
                 const bool statement_read = more_statements;
                 const bool answer_read = more_answers;
                 if (statement_read) {
-                    line(choices_.text());
+                    line(typed_text(choices_));
                     ++s;
                 }
                 if (answer_read) {
-                    line(choices_.text());
+                    line(typed_text(choices_));
                     ++a;
                 }
                 if (statement_read) {
@@ -137,10 +121,10 @@ private:
         const int count = choices_.from(-1, 4);
         number(count);
         for (int i = 0; i < count; ++i) {
-            line(choices_.text());
+            line(typed_text(choices_));
             for (int additions = choices_.from(0, 3); additions > 0; --additions) {
                 yes_no(true);
-                line(choices_.text());
+                line(typed_text(choices_));
             }
             yes_no(false);
             number(choices_.from(-2, 5));

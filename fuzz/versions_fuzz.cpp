@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness/check.hpp"
+#include "harness/choices.hpp"
 #include "layouts/render.hpp"
 #include "paper/distinct_orders.hpp"
 #include "paper/versions.hpp"
@@ -22,37 +23,19 @@ namespace {
 using fuzz::require;
 using Key = std::optional<std::size_t>;
 
-// The choices the fuzz input makes, one byte at a time; 0 once it is used up.
-class Choices {
-public:
-    explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+using fuzz::Choices;
 
-    unsigned byte() {
-        if (bytes_.empty()) return 0;
-        const auto b = static_cast<unsigned char>(bytes_.front());
-        bytes_.remove_prefix(1);
-        return b;
-    }
-    std::size_t below(std::size_t bound) { return bound == 0 ? 0 : byte() % bound; }
-    std::uint64_t seed() {
-        std::uint64_t seed = 0;
-        for (int i = 0; i < 8; ++i) seed = (seed << 8U) | byte();
-        return seed;
-    }
-    // A short text of a few letters, or an answer that keeps its place.
-    std::string text() {
-        const unsigned b = byte();
-        if (b >= 240) return b % 2 == 0 ? "All of the above" : "none of the above.";
-        return std::string(1 + b % 2, static_cast<char>('a' + b % 3));
-    }
-    Key key(std::size_t count) {
-        const std::size_t b = byte();
-        return b % 5 == 0 || count == 0 ? std::nullopt : Key(b % count);
-    }
-
-private:
-    std::string_view bytes_;
-};
+// A short text of a few letters, or an answer that keeps its place.
+std::string text(Choices& c) {
+    const unsigned b = c.byte();
+    if (b >= 240) return b % 2 == 0 ? "All of the above" : "none of the above.";
+    return std::string(1 + b % 2, static_cast<char>('a' + b % 3));
+}
+// A key among `count` answers, or none.
+Key key(Choices& c, std::size_t count) {
+    const std::size_t b = c.byte();
+    return b % 5 == 0 || count == 0 ? std::nullopt : Key(b % count);
+}
 
 template <typename Item, typename Make>
 std::optional<paper::Section<Item>> section(Choices& choices, Make make) {
@@ -65,29 +48,26 @@ std::optional<paper::Section<Item>> section(Choices& choices, Make make) {
 paper::Paper typed_test(Choices& c) {
     paper::Paper p;
     p.true_false = section<paper::TrueFalseStatement>(c, [&] {
-        return paper::TrueFalseStatement{c.text(),
-                                         c.byte() % 3 == 0 ? std::nullopt : std::optional<bool>(c.byte() % 2)};
+        return paper::TrueFalseStatement{text(c), c.byte() % 3 == 0 ? std::nullopt : std::optional<bool>(c.byte() % 2)};
     });
     p.multiple_choice = section<paper::MultipleChoiceQuestion>(c, [&] {
-        paper::MultipleChoiceQuestion q{c.text(), {}, std::nullopt};
-        for (std::size_t n = c.below(7); n > 0; --n) q.answers.push_back(c.text());
-        q.key = c.key(q.answers.size());
+        paper::MultipleChoiceQuestion q{text(c), {}, std::nullopt};
+        for (std::size_t n = c.below(7); n > 0; --n) q.answers.push_back(text(c));
+        q.key = key(c, q.answers.size());
         return q;
     });
     p.matching = section<paper::MatchingSection>(c, [&] {
         paper::MatchingSection m;
-        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.statements.push_back(c.text());
-        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.answers.push_back(c.text());
+        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.statements.push_back(text(c));
+        for (std::size_t n = 2 + c.below(4); n > 0; --n) m.answers.push_back(text(c));
         if (c.byte() % 2 == 0)
-            for (std::size_t i = 0; i < m.statements.size(); ++i) m.keys.push_back(c.key(m.answers.size()));
+            for (std::size_t i = 0; i < m.statements.size(); ++i) m.keys.push_back(key(c, m.answers.size()));
         return m;
     });
-    p.completion = section<paper::CompletionStatement>(c, [&] {
-        return paper::CompletionStatement{c.text(), c.text()};
-    });
-    p.short_answer = section<paper::ShortAnswerQuestion>(c, [&] { return paper::ShortAnswerQuestion{c.text(), {}}; });
+    p.completion = section<paper::CompletionStatement>(c, [&] { return paper::CompletionStatement{text(c), text(c)}; });
+    p.short_answer = section<paper::ShortAnswerQuestion>(c, [&] { return paper::ShortAnswerQuestion{text(c), {}}; });
     p.essay = section<paper::EssayQuestion>(c, [&] {
-        return paper::EssayQuestion{c.text(), static_cast<std::int16_t>(c.below(3)), c.text()};
+        return paper::EssayQuestion{text(c), static_cast<std::int16_t>(c.below(3)), text(c)};
     });
     return p;
 }

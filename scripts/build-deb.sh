@@ -17,14 +17,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 copy="$out/zuftest-$version"
 rm -rf "$copy" "$out"/zuftest_"$version"[._]* "$out"/zuftest-dbgsym_"$version"_*
-mkdir -p "$copy"
-# The files git knows of, committed or not; without git, the tree less its build folders.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z --cached --others --exclude-standard |
-    tar -cf - --null --files-from=- --ignore-failed-read 2>/dev/null | tar -xf - -C "$copy"
-else
-  tar -cf - --exclude=./build --exclude='./build-*' --exclude=./run --exclude=./.git . | tar -xf - -C "$copy"
-fi
+scripts/copy-sources.sh "$copy"
 
 cd "$copy"
 # The source package too, from the clean copy, for lintian to look at what a maintainer uploads.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes sure the Debian packages that building needs are installed, and with "test", "bench",
-# "lint", "deb" or "fuzz" those that testing, the benchmarks, the checks, the Debian package or
-# the fuzz targets need too.
+# "lint", "deb", "fuzz" or "clang" those that testing, the benchmarks, the checks, the Debian
+# package, the fuzz targets or the clang build need too.
 # As root it installs what is missing; otherwise it prints the command that would.
 # The tests' printer (headless Chromium, a font with Chinese and Japanese, poppler's tools and a
 # strict HTML parser) and the documents' readers (LibreOffice without a display, pandoc) are
@@ -23,6 +23,8 @@ case "${1:-build}" in
   deb) need="$need $deb" ;;
   # The distribution's own clang and its libFuzzer runtime, whatever their version.
   fuzz) need="$need clang libclang-rt-dev pkg-config libvterm-dev" ;;
+  # The suite built with clang: what make test needs besides.
+  clang) need="$need clang" ;;
 esac
 
 installed() {

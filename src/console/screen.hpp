@@ -110,8 +110,9 @@ public:
             write_line(text);
         }
     }
-    // Output that draws editing on a terminal; `bar_cursor` says whether it leaves the cursor
-    // shaped as a bar (insert mode).
+    // Control output for a terminal (the editor's drawing, the questions to the terminal),
+    // which the copy of the screen does not keep (see note_shown); the cursor's shape it leaves
+    // is told by note_cursor_shape.
     void write_control(std::string_view bytes);
     // What the editor left on the screen when an answer ended (the line as drawn after its
     // prompt, and the line end), for the copy of the screen; nothing is written.

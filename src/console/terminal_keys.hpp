@@ -63,7 +63,6 @@ private:
     editor::KeyDecoder decoder_;
     std::array<editor::Key, 64> keys_{};  // decoded keys not yet used, oldest first
     std::size_t key_count_ = 0;
-    // The reports asked for and not yet answered; any other report is dropped.
     bool plain_;
     editor::History history_;  // the text answers of this run, for Up and Down
     // Until when an answer to the background question is taken, while it is open.

@@ -3,11 +3,11 @@
 // feeds bytes as they arrive and calls timeout() when no further byte came within a short wait
 // (about 100 ms), which is how a lone Esc is told from the start of an escape sequence.
 //
-// Control bytes:
-//   CR LF Enter    DEL BS Ctrl+S Backspace    Ctrl+Y Clear    Ctrl+C Interrupt    Ctrl+Z Ignored
-//   Ctrl+A Home    Ctrl+E End    Ctrl+B Left    Ctrl+F Right    Ctrl+D Delete
-//   Ctrl+U KillToStart    Ctrl+K KillToEnd    Ctrl+W RubOutWord
-//   the terminal's erase character Backspace and kill character Clear, when given (EditChars)
+// Control bytes, and the Key::Kind each is:
+//   CR LF enter    DEL BS Ctrl+S backspace    Ctrl+Y clear    Ctrl+C interrupt    Ctrl+Z ignored
+//   Ctrl+A home    Ctrl+E end    Ctrl+B left    Ctrl+F right    Ctrl+D delete_forward
+//   Ctrl+U kill_to_start    Ctrl+K kill_to_end    Ctrl+W rub_out_word
+//   the terminal's erase character backspace and kill character clear, when given (EditChars)
 //   every other control byte, Tab among them, is a character.
 // Sequences (xterm, VT100/VT220, rxvt, the Linux console, tmux):
 //   CSI  ESC [ params intermediates final    e.g. ESC[D  ESC[1;5C  ESC[3~  ESC[15~  ESC[[A
@@ -15,13 +15,13 @@
 //   Left ESC[D ESC O D    Right ESC[C ESC O C    Up ESC[A ESC O A    Down ESC[B ESC O B
 //   Home ESC[H ESC O H ESC[1~ ESC[7~    End ESC[F ESC O F ESC[4~ ESC[8~
 //   Insert ESC[2~    Delete ESC[3~
-//   WordLeft  Alt+B (ESC b), Ctrl+Left or Alt+Left (ESC[1;5D ESC[1;3D), rxvt Ctrl+Left ESC O d
-//   WordRight Alt+F (ESC f), Ctrl+Right or Alt+Right (ESC[1;5C ESC[1;3C), rxvt ESC O c
+//   word_left  Alt+B (ESC b), Ctrl+Left or Alt+Left (ESC[1;5D ESC[1;3D), rxvt Ctrl+Left ESC O d
+//   word_right Alt+F (ESC f), Ctrl+Right or Alt+Right (ESC[1;5C ESC[1;3C), rxvt ESC O c
 //   An arrow with Ctrl or Alt (modifier parameter 3 to 16) moves by word; with Shift alone it is
 //   the plain arrow. Up, Down, Home, End, Insert and Delete keep their meaning with any modifier,
 //   also in rxvt's forms (ESC[a ESC[b ESC[c ESC[d for Shift+arrows, ESC O a ESC O b, and a
 //   final $ ^ @ instead of ~ as in ESC[3$ or ESC[7^).
-//   Alt+Ctrl+C (ESC Ctrl+C) is Interrupt like Ctrl+C.
+//   Alt+Ctrl+C (ESC Ctrl+C) is interrupt like Ctrl+C.
 // Terminal reports:
 //   ESC [ row ; col R          the cursor position: Kind::cursor_report, reported_column()
 //   ESC [ ? ... c              primary device attributes: Kind::device_attributes
@@ -56,12 +56,13 @@
 
 namespace editor {
 
-// The terminal's own erase and kill characters (termios c_cc[VERASE] and c_cc[VKILL]). Only a
-// control byte counts, and never _POSIX_VDISABLE, ESC or a byte that means a key of its own
-// here: a kill character of Ctrl+U stays KillToStart, an erase character of DEL is Backspace
-// anyway.
 // The byte that marks an edit character as switched off (_POSIX_VDISABLE on Linux).
 inline constexpr unsigned char kSwitchedOff = 0;
+
+// The terminal's own erase and kill characters (termios c_cc[VERASE] and c_cc[VKILL]). Only a
+// control byte counts, and never _POSIX_VDISABLE, ESC or a byte that means a key of its own
+// here: a kill character of Ctrl+U stays kill_to_start, an erase character of DEL is backspace
+// anyway.
 
 struct EditChars {
     std::optional<unsigned char> erase;

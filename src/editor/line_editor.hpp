@@ -4,12 +4,12 @@
 // characters only) and appends to `out` the terminal output that shows every change. It never
 // touches a terminal itself.
 //
-// Keys: characters replace the one under the cursor (overtype, the mode every answer starts in)
-// or, after Insert, go in before it; Backspace and Delete remove the character before and under
-// the cursor; Clear the whole line; KillToStart and KillToEnd what stands before or from the
-// cursor; RubOutWord back to the previous blank; Left, Right, Home, End, WordLeft and WordRight
-// move (a word is a run of letters and digits); Up and Down walk the history. A character that
-// would take the line past its limit is refused with the bell.
+// Keys (Key::Kind): characters replace the one under the cursor (overtype, the mode every answer
+// starts in) or, after insert, go in before it; backspace and delete_forward remove the character
+// before and under the cursor; clear the whole line; kill_to_start and kill_to_end what stands
+// before or from the cursor; rub_out_word back to the previous blank; left, right, home, end,
+// word_left and word_right move (a word is a run of letters and digits); up and down walk the
+// history. A character that would take the line past its limit is refused with the bell.
 //
 // Characters: each typed character stays one character (see LineBuffer); the cursor steps over
 // a character together with the zero-width ones that follow it, and overtype and Delete take them

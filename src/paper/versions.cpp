@@ -246,7 +246,8 @@ std::vector<std::uint64_t> movable_values(const MultipleChoiceQuestion& question
 class Part {
 public:
     Part(std::vector<std::uint64_t> values, std::uint64_t orders) : values_(std::move(values)), orders_(orders) {}
-    explicit Part(std::vector<std::uint64_t> values) : Part(values, distinct_orders_of(values, kOrdersCounted)) {}
+    explicit Part(const std::vector<std::uint64_t>& values)
+        : Part(values, distinct_orders_of(values, kOrdersCounted)) {}
 
     std::uint64_t value_in(const Order& order) const {
         std::uint64_t value = order.size();
@@ -444,6 +445,7 @@ Paper VersionDrawer::next() {
 std::vector<Paper> make_versions(const Paper& typed, int count, Shuffle what, std::uint64_t seed) {
     VersionDrawer drawer(typed, what, seed);
     std::vector<Paper> versions;
+    if (count > 0) versions.reserve(static_cast<std::size_t>(count));
     for (int number = 0; number < count; ++number) versions.push_back(drawer.next());
     return versions;
 }

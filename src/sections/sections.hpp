@@ -17,7 +17,7 @@ namespace sections {
 using console::TextFile;
 using dialogue::Dialogue;
 
-void write_header(Dialogue& dialogue, TextFile& test_file, paper::Paper* paper);  // test_header.cpp
+void write_header(Dialogue& dialogue, TextFile& test_file, paper::Paper* paper);  // header_section.cpp
 
 // The writers of the sections that have a direction line, all of one shape.
 using DirectedWriter = void (*)(Dialogue& dialogue, std::string_view directions, TextFile& test_file,

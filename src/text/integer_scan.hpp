@@ -15,11 +15,11 @@ std::optional<std::int32_t> parse_integer(std::string_view token);
 struct IntegerScan {
     enum class Result { need_line, number, rejected };
     Result result;
-    std::int32_t value;  // with Number
-    std::size_t next;    // with Rejected: where the next attempt goes on in the same line
+    std::int32_t value;  // with number
+    std::size_t next;    // with rejected: where the next attempt goes on in the same line
 };
 
-// Scans `line` from `pos`: NeedLine when only blanks are left, else the next item's outcome.
+// Scans `line` from `pos`: need_line when only blanks are left, else the next item's outcome.
 IntegerScan scan_integer(std::string_view line, std::size_t pos);
 
 }  // namespace text

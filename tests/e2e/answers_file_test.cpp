@@ -62,8 +62,7 @@ struct Reference {
 };
 
 Reference piped_reference(const std::string& answers) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Finished run = e2e::run_piped(dir, answers);
     const std::string name = answers.substr(0, answers.find_first_of("\r\n"));
     return Reference{run, dir.exists(name) ? dir.read(name) : "(no test file)"};
@@ -109,8 +108,7 @@ class RecordedAtATerminal : public testing::TestWithParam<Interruption> {};
 
 TEST_P(RecordedAtATerminal, ResumesWhereItStoppedAndGivesTheSameTestFile) {
     const Interruption& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", "an older test\r\n");
     {
         e2e::Session s(dir, 25, 80, {"--answers", kAnswers});
@@ -166,8 +164,7 @@ TEST(Replay, DropsTheKeyOfTheFirstRunNotice) {
 // A name that is the answers file or the directions file is refused like an empty one, and
 // only the name used is recorded.
 TEST(TestFileName, TypedThatCannotBeUsedIsAskedAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir, 25, 80, {"-a", kAnswers});
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
     s.send("./" + kAnswers + "\r");
@@ -224,8 +221,7 @@ class Resumed : public testing::TestWithParam<ResumeCase> {};
 
 TEST_P(Resumed, GivesTheTranscriptAndTestFileOfItsAnswers) {
     const ResumeCase& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write(kAnswers, c.file);
     dir.write("bio.txt", "an older test\r\n");  // made anew, without the overwrite question
     const e2e::Finished run = e2e::run_command(dir, with_answers(), c.input);
@@ -293,8 +289,7 @@ class RefusedAnswers : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedAnswers, AreReportedWithTheirSourceAndLine) {
     const RefusalCase& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     if (!c.file.empty()) dir.write(kAnswers, c.file);
     const e2e::Finished run =
         e2e::run_command(dir, c.file.empty() ? std::vector<std::string>{e2e::binary()} : with_answers(), c.input);
@@ -321,8 +316,7 @@ TEST(UnusedLines, AreCountedFromTheFirstOfThem) {
              {"\n", "zuftest: bio.ans: line 23 was not used\n"},
              {"x", "zuftest: bio.ans: line 23 was not used\n"}}) {
         SCOPED_TRACE(more);
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         dir.write(kAnswers, whole + more);
         const e2e::Finished run = e2e::run_command(dir, with_answers(), "");
         EXPECT_EQ(run.status, 0);
@@ -421,8 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A write to the answers file that fails during the run is the automatic stop.
 TEST(AnswersFileWrite, ThatFailsIsTheAutomaticStop) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run =
         e2e::run_command(dir, {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\" --answers bio.ans", e2e::binary()},
                          "t.txt\n" + flow::decline_from(0));
@@ -434,8 +427,7 @@ TEST(AnswersFileWrite, ThatFailsIsTheAutomaticStop) {
 // A write that stores only part of what it was given leaves the file at its last whole line,
 // so a resume never replays a fragment as an answer.
 TEST(AnswersFileWrite, ThatStoresOnlyPartLeavesWholeLines) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     std::string answers = "t.txt\nn\nn\ny\n";
     for (int i = 1; i <= 40; ++i) answers += "Statement number " + std::to_string(i) + " about cells and water\ny\n";
     answers += "Statement number 41 about cells and water\nn\n" + flow::decline_from(3);
@@ -455,8 +447,7 @@ TEST(AnswersFileRecord, KeepsAnswersThatEndInCarriageReturns) {
     const std::string full(253, 'x');
     const std::string typed =
         "t.txt\nn\nn\ny\nA\r\r\ny\n\r\r\ny\n" + full + "\r\r\ny\nB\r\r\r\nn\n" + flow::decline_from(3);
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished first = e2e::run_command(dir, with_answers(), typed);
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string recorded_test = dir.read("t.txt");
@@ -475,8 +466,7 @@ TEST(AnswersFileRecord, KilledWhileTakingPipedAnswersLeavesWholeLines) {
         answers += "Statement number " + std::to_string(i) + " about cells and water\ny\n";
     for (const std::size_t given : {300000U, 650000U, 1000000U}) {
         SCOPED_TRACE(given);
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         int in[2];
         ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
         const std::string program = e2e::binary();
@@ -530,8 +520,7 @@ TEST(AnswersFileRecord, LineCutAtAPageBoundaryIsDroppedAndAskedAgain) {
     const std::string cut = answers.substr(start, 8192 - start);
     ASSERT_FALSE(cut.empty());
     const Reference reference = piped_reference(answers);
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write(kAnswers, answers.substr(0, 8192));
     const e2e::Finished run = e2e::run_command(dir, with_answers(), answers.substr(start));
     EXPECT_EQ(run.status, 0) << run.err;
@@ -543,8 +532,7 @@ TEST(AnswersFileRecord, LineCutAtAPageBoundaryIsDroppedAndAskedAgain) {
     EXPECT_TRUE(dir.read(kAnswers) == answers) << "the answers file does not hold the answers once each";
 
     // A run that adds no answer leaves the file as it is.
-    e2e::TempDir untouched;
-    e2e::put_default_directions(untouched);
+    e2e::TempDirWithDirections untouched;
     untouched.write(kAnswers, answers.substr(0, 8192));
     const e2e::Finished again = e2e::run_command(untouched, with_answers(), "");
     EXPECT_EQ(again.status, 1);
@@ -594,8 +582,7 @@ TEST_P(Example, RebuiltWhereItsTestFileExistsKeepsTheGoodOne) {
         EXPECT_EQ(dir.read(name), test_file);
         EXPECT_FALSE(dir.exists(name + "~"));
     }
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write(name, test_file);
     dir.write(name + "~", "an older backup\r\n");
     const e2e::Finished run = e2e::run_piped(dir, answers);

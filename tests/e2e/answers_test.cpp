@@ -40,8 +40,7 @@ TEST(Transcript, HoldsNoEscapeByteOnAnyPath) {
     }
     {
         SCOPED_TRACE("a stop report");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, "no/such/t.txt\n");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
@@ -51,8 +50,7 @@ TEST(Transcript, HoldsNoEscapeByteOnAnyPath) {
 
 // A piped line is what stands before LF, without a CR before the LF, cut to 254 bytes.
 TEST(PipedLines, DropTheCarriageReturnAndKeepAtMost254Bytes) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     std::string title;
     for (int i = 0; i < 300; ++i) title += static_cast<char>('A' + i % 26);
     const auto run =
@@ -67,8 +65,7 @@ TEST(PipedLines, DropTheCarriageReturnAndKeepAtMost254Bytes) {
 // The offer takes only Y, y, N and n as the first character; for anything else it writes the
 // marker again and nothing else.
 TEST(OfferAnswers, OnlyTheFirstCharacterCountsAndOthersAskAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "t.txt\n\n y\nok\nYes please\nA\nB\nC\nNo\n" + flow::decline_from(2) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out,
@@ -91,8 +88,7 @@ class NumberAnswer : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberAnswer, GivesItsValueOrIsAskedForAgain) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n1\nq\nn\n" + c.typed + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     std::string want = "\r\n" + flow::directions_line(24) + " q \r\n";
@@ -125,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The exact dialogue for a rejected word that has a second word behind it: the second is read as
 // the next attempt without new input, so its message follows the marker on the same row.
 TEST(NumberAnswer, SecondWordIsTheNextAttemptWithoutNewInput) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "t.txt\nn\nn\nn\nn\nn\nn\nn\ny\n1\nq\nn\nabc def\n\n1\n\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out,

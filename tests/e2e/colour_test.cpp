@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // NO_COLOR: no colour code at all, clearing and the cursor still work.
 TEST(NoColor, WritesNoColourCode) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.env = {{"NO_COLOR", "1"}};
     options.background = "rgb:ffff/ffff/ffff";
@@ -147,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Terms, DumbTerminal, testing::Values("dumb", ""),
 // Keys typed before the terminal's answer are kept in order; an answer that comes after the
 // first key is recognised and dropped, never typed into an answer.
 TEST(BackgroundQuery, KeepsTypeAheadAndDropsALateAnswer) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.answer_device_attributes = false;  // the question stays open until the first key
     e2e::Session s(dir, options);
@@ -163,8 +161,7 @@ TEST(BackgroundQuery, KeepsTypeAheadAndDropsALateAnswer) {
 // An answer that comes more than a second after the question, even before any key, is dropped
 // as well: the colours stay, and the keys after it are typed as they come.
 TEST(BackgroundQuery, DropsAnAnswerPastItsTime) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.answer_device_attributes = false;
     e2e::Session s(dir, options);
@@ -197,8 +194,7 @@ class ColourOptions : public testing::TestWithParam<ColourOption> {};
 
 TEST_P(ColourOptions, DecideTheColours) {
     const ColourOption& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.command = {e2e::binary(), c.option};
     options.env = c.env;
@@ -228,8 +224,7 @@ namespace {
 
 // A terminal that understands no escape sequence gets none, not even with --color=always.
 TEST(DumbTerminalWithColourAlways, GetsNoEscapeSequence) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.env = {{"TERM", "dumb"}};
     options.command = {e2e::binary(), "--color=always"};

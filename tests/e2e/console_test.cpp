@@ -306,8 +306,7 @@ TEST_F(TitleLine, AWideCharacterThatMissesTheLastColumnGoesToTheNextRow) {
 // Insert mode shows as a bar cursor and ends with the answer; Up gives back the text answers of
 // the run (not the yes/no ones); each character refused at the limit rings the bell once.
 TEST(EditingKeys, InsertModeHistoryAndTheBell) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir);
     ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "first.txt"));
     s.send("y\r");
@@ -335,8 +334,7 @@ TEST(EditingKeys, InsertModeHistoryAndTheBell) {
 // Wide characters at 40 columns: the rocket and the check mark take two columns each (as the C
 // library says), so Home and a letter over the rocket draw the prompt once and the line right.
 TEST(WideCharacters, EditRightAtFortyColumns) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir, 25, 40);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
     s.send("\xF0\x9F\x9A\x80\xE2\x9C\x85\xE4\xB8\xAD");  // U+1F680 U+2705 U+4E2D

@@ -200,8 +200,7 @@ TEST(DirectionsFile, EditedAndMissingDirectionLinesReachTheirSections) {
 TEST(DirectionsFile, DeclinedSectionsConsumeTheirLines) {
     {
         SCOPED_TRACE("only the essay accepted");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, "t.txt\n" + std::string("n\nn\nn\nn\nn\nn\nn\n") + "y\n1\nq\nn\n2\n\n");
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string ruled = std::string(69, '_') + "\r\n";
@@ -209,16 +208,14 @@ TEST(DirectionsFile, DeclinedSectionsConsumeTheirLines) {
     }
     {
         SCOPED_TRACE("only the general directions accepted");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, "t.txt\nn\ny\n" + flow::decline_from(2) + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(dir.read("t.txt"), flow::directions_line(18) + "\r\n  \r\n");
     }
     {
         SCOPED_TRACE("only the header accepted");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, "t.txt\ny\nBiology\nCells\nMay 3\n" + flow::decline_from(1) + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(dir.read("t.txt"), "Biology" + std::string(68, ' ') + "May 3\r\nCells\r\n \r\n \r\n");

@@ -19,6 +19,7 @@
 
 namespace {
 
+using flow::lines;
 using testing::HasSubstr;
 
 constexpr int kLeftOutStatus = 3;
@@ -27,12 +28,6 @@ std::vector<std::string> zuftest(const std::vector<std::string>& args) {
     std::vector<std::string> command{e2e::binary()};
     command.insert(command.end(), args.begin(), args.end());
     return command;
-}
-
-std::string lines(const std::vector<std::string>& each) {
-    std::string out;
-    for (const std::string& line : each) out += line + "\n";
-    return out;
 }
 
 // A small test with an item of every kind, without its key.
@@ -102,8 +97,7 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
                           Case{{"--qti"}, left_out_of("t-qti.zip")},
                           Case{{"--gift", "--moodle-xml"}, left_out_of("t.gift") + left_out_of("t.xml")}}) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const e2e::Finished run = e2e::run_command(dir, zuftest(c.args), kTest);
         EXPECT_EQ(run.status, kLeftOutStatus);
         EXPECT_EQ(run.err, c.err);
@@ -135,8 +129,7 @@ TEST(Exports, LeaveOutAChoiceOfOneAnswerAndSaySo) {
 }
 
 TEST(Exports, TheirLinesShowTheFileNameSafely) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const std::string name = "t\x1b]0;x\x07.txt";
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift"}), name + kTest.substr(kTest.find('\n')));
     EXPECT_EQ(run.status, kLeftOutStatus);
@@ -145,8 +138,7 @@ TEST(Exports, TheirLinesShowTheFileNameSafely) {
 }
 
 TEST(Exports, AnExistingFileIsKeptAsItsBackupAndAFolderHasTheNameAskedAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("t.gift", "older\n");
     ASSERT_EQ(::mkdir(dir.file("s.xml").c_str(), 0755), 0);
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--gift", "--moodle-xml"}), "s.txt\n" + kTest);
@@ -172,8 +164,7 @@ TEST(Exports, QtiPackageWithoutAHeaderIsTitledByTheTestFile) {
 
 // A test file whose export would be the answers file is refused as its name is chosen.
 TEST(Exports, ThatWouldBeTheAnswersFileAreRefused) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_command(dir, zuftest({"--moodle-xml", "-a", "a.xml"}),
                                                lines({"a.txt", "b.txt"}) + flow::decline_from(0));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -198,8 +189,7 @@ std::string example(const std::string& name) {
 }
 
 TEST(ExportExample, GivesTheBiologyTestsExports) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run =
         e2e::run_command(dir, zuftest({"--key", "--gift", "--moodle-xml", "--qti"}), example("biology-with-key.ans"));
     EXPECT_EQ(run.status, 0) << run.err;

@@ -81,6 +81,13 @@ inline void decline_from(e2e::Session& s, int first) {
     ASSERT_EQ(s.wait_exit(), 0) << s.screen();
 }
 
+// The lines, each ended by a line feed: piped answers, a transcript.
+inline std::string lines(const std::vector<std::string>& each) {
+    std::string out;
+    for (const std::string& line : each) out += line + "\n";
+    return out;
+}
+
 // A screen row as Session::row gives it: without its trailing blanks.
 inline std::string trim_right(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();

@@ -101,8 +101,7 @@ TEST(AnswersFileHandOver, StoppedAtAnyWriteHoldsEveryAnswerOnce) {
         bool reached_the_end = false;
         for (int nth = 1; nth <= 100 && !reached_the_end; ++nth) {
             SCOPED_TRACE((store_nothing ? "EINTR at write " : "signal at write ") + std::to_string(nth));
-            e2e::TempDir dir;
-            e2e::put_default_directions(dir);
+            e2e::TempDirWithDirections dir;
             dir.write(kInput, answers);
             const e2e::Finished run =
                 run_stopped_at_write(dir, program_on_input({"--answers", kAnswers}), nth, "SIGTERM", store_nothing);
@@ -133,8 +132,7 @@ struct Outputs {
     std::map<std::string, std::string> files;  // by name: the test file and every output
 
     Outputs() {
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const std::set<std::string> before = entries(dir.path());
         dir.write(kInput, input);
         const e2e::Finished run = e2e::run_command(dir, {"/bin/sh", "-c", program_on_input(kOutputArgs)});

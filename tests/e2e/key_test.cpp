@@ -19,6 +19,7 @@
 
 namespace {
 
+using flow::lines;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -26,12 +27,6 @@ std::vector<std::string> with_key(std::vector<std::string> more = {}) {
     std::vector<std::string> command{e2e::binary(), "--key"};
     command.insert(command.end(), more.begin(), more.end());
     return command;
-}
-
-std::string lines(const std::vector<std::string>& each) {
-    std::string out;
-    for (const std::string& line : each) out += line + "\n";
-    return out;
 }
 
 std::string refused(int line, const std::string& answer, const std::string& why) {
@@ -111,16 +106,14 @@ const std::string kKeyLines = lines(kKey);
 std::string key_from(std::size_t first) { return lines({kKey.begin() + static_cast<long>(first), kKey.end()}); }
 
 std::string test_file_of(const std::string& answers) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_piped(dir, answers);
     EXPECT_EQ(run.status, 0) << run.err;
     return dir.read("t.txt");
 }
 
 TEST(KeyPart, PipedWritesTheKeyFileBesideAnUnchangedTestFile) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + kKeyLines);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -189,8 +182,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class KeyRefusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(KeyRefusals, AreReportedAndAskedAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + GetParam().key_lines);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, GetParam().err);
@@ -212,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     support::CaseName());
 
 TEST(KeyPart, TypedAtATerminal) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir, 25, 80, {"-k"});
     flow::name_test_file(s, "t.txt");
     std::string answers = kTest.substr(kTest.find('\n') + 1);
@@ -246,8 +237,7 @@ TEST(KeyPart, TypedAtATerminal) {
 
 // A run without items asks nothing and says so in the key file.
 TEST(KeyPart, WithoutItemsAsksNothing) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run =
         e2e::run_command(dir, with_key(), lines({"t.txt", "y", "Biology", "Cells", "May"}) + flow::decline_from(1));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -259,8 +249,7 @@ TEST(KeyPart, WithoutItemsAsksNothing) {
 // A test worth one point says so in the singular wherever it gives its total, and versions
 // too; the export's question is worth the one point.
 TEST(KeyPart, OnePointTotalOnEveryRendering) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished run = e2e::run_command(
         dir, with_key({"--html", "--moodle-xml", "--versions=2", "--seed=1"}),
         lines({"t.txt", "n", "n", "y", "The sun is a star.", "n"}) + flow::decline_from(3) + lines({"1", "T"}));
@@ -291,8 +280,7 @@ TEST(KeyPart, NoneWhenTheDirectionsHeaderWasChanged) {
 // The answers file keeps the key part's lines after the test's.
 
 TEST(KeyRoundTrip, RecordedWithKeyReplaysWithoutIt) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const e2e::Finished recorded = e2e::run_command(dir, with_key({"-a", "t.ans"}), kTest + kKeyLines);
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     ASSERT_EQ(dir.read("t.ans"), kTest + kKeyLines);
@@ -308,8 +296,7 @@ TEST(KeyRoundTrip, RecordedWithKeyReplaysWithoutIt) {
 }
 
 TEST(KeyRoundTrip, KeyAddedToAFileRecordedWithoutIt) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("t.ans", kTest);
     const e2e::Finished run = e2e::run_command(dir, with_key({"-a", "t.ans"}), kKeyLines);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -321,8 +308,7 @@ TEST(KeyRoundTrip, KeyAddedToAFileRecordedWithoutIt) {
     // And the whole file replays with the key, from the file or from a pipe.
     for (const bool piped : {false, true}) {
         SCOPED_TRACE(piped ? "piped" : "from the answers file");
-        e2e::TempDir again;
-        e2e::put_default_directions(again);
+        e2e::TempDirWithDirections again;
         again.write("t.ans", kTest + kKeyLines);
         const e2e::Finished replay = piped ? e2e::run_command(again, with_key(), kTest + kKeyLines)
                                            : e2e::run_command(again, with_key({"-a", "t.ans"}), "");
@@ -336,8 +322,7 @@ TEST(KeyRoundTrip, KeyAddedToAFileRecordedWithoutIt) {
 // The key file's name and its writing.
 
 TEST(KeyFile, AnExistingOneIsKeptAsItsBackup) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("t-key.txt", "an older key\r\n");
     dir.write("t-key.txt~", "the oldest key\r\n");
     const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + kKeyLines);
@@ -349,8 +334,7 @@ TEST(KeyFile, AnExistingOneIsKeptAsItsBackup) {
 // A folder where the key file would go is found as the test file's name is chosen: the name is
 // asked for again, before anything is typed.
 TEST(KeyFile, AFolderOfItsNameHasTheTestFilesNameAskedAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(::mkdir(dir.file("s-key.txt").c_str(), 0755), 0);
     const e2e::Finished run = e2e::run_command(dir, with_key(), "s.txt\n" + kTest + kKeyLines);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -364,8 +348,7 @@ TEST(KeyFile, AFolderOfItsNameHasTheTestFilesNameAskedAgain) {
 // A test file whose key file would be the answers file or the directions file is refused:
 // typed, it is asked for again; named by the answers file, the run is refused.
 TEST(KeyFile, ThatWouldBeTheAnswersOrTheDirectionsFileIsRefused) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(::symlink("t.ans", dir.file("a-key.txt").c_str()), 0);
     ASSERT_EQ(::symlink(flow::kDirections.c_str(), dir.file("d-key").c_str()), 0);
     const e2e::Finished typed =
@@ -404,8 +387,7 @@ TEST(KeyExample, GivesItsTestFileAndItsKeyFile) {
     const std::string answers = example("biology-with-key.ans");
     for (const bool piped : {false, true}) {
         SCOPED_TRACE(piped ? "piped" : "from the answers file");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         dir.write("bio.ans", answers);
         const e2e::Finished run = piped ? e2e::run_command(dir, with_key(), answers)
                                         : e2e::run_command(dir, with_key({"--answers", "bio.ans"}), "");

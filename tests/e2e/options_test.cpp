@@ -159,8 +159,7 @@ TEST(CommandLine, OnATerminalNothingButTheTextIsWritten) {
 // A colour choice only says how a terminal is drawn: a transcript is the same as without it.
 TEST(ColourChoice, EveryGoodSpellingRunsWithAPlainTranscript) {
     const std::string input = "t.txt\ny\nA\nB\nC\n" + flow::decline_from(1);
-    e2e::TempDir plain_dir;
-    e2e::put_default_directions(plain_dir);
+    e2e::TempDirWithDirections plain_dir;
     const e2e::Finished plain = e2e::run_piped(plain_dir, input);
     ASSERT_EQ(plain.status, 0) << plain.err;
     const std::vector<std::vector<std::string>> spellings{{"--color=auto"},
@@ -172,8 +171,7 @@ TEST(ColourChoice, EveryGoodSpellingRunsWithAPlainTranscript) {
                                                           {"--color=never", "--color=always"}};
     for (const auto& args : spellings) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const e2e::Finished run = e2e::run_command(dir, command(args), input);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, plain.out);

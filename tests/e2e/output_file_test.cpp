@@ -33,8 +33,7 @@ std::string selection_part(const std::string& out) {
 }
 
 TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "new.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(selection_part(run.out), flow::kNameQuestion + "new.txt\n");
@@ -44,8 +43,7 @@ TEST(OutputFile, AFreeNameIsCreatedEmptyWithoutQuestions) {
 TEST(OutputFile, TheNameIsUsedExactlyAsTyped) {
     for (const std::string& name :
          std::vector<std::string>{"my test", "exam", " lead.txt", "trail.txt ", "UPPER.DOC"}) {
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         const auto run = e2e::run_piped(dir, name + "\n" + flow::decline_from(0) + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(dir.exists(name)) << "'" << name << "'";
@@ -71,8 +69,7 @@ class OverwriteConfirmation : public testing::TestWithParam<Confirmation> {};
 
 TEST_P(OverwriteConfirmation, RepeatsItsPromptUntilYesOrNo) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     std::string input = "old.txt\n";
     for (const auto& a : c.answers) input += a + "\n";
@@ -110,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A backup that cannot be made stops the run before the file is touched.
 TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     ASSERT_EQ(mkdir(dir.file("old.txt~").c_str(), 0755), 0);
     const auto run = e2e::run_piped(dir, "old.txt\ny\n" + flow::decline_from(0) + "\n");
@@ -124,8 +120,7 @@ TEST(OutputFile, AReplacedFileThatCannotBeKeptStaysAsItWas) {
 }
 
 TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("a.txt", kOld);
     dir.write("b.txt", kOld);
     const auto run = e2e::run_piped(dir, "a.txt\nn\nb.txt\nn\na.txt\ny\n" + flow::decline_from(0) + "\n");
@@ -141,8 +136,7 @@ TEST(OutputFile, EachTakenNameIsAnnouncedAndConfirmedOnItsOwn) {
 // The file is emptied on the "y", before any section is offered: a run cut off at the first offer
 // leaves it empty.
 TEST(OutputFile, AConfirmedOverwriteEmptiesTheFileAtOnce) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("old.txt", kOld);
     const auto run = e2e::run_piped(dir, "old.txt\ny\n");
     EXPECT_NE(run.status, 0);
@@ -151,8 +145,7 @@ TEST(OutputFile, AConfirmedOverwriteEmptiesTheFileAtOnce) {
 }
 
 TEST(OutputFile, AnEmptyNameIsAskedForAgain) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "\n\nt.txt\n" + flow::decline_from(0) + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string refused = flow::kNameQuestion + "\n" + flow::kNeedsAName + "\n";
@@ -176,8 +169,7 @@ class UncreatableName : public testing::TestWithParam<Uncreatable> {};
 
 TEST_P(UncreatableName, StopsWithTheReportAndTheErrorNumber) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(dir.file("standard output").c_str(), 0755), 0);
     // A directory counts as taken or free as the reading test finds it; the "y" only matters if
@@ -239,8 +231,7 @@ const std::string kTooLong = "That name is too long for the files written beside
 
 TEST_P(NameOfAFileBeside, PastTheLimitIsRefusedWhenTyped) {
     const BesideName& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("s").c_str(), 0755), 0);
     ASSERT_EQ(::pathconf(dir.path().c_str(), _PC_NAME_MAX), 255) << "the sizes below are for a limit of 255";
     std::vector<std::string> command{e2e::binary(), "--seed", "1"};  // the seed only with --versions
@@ -295,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file written beside the test file that replaces one keeps it as NAME~ first, which needs a
 // byte more; named by the answers file, the name is refused before the run begins.
 TEST(NameOfAFileBeside, CountsTheBackupAndIsRefusedFromTheAnswersFile) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const std::string typed = as(247, ".txt");
     const std::string key = as(247, "-key.txt");
     dir.write(key, "an older key\r\n");
@@ -337,8 +327,7 @@ const std::string kFolderLine = "A file written beside that test file would repl
 // The folder where the key file would go is found when the name is typed: on a terminal the
 // line says so and the name is asked for again.
 TEST(FilesBesideTheTestFile, AFolderWhereOneGoesHasTheNameAskedAgainOnATerminal) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("langues-key.txt").c_str(), 0755), 0);
     e2e::Session s(dir, 25, 80, {"--key", "--html"});
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
@@ -361,8 +350,7 @@ TEST(FilesBesideTheTestFile, AFolderWhereOneGoesHasTheNameAskedAgainOnATerminal)
 // no regular file (a link to nothing, a FIFO) is refused as a folder is, and so is a folder
 // where a file to be replaced would be kept as NAME~.
 TEST(FilesBesideTheTestFile, WhatIsNoRegularFileWhereOneGoesIsRefusedThroughAPipe) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkdir(dir.file("langues-key.txt").c_str(), 0755), 0);
     ASSERT_EQ(::symlink("nowhere", dir.file("b-key.html").c_str()), 0);
     ASSERT_EQ(::mkfifo(dir.file("c.html").c_str(), 0644), 0);
@@ -399,8 +387,7 @@ TEST(FilesBesideTheTestFile, WhatIsNoRegularFileWhereOneGoesIsRefusedThroughAPip
 // A name ending in a full stop has no extension: every name is made from it once, and none of
 // the run's files is another's, nor the teacher's own quiz.html or an answers file quiz-key.html.
 TEST(FilesBesideTheTestFile, ANameEndingInAFullStopGivesEveryFileItsOwnName) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("quiz.html", "the teacher's own page\n");
     const auto run =
         e2e::run_command(dir, zuftest({"--key", "--html", "--versions", "2", "--seed", "5", "-a", "quiz-key.html"}),
@@ -423,8 +410,7 @@ TEST(FilesBesideTheTestFile, ANameEndingInAFullStopGivesEveryFileItsOwnName) {
 // The backup NAME~ of a file the run replaces counts among its files: of the key file, and of
 // the test file replaced on a yes from the pipe. Neither may be the answers file.
 TEST(FilesBesideTheTestFile, ABackupThatWouldBeTheAnswersFileIsRefused) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("bio-key.txt", "an older key\r\n");
     const auto key = e2e::run_command(dir, zuftest({"--key", "-a", "bio-key.txt~"}),
                                       "bio.txt\nother.txt\n" + flow::decline_from(0) + "\n");
@@ -437,8 +423,7 @@ TEST(FilesBesideTheTestFile, ABackupThatWouldBeTheAnswersFileIsRefused) {
     EXPECT_EQ(dir.read("bio-key.txt"), "an older key\r\n");
     EXPECT_TRUE(dir.exists("other-key.txt"));
 
-    e2e::TempDir second;
-    e2e::put_default_directions(second);
+    e2e::TempDirWithDirections second;
     second.write("bio.txt", kOld);
     const auto test =
         e2e::run_command(second, zuftest({"-a", "bio.txt~"}), "bio.txt\nother.txt\n" + flow::decline_from(0) + "\n");
@@ -452,8 +437,7 @@ TEST(FilesBesideTheTestFile, ABackupThatWouldBeTheAnswersFileIsRefused) {
 
 // A yes typed at a terminal keeps no backup of the test file: there the same name is taken.
 TEST(FilesBesideTheTestFile, ATestFileReplacedOnATypedYesKeepsNoBackupSoItsNameIsTaken) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("bio.txt", kOld);
     e2e::Session s(dir, 25, 80, {"-a", "bio.txt~"});
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();

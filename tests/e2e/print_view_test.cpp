@@ -633,8 +633,7 @@ TEST_F(PrintView, EachVersionAndItsKeyGetAPage) {
 
 // The example: the biology quiz with its key part, and its two pages on A4.
 TEST(PrintViewExample, GivesItsPages) {
-    TempDir dir;
-    put_default_directions(dir);
+    TempDirWithDirections dir;
     const Finished run = run_command(dir, {binary(), "--key", "--html", "--paper=a4"}, example("biology-with-key.ans"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dir.read("biology.html"), example("biology.html"));
@@ -643,8 +642,7 @@ TEST(PrintViewExample, GivesItsPages) {
 
 // A test file whose page would be the test file itself is refused, and asked for again.
 TEST(PrintViewFile, ThatWouldBeTheTestFileItselfIsRefused) {
-    TempDir dir;
-    put_default_directions(dir);
+    TempDirWithDirections dir;
     const Finished run = run_command(dir, {binary(), "--html"}, "quiz.html\nquiz.txt\n" + flow::decline_from(0));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,

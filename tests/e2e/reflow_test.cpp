@@ -2,12 +2,17 @@
 // the prompt and the answer must stand once, laid out for the new width, with the cursor on the
 // character it was on, and nothing of the old drawing left behind.
 #include <gtest/gtest.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -17,15 +22,22 @@
 
 namespace {
 
-// One tmux server of its own per test, so tests can run side by side.
+// One tmux server of its own per test, so tests can run side by side. The program is the
+// pane's own process.
 class Tmux {
 public:
     Tmux(const e2e::TempDir& dir, int cols, int rows)
         : socket_("zuftest-" + std::to_string(::getpid()) + "-" + std::to_string(next_id++)) {
-        run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -c '" + dir.path() + "' '" +
-            e2e::binary() + "; sleep 30'");
+        run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -c '" + dir.path() +
+            "' 'exec " + e2e::binary() + "'");
     }
-    ~Tmux() { run("kill-server"); }
+    // The program first, by the pid tmux reports: it is the server's child, out of reach of the
+    // test's process group, and after the hang-up that the server's end sends it, it could go on
+    // unseen (under LeakSanitizer, spinning in its exit-time check).
+    ~Tmux() {
+        stop_program();
+        run("kill-server");
+    }
     Tmux(const Tmux&) = delete;
     Tmux& operator=(const Tmux&) = delete;
 
@@ -59,6 +71,22 @@ public:
     }
 
 private:
+    void stop_program() {
+        const pid_t pid = static_cast<pid_t>(std::atoi(run("display -p '#{pane_pid}'").c_str()));
+        if (pid <= 0 || !runs_the_program(pid)) return;
+        ::kill(pid, SIGKILL);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (runs_the_program(pid) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Whether `pid` is (still) the program, and not an ended one or another that took its pid.
+    static bool runs_the_program(pid_t pid) {
+        std::error_code error;
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+        return !error && program == std::filesystem::canonical(e2e::binary(), error);
+    }
+
     // The row where `expected` begins when the screen's non-blank rows end with it, else -1.
     static int ends_with(const std::vector<std::string>& now, const std::vector<std::string>& expected) {
         std::size_t last = now.size();
@@ -109,8 +137,7 @@ std::vector<std::string> screen(int cols, const std::string& answer) {
 }
 
 TEST(ReflowingTerminal, KeepsOneDrawingOfTheLineThroughResizes) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     Tmux tmux(dir, 80, 60);  // tall enough that the banner, reflowed, scrolls nothing away
     ASSERT_EQ(tmux.wait_for(screen(80, ""), {2, 3}), "");
 
@@ -166,8 +193,7 @@ class TitleResized : public testing::TestWithParam<WidthChange> {};
 
 TEST_P(TitleResized, ShowsTheQuestionAndTheLineOnce) {
     const WidthChange& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     Tmux tmux(dir, 80, 40);
     ASSERT_EQ(tmux.wait_for(screen(80, ""), {2, 3}), "");
     tmux.literal("t.txt");

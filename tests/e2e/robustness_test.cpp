@@ -120,8 +120,7 @@ struct BlockedCase {
 class BlockedOnTheTestFile : public testing::TestWithParam<BlockedCase> {};
 
 TEST_P(BlockedOnTheTestFile, EndsOnTheSignalAndSaysWhatWasLeft) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     ASSERT_EQ(mkfifo(dir.file("ff").c_str(), 0644), 0);
     const int reader = open(dir.file("ff").c_str(), O_RDONLY | O_NONBLOCK);  // holds it open, never reads
     ASSERT_GE(reader, 0);
@@ -165,8 +164,7 @@ TEST(BlockedOnTheDirectionsFile, EndsOnCtrlCOrASignal) {
 // The terminal's output suspended (as by Ctrl+S in a terminal's own flow control): the program
 // blocks writing the screen; signals still end it, at once, with the terminal's mode back.
 TEST(SuspendedTerminal, SignalsStillEndTheRun) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir);
     ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
     s.suspend_output(true);
@@ -201,8 +199,7 @@ class LastHandOverFails : public testing::TestWithParam<LastHandOver> {};
 
 TEST_P(LastHandOverFails, IsReportedWithItsStatus) {
     const LastHandOver& c = GetParam();
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const int out = c.stdout_path != nullptr ? open(c.stdout_path, O_WRONLY) : -1;
     Child child(
         dir, c.input,
@@ -244,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, LastHandOverFails,
 // A descriptor that says "try again" is waited for: standard output a pipe in non-blocking
 // mode whose reader is slow still gets the whole transcript.
 TEST(NonBlockingOutput, IsWaitedFor) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     int pipe_fds[2];
     ASSERT_EQ(pipe(pipe_fds), 0);
     fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
@@ -263,8 +259,7 @@ TEST(NonBlockingOutput, IsWaitedFor) {
 // A read error on standard input is the automatic stop with the system's reason, not an end of
 // input.
 TEST(ReadError, OnStandardInputIsReported) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     Child child(dir, "", [] { dup2(open("/", O_RDONLY | O_DIRECTORY), 0); });
     EXPECT_EQ(child.wait(), EISDIR);
     EXPECT_EQ(child.err(), "zuftest: cannot read 'standard input': " + std::string(std::strerror(EISDIR)) + "\n");
@@ -297,8 +292,7 @@ TEST(DirectionsFileSafety, ThatCannotBeReadIsReportedNotReplaced) {
 // User bytes reach the terminal and standard error only in safe form; files keep them.
 
 TEST(HostileBytes, PipedAnswersEchoedToATerminalAreShownSafely) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("answers.txt", "t.txt\ny\n\x1b[2J\x1b]0;pwned\x07\nB\nC\n" + flow::decline_from(1) + "\n");
     e2e::SessionOptions options;
     options.command = {"/bin/sh", "-c", "exec \"$0\" < answers.txt", e2e::binary()};
@@ -313,8 +307,7 @@ TEST(HostileBytes, PipedAnswersEchoedToATerminalAreShownSafely) {
 // A NUL in a typed name would make the system see a shorter one: the name is refused as one no
 // file can have, and no other file is made.
 TEST(HostileBytes, ANulInAFileNameCreatesNoOtherFile) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, std::string("a\0b.txt\n", 8));
     EXPECT_EQ(run.status, EINVAL);
     EXPECT_EQ(run.err, "zuftest: cannot create 'a^@b.txt': " + std::string(std::strerror(EINVAL)) + "\n");
@@ -322,8 +315,7 @@ TEST(HostileBytes, ANulInAFileNameCreatesNoOtherFile) {
 }
 
 TEST(HostileBytes, AFileNameOnStandardErrorIsShownSafely) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "no\x1b]0;pwned\x07\xe9\x0e/t.txt\n");
     EXPECT_EQ(run.err,
               "zuftest: cannot create 'no^[]0;pwned^G\\xE9^N/t.txt': " + std::string(std::strerror(ENOENT)) + "\n");
@@ -334,8 +326,7 @@ TEST(HostileBytes, AFileNameOnStandardErrorIsShownSafely) {
 // are keys, not signals.
 
 TEST(KeysBetweenAnswers, NeitherQuitNorSuspend) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
     s.send("t.txt\r" + std::string(200, '\x1c') + std::string(50, '\x1a') + "\r");
@@ -352,8 +343,7 @@ TEST(KeysBetweenAnswers, NeitherQuitNorSuspend) {
 class FatalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(FatalSignal, RestoresTheTerminalFirst) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
     s.signal(GetParam());
@@ -377,8 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
 // it is continued.
 
 TEST(StopAndContinue, KeepTheLine) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::SessionOptions options;
     options.command = {"bash", "--norc", "--noprofile", "--noediting", "-i"};
     options.env = {{"PS1", "$ "}};

@@ -79,8 +79,7 @@ TEST_P(OnTerminal, DialogueAppearsOnScreenInOrder) {
     }
     for (const auto& r : split_rows(shown)) rows.push_back(r);
 
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir, 60, 120);
     ASSERT_TRUE(s.wait_for("(For ease, you may want to save it in the format name.txt or name.doc)")) << s.screen();
     s.send("t.txt\r");

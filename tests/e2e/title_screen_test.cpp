@@ -21,8 +21,7 @@ int expected_colour(int row, int col) {
 }
 
 TEST(TitleScreen, EveryCellHasItsCharacterAndColour) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     e2e::Session s(dir);
     ASSERT_TRUE(s.wait_for(" > ")) << s.screen();
 
@@ -56,8 +55,7 @@ TEST(TitleScreen, EveryCellHasItsCharacterAndColour) {
 }
 
 TEST(TitleScreen, TranscriptStartsWithTheBannerRows) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     const auto run = e2e::run_piped(dir, "t.txt\n" + flow::decline_from(0) + "q\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string banner = flow::banner_transcript();

@@ -105,8 +105,7 @@ TEST(VersionsExample, IsTheBiologyTestInTwoVersions) {
     const std::vector<std::string> options{"--key", "--versions", "2", "--seed", "61"};
     for (const bool piped : {false, true}) {
         SCOPED_TRACE(piped ? "piped" : "replayed");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         std::vector<std::string> args = options;
         if (!piped) {
             dir.write("bio.ans", answers);
@@ -130,8 +129,7 @@ TEST(VersionsRebuild, FromTheAnswersFileGivesTheSameFiles) {
     const std::vector<std::string> written{"biology.txt",   "biology-key.txt",   "biology-A.txt", "biology-A-key.txt",
                                            "biology-B.txt", "biology-B-key.txt", "biology-C.txt", "biology-C-key.txt",
                                            "biology-D.txt", "biology-D-key.txt"};
-    e2e::TempDir typed;
-    e2e::put_default_directions(typed);
+    e2e::TempDirWithDirections typed;
     ASSERT_EQ(e2e::run_command(typed, command(options), example(kKeyedAnswers)).status, 0);
     EXPECT_EQ(typed.read("bio.ans"), example(kKeyedAnswers));
 
@@ -170,8 +168,7 @@ TEST(VersionsSeed, DrawnIsNamedAndMakesTheSameVersionsAgain) {
 // On a terminal too: the note comes after the run, when the screen is the shell's again, and
 // names the seed that the keys name.
 TEST(VersionsSeed, DrawnIsNamedOnATerminalAfterTheRun) {
-    e2e::TempDir dir;
-    e2e::put_default_directions(dir);
+    e2e::TempDirWithDirections dir;
     dir.write("bio.ans", example(kKeyedAnswers));
     e2e::Session s(dir, 25, 80, {"--key", "--versions", "2", "-a", "bio.ans"});
     ASSERT_TRUE(s.wait_for("<-Press any key to quit->", 10000)) << s.screen();
@@ -228,8 +225,7 @@ TEST(VersionsFiles, AreNeverTheAnswersFile) {
           Case{{"--versions", "2", "--key"}, "t-C-key.txt", false},
           Case{{"--versions", "3", "--shuffle=items"}, "t-C.txt", true}}) {
         SCOPED_TRACE(c.answers_file + (c.refused ? " refused" : " taken"));
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         std::vector<std::string> args = c.options;
         args.insert(args.end(), {"--answers", c.answers_file});
         const e2e::Finished run = e2e::run_command(dir, command(args), "t.txt\nu.txt\n" + flow::decline_from(0));

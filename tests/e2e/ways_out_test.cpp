@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Interrupt, KeepsWhatTheTestFileHoldsSoFar) {
     for (const bool kill : {false, true}) {
         SCOPED_TRACE(kill ? "SIGKILL" : "Ctrl+C");
-        e2e::TempDir dir;
-        e2e::put_default_directions(dir);
+        e2e::TempDirWithDirections dir;
         e2e::Session s(dir);
         ASSERT_NO_FATAL_FAILURE(flow::name_test_file(s, "t.txt"));
         s.send("y\r");

@@ -14,4 +14,11 @@ void put_default_directions(const TempDir& dir);
 // Line k (1-based) of the default directions file.
 std::string directions_line(int k);
 
+// A fresh directory with the default directions file in it: where a run starts that is past its
+// first run.
+class TempDirWithDirections : public TempDir {
+public:
+    TempDirWithDirections() { put_default_directions(*this); }
+};
+
 }  // namespace support

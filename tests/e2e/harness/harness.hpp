@@ -22,6 +22,7 @@ namespace e2e {
 std::string binary();
 
 using support::TempDir;  // the program runs with one as its current directory
+using support::TempDirWithDirections;
 
 using support::default_directions;
 using support::put_default_directions;

@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"--5", kRejected}, ParseCase{"+-5", kRejected}, ParseCase{"$-5", kRejected},
                     ParseCase{"$$5", kRejected}, ParseCase{"0x10", kRejected}, ParseCase{"abc", kRejected}));
 
-// What successive reads make of one typed line: each Rejected goes on after the bad item, a
-// Number or NeedLine ends the line. "12" stands for Number 12, "?" for Rejected, "" for NeedLine.
+// What successive reads make of one typed line: each rejected goes on after the bad item, a
+// number or need_line ends the line. "12" stands for number 12, "?" for rejected, "" for
+// need_line.
 std::vector<std::string> scan_all(std::string_view line) {
     std::vector<std::string> results;
     std::size_t pos = 0;
