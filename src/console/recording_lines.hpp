@@ -4,7 +4,10 @@
 // terminal, or plain lines), which the keyboard records in the file. Key waits always go to
 // that source, never to the file; a key that ends a wait while file lines are left is dropped,
 // since the next answer comes from the file.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "console/answers_file.hpp"
 #include "console/line_source.hpp"
@@ -28,12 +31,16 @@ public:
     // The line the next read replays, if any.
     std::optional<text::Text> next_replayed() { return file_.peek(); }
     UnusedLines take_the_rest() { return file_.take_the_rest(); }
+    // From now on, `before_replay` gets the number of each line of the file right before it is
+    // replayed: the screen holds the question it answers, and not yet the line.
+    void watch_replays(std::function<void(std::uint64_t)> before_replay) { before_replay_ = std::move(before_replay); }
 
 private:
     std::unique_ptr<LineSource> inner_;
     AnswersFile& file_;
     Screen& screen_;
     bool replayed_ = false;  // the line read last came from the file
+    std::function<void(std::uint64_t)> before_replay_;
 };
 
 }  // namespace console

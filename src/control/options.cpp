@@ -27,10 +27,12 @@ constexpr int kSeedOption = 261;
 constexpr int kHtmlOption = 262;
 constexpr int kPaperOption = 263;
 constexpr int kLargePrintOption = 264;
+constexpr int kExplainOption = 265;  // --explain: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
     {"color", required_argument, nullptr, kColourOption},
+    {"explain", required_argument, nullptr, kExplainOption},
     {"colour", required_argument, nullptr, kColourOption},
     {"gift", no_argument, nullptr, kGiftOption},
     {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
@@ -191,6 +193,10 @@ Options parse_options(int argc, char* argv[]) {
                 if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
                 options.settings.answers_file = optarg;
                 break;
+            case kExplainOption:
+                if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
+                options.explain_file = optarg;
+                break;
             case 'k': options.settings.key = true; break;
             case kGiftOption: options.settings.gift = true; break;
             case kMoodleXmlOption: options.settings.moodle_xml = true; break;
@@ -227,6 +233,8 @@ Options parse_options(int argc, char* argv[]) {
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
     if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
     options.settings.versions = versions.versions();
+    if (options.explain_file && options.settings.answers_file)
+        return refused("option '--explain' cannot be used with '--answers'");
     if (!options.settings.html && !page_option.empty())
         return refused("option '" + page_option + "' works only with '--html'");
     return options;

@@ -42,9 +42,10 @@ std::string unused_note(std::string_view answers_file, const console::UnusedLine
 // of the dialogue, so it can hand over what they buffer.
 class ProgramRun {
 public:
-    ProgramRun(console::Console& console, const Settings& settings)
+    ProgramRun(console::Console& console, const Settings& settings, RunWatcher* watcher)
         : console_(console),
           settings_(settings),
+          watcher_(watcher),
           screen_(console.screen()),
           dialogue_(screen_, console.keyboard(), console.error_output()),
           answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : std::string_view()) {}
@@ -62,6 +63,7 @@ public:
         console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
+        if (watcher_ != nullptr) watcher_->title_drawn();
         TextFile& directions_file = open_directions();
         if (directions::header_intact(directions_file)) {
             build_test(directions_file);
@@ -108,7 +110,10 @@ private:
         test_file.close();
         directions_file.close();
         if (paper) {
-            if (settings_.key) sections::ask_key(dialogue_, *paper);
+            if (settings_.key) {
+                if (watcher_ != nullptr) watcher_->key_part_begins();
+                sections::ask_key(dialogue_, *paper);
+            }
             OutputNotes notes = write_outputs(*paper, test_file.name(), settings_);
             output_notes_ = std::move(notes.seed);
             export_notes_ = std::move(notes.left_out);
@@ -118,6 +123,7 @@ private:
 
     console::Console& console_;
     const Settings& settings_;
+    RunWatcher* watcher_;
     console::Screen& screen_;
     dialogue::Dialogue dialogue_;
     std::string_view answers_file_;  // empty when the run has none
@@ -131,8 +137,8 @@ private:
 
 }  // namespace
 
-int run(console::Console& console, const Settings& settings) {
-    ProgramRun program(console, settings);
+int run(console::Console& console, const Settings& settings, RunWatcher* watcher) {
+    ProgramRun program(console, settings, watcher);
     std::string notes;
     try {
         if (const std::optional<std::string> refusal = program.prepare())
