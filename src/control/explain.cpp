@@ -256,11 +256,20 @@ std::string listing(const std::vector<std::string>& lines, const Outcome& outcom
         } else if (outcome.status == 0) {
             out += "not used: the test ended before it";
         } else {
-            out += "not read: the run stops at line 1";
+            out += "not read: the run stopped before it";
         }
         out += '\n';
     }
-    if (outcome.status != kInputEndedStatus) return out;
+    if (outcome.status != kInputEndedStatus) {
+        if (outcome.status != 0 && outcome.status != console::kUsageErrorStatus) {
+            std::string why = outcome.ending.lines;
+            while (why.ends_with('\n')) why.pop_back();
+            for (std::size_t lf = why.find('\n'); lf != std::string::npos; lf = why.find('\n', lf))
+                why.replace(lf, 1, "; ");
+            out += "The run stops here: " + why + '\n';
+        }
+        return out;
+    }
     std::string next;
     text::append_safe(outcome.ending.question, next);
     if (!outcome.key_from)
@@ -320,12 +329,12 @@ int explain(std::string_view file) {
         if (why.starts_with(prefix)) why.erase(0, prefix.size());
         while (why.ends_with('\n')) why.pop_back();
         first.refusals = std::move(why);
-    } else if (outcome.status != 0 && outcome.status != kInputEndedStatus) {
-        std::string why = outcome.ending.lines;
-        while (why.ends_with('\n')) why.pop_back();
-        return refuse(why, outcome.status);
     }
-    return show(listing(lines, outcome));
+    const int shown = show(listing(lines, outcome));
+    // A run that stopped on a failure (a file that could not be made) gives its status.
+    const bool stopped =
+        outcome.status != 0 && outcome.status != kInputEndedStatus && outcome.status != console::kUsageErrorStatus;
+    return shown != 0 || !stopped ? shown : outcome.status;
 }
 
 }  // namespace control

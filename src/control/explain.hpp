@@ -8,14 +8,16 @@
 // touched, FILE included.
 //
 // Standard output gets one line per line of FILE: its number, the line (shown safely) and what
-// it answers, any refusal of it, or that it was not used; then, when the lines end before the
-// run does, what the next line would answer.
+// it answers, any refusal of it, or that it was not used or not read; then, when the lines end
+// before the run does, what the next line would answer, or, when the run stopped on a failure
+// (a test file that cannot be made), its report.
 #include <string_view>
 
 namespace control {
 
-// 0 once the listing is written; 2 with one line on standard error when FILE cannot be read;
-// the system's error number when the private folder cannot be made or standard output written.
+// 0 once the listing is written, or the status of a run that stopped on a failure; 2 with one
+// line on standard error when FILE cannot be read; the system's error number when the private
+// folder cannot be made or standard output written.
 int explain(std::string_view file);
 
 }  // namespace control

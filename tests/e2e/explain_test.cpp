@@ -200,7 +200,7 @@ TEST(Explain, NamesRefusedUnusedAndMissingLines) {
           "19  ''  not used: the test ended before it"}},
         {"a first line that cannot name the test file",
          "\nn\n",
-         {"1  ''  the test file's name -- '' is not a file name", "2  'n'  not read: the run stops at line 1"}},
+         {"1  ''  the test file's name -- '' is not a file name", "2  'n'  not read: the run stopped before it"}},
     };
     for (const Case& c : cases) {
         const Explained explained = explain(c.answers);
@@ -228,6 +228,16 @@ TEST(Explain, WritesNothingWhereTheFirstLineNamesAFolder) {
     ASSERT_GE(explained.rows.size(), 3U);
     EXPECT_EQ(explained.rows[0].substr(0, target.size() + 6), " 1  '" + target + "'");
     EXPECT_EQ(explained.rows[2], " 3  'A^[[31m^IB'  Please insert the following / Title of course");
+
+    // A name that can only be a folder stops the replay as it would stop the run, with its status.
+    const std::string folder_named = "sub/\nn\n";
+    const Explained stopped = explain(folder_named);
+    EXPECT_EQ(stopped.run.status, 21);
+    EXPECT_EQ(stopped.run.err, "");
+    ASSERT_EQ(stopped.rows.size(), 3U) << stopped.run.out;
+    EXPECT_EQ(stopped.rows[1], "2  'n'  not read: the run stopped before it");
+    EXPECT_EQ(stopped.rows[2], "The run stops here: zuftest: cannot create 'sub/': Is a directory");
+    expect_nothing_written(stopped, folder_named, "test.ans");
 }
 
 // A FILE that cannot be read is refused as --answers refuses one, and is not made.
