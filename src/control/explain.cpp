@@ -134,22 +134,33 @@ private:
     std::string take_reports() {
         const std::string written = errors_.take();
         std::string others;
-        const std::string prefix =
-            console::message(text::safe_text(answers_name_)) + " line " + std::to_string(used_) + ": ";
+        const std::string prefix = line_prefix(used_);
+        const std::string next_prefix = line_prefix(used_ + 1);
         for (std::size_t start = 0; start < written.size();) {
             const std::size_t end = written.find('\n', start);
             const std::string_view line =
                 std::string_view(written).substr(start, end == std::string::npos ? std::string::npos : end - start);
             start = end == std::string::npos ? written.size() : end + 1;
             if (last_ != nullptr && line.starts_with(prefix)) {
-                if (!last_->refusals.empty()) last_->refusals += "; ";
-                last_->refusals += line.substr(prefix.size());
+                add_report(*last_, line.substr(prefix.size()));
+            } else if (used_ < reports_.size() && line.starts_with(next_prefix)) {
+                // The file's last line, cut short when a run was stopped, is never replayed.
+                add_report(reports_[used_], line.substr(next_prefix.size()));
             } else {
                 others += line;
                 others += '\n';
             }
         }
         return others;
+    }
+
+    // "zuftest: bio.ans line 17: ", as the run's reports on line 17 begin.
+    std::string line_prefix(std::size_t number) const {
+        return console::message(text::safe_text(answers_name_)) + " line " + std::to_string(number) + ": ";
+    }
+    static void add_report(LineReport& report, std::string_view line) {
+        if (!report.refusals.empty()) report.refusals += "; ";
+        report.refusals += line;
     }
 
     console::Console& console_;
@@ -253,6 +264,9 @@ std::string listing(const std::vector<std::string>& lines, const Outcome& outcom
                 out += " -- ";
                 text::append_safe(report.refusals, out);
             }
+        } else if (!report.refusals.empty()) {
+            out += "not read: ";
+            text::append_safe(report.refusals, out);
         } else if (outcome.status == 0) {
             out += "not used: the test ended before it";
         } else {
@@ -324,11 +338,10 @@ int explain(std::string_view file) {
         LineReport& first = outcome.reports.front();
         first.used = true;
         first.question = "the test file's name";
+        // The refusal is reported on line 1 (see Watch::take_reports); any other line as it is.
         std::string why = outcome.ending.lines;
-        const std::string prefix = console::message(text::safe_text(copy_name)) + " line 1: ";
-        if (why.starts_with(prefix)) why.erase(0, prefix.size());
         while (why.ends_with('\n')) why.pop_back();
-        first.refusals = std::move(why);
+        if (first.refusals.empty()) first.refusals = std::move(why);
     }
     const int shown = show(listing(lines, outcome));
     // A run that stopped on a failure (a file that could not be made) gives its status.

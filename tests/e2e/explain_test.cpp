@@ -240,6 +240,23 @@ TEST(Explain, WritesNothingWhereTheFirstLineNamesAFolder) {
     expect_nothing_written(stopped, folder_named, "test.ans");
 }
 
+// A last line that a killed run left cut short at a page's end is never replayed: it is listed
+// as not read, with the run's report on it.
+TEST(Explain, ListsALineCutShortAsNotRead) {
+    std::string answers = "t.txt\nn\nn\ny\n";
+    while (answers.size() < 4096 - 250) answers += std::string(200, 'S') + "\ny\n";
+    const std::string torn(4096 - answers.size(), 'x');
+    answers += torn;
+    const Explained explained = explain(answers);
+    EXPECT_EQ(explained.run.status, 0);
+    ASSERT_GE(explained.rows.size(), 2U);
+    EXPECT_EQ(explained.rows[explained.rows.size() - 2],
+              "43  '" + torn + "'  not read: '" + torn + "' was cut short when a run was stopped; asked again");
+    EXPECT_EQ(explained.rows.back(),
+              "The test is not finished; the next line would answer: What is the 20th statement?");
+    expect_nothing_written(explained, answers, "test.ans");
+}
+
 // A FILE that cannot be read is refused as --answers refuses one, and is not made.
 TEST(Explain, RefusesAFileThatCannotBeRead) {
     e2e::TempDir dir;
