@@ -19,5 +19,7 @@ void add_key_figures(Table& table, const support::TempDir& dir);
 void add_page_figure(Table& table, const support::TempDir& dir);
 // Peak memory of a run writing 26 versions of a long test, against the same run writing 2.
 void add_versions_figure(Table& table, const support::TempDir& dir);
+// A bank of 10,000 questions imported from GIFT and from Moodle XML (import_figure.cpp).
+void add_import_figure(Table& table, const support::TempDir& dir);
 
 }  // namespace bench

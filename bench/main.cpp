@@ -42,6 +42,7 @@ const std::vector<Group>& groups() {
         {"keys", "bytes and writes per key", bench::add_key_figures},
         {"page", "the print view's page", bench::add_page_figure},
         {"versions", "shuffled versions", bench::add_versions_figure},
+        {"import", "a question bank imported", bench::add_import_figure},
     };
     return kAll;
 }

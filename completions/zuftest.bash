@@ -5,7 +5,7 @@ _zuftest() {
     _init_completion -s || return
 
     case $prev in
-        -a | --answers | --explain)
+        -a | --answers | --explain | --import)
             _filedir
             return
             ;;
@@ -28,7 +28,7 @@ _zuftest() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --explain= --gift -h --help --html
+        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --explain= --gift -h --help --html --import=
             -k --key --large-print --moodle-xml --paper= -V --version --versions= --shuffle=
             --seed=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -8,6 +8,7 @@ complete -c zuftest -l explain -r -F -d 'List what each line of an answers file 
 complete -c zuftest -l gift -d 'Write the test in GIFT beside the test file'
 complete -c zuftest -s h -l help -d 'Show the help and exit'
 complete -c zuftest -l html -d 'Write a page for print beside each text file'
+complete -c zuftest -l import -r -F -d 'Answer the dialogue from a GIFT or Moodle XML bank'
 complete -c zuftest -s k -l key -d 'Ask for the right answers and write an answer key'
 complete -c zuftest -l large-print -d 'Pages in 18 pt type'
 complete -c zuftest -l moodle-xml -d 'Write the test in Moodle XML beside the test file'

@@ -7,7 +7,7 @@
 # strict HTML parser) is wanted, not needed: where it cannot be installed, the tests that print
 # say so and are skipped.
 set -eu
-need="cmake g++ make pkg-config libzip-dev"
+need="cmake g++ make pkg-config libzip-dev libxml2-dev"
 # What building the Debian package and its test need: debhelper, dpkg-buildpackage, file for
 # dh_shlibdeps and dh_strip, readelf (binutils) and lintian.
 deb="bash-completion binutils debhelper dpkg-dev file lintian"

@@ -1,5 +1,6 @@
 #include "console/keyboard.hpp"
 
+#include "console/given_lines.hpp"
 #include "console/piped_lines.hpp"
 #include "text/integer_scan.hpp"
 
@@ -43,6 +44,18 @@ void Keyboard::replay_from(AnswersFile& file, ErrorOutput& errors) {
     if (before_replay_) recording_->watch_replays(before_replay_);
     piped_ = nullptr;  // the answers file comes first now
     source_ = std::move(lines);
+}
+
+void Keyboard::give_first(std::vector<std::string> lines, std::string origin) {
+    const auto given = [&](std::unique_ptr<LineSource> inner) -> std::unique_ptr<LineSource> {
+        return std::make_unique<GivenLines>(std::move(inner), std::move(lines), std::move(origin), screen_);
+    };
+    if (recording_ != nullptr) {
+        recording_->wrap_inner(given);
+        return;
+    }
+    source_ = given(std::move(source_));
+    piped_ = nullptr;  // the given lines come first now
 }
 
 void Keyboard::record(std::string_view line) {

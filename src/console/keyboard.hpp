@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/answers_file.hpp"
 #include "console/error_output.hpp"
@@ -62,6 +64,9 @@ public:
     // From now on, lines come from `file` first and the lines given after it are recorded there;
     // `errors` gets the report of a line the file lost.
     void replay_from(AnswersFile& file, ErrorOutput& errors);
+    // From now on, `lines` are answered first (after what an answers file still holds), each
+    // shown as a replayed line is and recorded like a typed one; `origin` names them in a report.
+    void give_first(std::vector<std::string> lines, std::string origin);
     // Records `line`, read with Recording::off, in the answers file, unless the line read last
     // came from there.
     void record(std::string_view line);

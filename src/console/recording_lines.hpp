@@ -36,6 +36,12 @@ public:
     // From now on, `before_replay` gets the number of each line of the file right before it is
     // replayed: the screen holds the question it answers, and not yet the line.
     void watch_replays(std::function<void(std::uint64_t)> before_replay) { before_replay_ = std::move(before_replay); }
+    // Puts a source before the one the file's lines come before: `wrap` gets that source and
+    // returns the one to read from instead.
+    template <class Wrap>
+    void wrap_inner(Wrap wrap) {
+        inner_ = wrap(std::move(inner_));
+    }
 
 private:
     std::unique_ptr<LineSource> inner_;

@@ -4,67 +4,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 namespace console {
 namespace {
 
-std::string reason(int code) { return std::strerror(code); }
+WholeFile failed(std::string reason) { return WholeFile{std::nullopt, std::move(reason)}; }
 
-// Reads what `fd` holds from its start: nothing, or the reason of the read that failed.
-std::optional<std::string> read_all(int fd, std::string& bytes) {
-    std::array<char, 65536> block{};
-    for (;;) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got == 0) return std::nullopt;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return reason(errno);
-        }
-        bytes.append(block.data(), static_cast<std::size_t>(got));
+WholeFile read_open(int fd, std::size_t max_bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failed(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return failed("it is no regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > max_bytes)
+        return failed("it is larger than " + std::to_string(max_bytes / (std::size_t{1024} * 1024)) + " MiB");
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got);
+    return WholeFile{std::move(bytes), {}};
 }
 
 }  // namespace
 
-WholeFile read_whole_file(std::string_view name) {
-    WholeFile file;
+WholeFile read_whole_file(std::string_view name, std::size_t max_bytes) {
     const std::string path(name);
+    // Not blocking: a FIFO of that name must not hold the program up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        file.failure = reason(errno);
-        return file;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        file.failure = reason(errno);
-    else if (!S_ISREG(status.st_mode))
-        file.failure = "not a regular file";
-    else
-        file.failure = read_all(fd, file.bytes);
+    if (fd < 0) return failed(std::strerror(errno));
+    WholeFile file = read_open(fd, max_bytes);
     ::close(fd);
-    if (file.failure) file.bytes.clear();
     return file;
-}
-
-std::optional<std::string> write_new_file(std::string_view name, std::string_view bytes) {
-    const std::string path(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0) return reason(errno);
-    std::optional<std::string> failure;
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            failure = put < 0 ? reason(errno) : std::string("nothing was stored");
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    if (::close(fd) != 0 && !failure) failure = reason(errno);
-    return failure;
 }
 
 }  // namespace console

@@ -1,8 +1,7 @@
 #pragma once
-// A file read whole into memory, or written whole anew, with the system's reason when that
-// fails. For a file the user names that a run only looks at (--explain): opened without
-// blocking, so that a device or FIFO of that name hangs nothing before it is refused, and never
-// as the controlling terminal.
+// A file the user names for the program to read whole before anything is shown (a question
+// bank): its bytes, or why they cannot be had.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +9,11 @@
 namespace console {
 
 struct WholeFile {
-    std::string bytes;
-    std::optional<std::string> failure;  // why it could not be read: the system's reason, or
-                                         // that it is no regular file
+    std::optional<std::string> bytes;
+    std::string reason;  // when there are none: the system's reason, or what is wrong with it
 };
 
-WholeFile read_whole_file(std::string_view name);
-
-// Makes the file `name`, which must not exist, holding `bytes`: nothing, or why it failed.
-std::optional<std::string> write_new_file(std::string_view name, std::string_view bytes);
+// The regular file `name`, when it holds at most `max_bytes`.
+WholeFile read_whole_file(std::string_view name, std::size_t max_bytes);
 
 }  // namespace console

@@ -10,6 +10,7 @@
 #include "console/console.hpp"
 #include "console/io_error.hpp"
 #include "console/messages.hpp"
+#include "console/new_file.hpp"
 #include "console/piped_line.hpp"
 #include "console/private_folder.hpp"
 #include "console/stop.hpp"
@@ -321,15 +322,17 @@ int refuse(std::string_view line, int status) {
 }  // namespace
 
 int explain(std::string_view file) {
-    const console::WholeFile whole = console::read_whole_file(file);
-    if (whole.failure)
-        return refuse(console::file_message("cannot open", file, *whole.failure), console::kUsageErrorStatus);
-    const std::vector<std::string> lines = answer_lines(whole.bytes);
+    constexpr std::size_t kLargestFile = std::size_t{256} * 1024 * 1024;
+    const console::WholeFile whole = console::read_whole_file(file, kLargestFile);
+    if (!whole.bytes)
+        return refuse(console::file_message("cannot open", file, whole.reason), console::kUsageErrorStatus);
+    const std::string& bytes = *whole.bytes;
+    const std::vector<std::string> lines = answer_lines(bytes);
     const std::string copy_name = last_part(file);
     Outcome outcome;
     {
         console::PrivateFolder folder;
-        std::optional<SetUpFailure> failure = set_up(folder, copy_name, whole.bytes);
+        std::optional<SetUpFailure> failure = set_up(folder, copy_name, bytes);
         if (!failure) outcome = replay(folder, copy_name, lines.size(), failure);
         if (failure) return refuse(failure->line, failure->code);
     }

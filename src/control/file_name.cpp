@@ -31,19 +31,22 @@ FilesBeside files_beside(std::string_view name, const Settings& settings, TestFi
     return files;
 }
 
-// The checks against the answers file and the directions file.
+// The checks against the answers file, the directions file and the question bank.
 class Protected {
 public:
     explicit Protected(const Settings& settings)
-        : answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : "") {}
+        : answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : ""),
+          bank_(settings.import_bank ? std::string_view(*settings.import_bank) : "") {}
 
     bool is_answers_file(std::string_view file) const {
         return !answers_file_.empty() && console::same_file(file, answers_file_);
     }
     static bool is_directions_file(std::string_view file) { return console::same_file(file, directions::kFileName); }
+    bool is_bank(std::string_view file) const { return !bank_.empty() && console::same_file(file, bank_); }
 
 private:
     std::string_view answers_file_;
+    std::string_view bank_;  // empty without --import
 };
 
 std::optional<NameRefusal> clash_of_output(std::string_view name, const Protected& kept,
@@ -56,6 +59,10 @@ std::optional<NameRefusal> clash_of_output(std::string_view name, const Protecte
         if (Protected::is_directions_file(output))
             return NameRefusal{"A file written beside that test file would be the directions file.",
                                "would have the directions file written beside it",
+                               {}};
+        if (kept.is_bank(output))
+            return NameRefusal{"A file written beside that test file would be the question bank.",
+                               "would have the question bank written beside it",
                                {}};
         if (console::same_file(output, name))
             return NameRefusal{"A file written beside that test file would be the test file itself.",
@@ -75,6 +82,10 @@ std::optional<NameRefusal> clash_of_backup(std::string_view name, const Protecte
         if (Protected::is_directions_file(backup))
             return NameRefusal{"A backup kept beside that test file would be the directions file.",
                                "would have a backup kept beside it over the directions file",
+                               {}};
+        if (kept.is_bank(backup))
+            return NameRefusal{"A backup kept beside that test file would be the question bank.",
+                               "would have a backup kept beside it over the question bank",
                                {}};
         if (console::same_file(backup, name))
             return NameRefusal{"A backup kept beside that test file would be the test file itself.",
@@ -158,6 +169,8 @@ std::optional<NameRefusal> refusal_of(std::string_view name, const Settings& set
     if (Protected::is_directions_file(name))
         return NameRefusal{
             "The test file cannot be the directions file.", "is the directions file, not a test file", {}};
+    if (kept.is_bank(name))
+        return NameRefusal{"The test file cannot be the question bank.", "is the question bank, not a test file", {}};
     const FilesBeside files = files_beside(name, settings, backup);
     std::optional<NameRefusal> refusal = clash_of_output(name, kept, files.outputs);
     if (!refusal) refusal = clash_of_backup(name, kept, files.backups);

@@ -27,7 +27,8 @@ constexpr int kSeedOption = 261;
 constexpr int kHtmlOption = 262;
 constexpr int kPaperOption = 263;
 constexpr int kLargePrintOption = 264;
-constexpr int kExplainOption = 265;  // --explain: no short form
+constexpr int kImportOption = 265;   // --import: no short form
+constexpr int kExplainOption = 266;  // --explain: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
@@ -38,6 +39,7 @@ const option kLongOptions[] = {
     {"moodle-xml", no_argument, nullptr, kMoodleXmlOption},
     {"help", no_argument, nullptr, 'h'},
     {"html", no_argument, nullptr, kHtmlOption},
+    {"import", required_argument, nullptr, kImportOption},
     {"large-print", no_argument, nullptr, kLargePrintOption},
     {"paper", required_argument, nullptr, kPaperOption},
     {"key", no_argument, nullptr, 'k'},
@@ -196,6 +198,10 @@ Options parse_options(int argc, char* argv[]) {
             case kExplainOption:
                 if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
                 options.explain_file = optarg;
+                break;
+            case kImportOption:
+                if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
+                options.settings.import_bank = optarg;
                 break;
             case 'k': options.settings.key = true; break;
             case kGiftOption: options.settings.gift = true; break;

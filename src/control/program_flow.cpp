@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/messages.hpp"
 #include "console/stop.hpp"
 #include "console/text_file.hpp"
 #include "console/ways_out.hpp"
 #include "control/answers_start.hpp"
+#include "control/bank_start.hpp"
 #include "control/file_choice.hpp"
 #include "control/first_run_notice.hpp"
 #include "control/offers.hpp"
@@ -53,9 +55,18 @@ public:
     // Before anything is shown: the answers file, if the run has one. The line that refuses
     // the run, if any.
     std::optional<std::string> prepare() {
+        if (settings_.import_bank) {
+            BankStart bank = start_bank(settings_);
+            if (bank.refusal) return std::move(bank.refusal);
+            bank_answers_ = std::move(bank.answers);
+            bank_notes_ = std::move(bank.notes);
+        }
         if (answers_file_.empty()) return std::nullopt;
         AnswersStart start = start_answers(console_, settings_);
         resuming_ = start.resuming;
+        if (!start.refusal && resuming_ && settings_.import_bank)
+            return console::message("option '--import' needs an answers file without answers: " +
+                                    text::safe_text(answers_file_) + " holds some");
         return std::move(start.refusal);
     }
 
@@ -78,13 +89,15 @@ public:
         console_.keyboard().wait_for_key();  // the key is only seen, not read
     }
 
-    // What the normal end says: the items an export left out, the lines of the answers file
-    // that no answer took, and the seed drawn for the versions.
+    // What the normal end says: the bank's questions left out or changed, the items an export
+    // left out, the lines of the answers file that no answer took, and the seed drawn for the
+    // versions.
     std::string closing_notes() {
-        return export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines()) + output_notes_;
+        return bank_notes_ + export_notes_ + unused_note(answers_file_, console_.keyboard().take_unused_lines()) +
+               output_notes_;
     }
-    // The status of a normal end: whether an export left an item out.
-    int closing_status() const { return export_notes_.empty() ? 0 : kLeftOutStatus; }
+    // The status of a normal end: whether an export or the bank left an item out.
+    int closing_status() const { return export_notes_.empty() && bank_notes_.empty() ? 0 : kLeftOutStatus; }
 
 private:
     // The directions file, open at its first line. A first run writes it and waits for the user
@@ -104,6 +117,7 @@ private:
         // After the answers file and before the screen: what the screen shows as answered is in
         // the file by then, also for a run killed at the next prompt.
         handed_over_.emplace(console_.hand_overs(), test_file, console::HandOvers::Order::files);
+        if (settings_.import_bank) console_.keyboard().give_first(std::move(bank_answers_), *settings_.import_bank);
         std::optional<paper::Paper> paper;
         if (needs_paper(settings_)) paper.emplace();
         offer_sections(dialogue_, directions_file, test_file, paper ? &*paper : nullptr);
@@ -135,8 +149,10 @@ private:
     std::optional<TextFile> directions_file_;
     std::optional<TextFile> test_file_;
     std::optional<console::Enlisted> handed_over_;
-    std::string output_notes_;  // the outputs' lines: the seed drawn for the versions
-    std::string export_notes_;  // the exports' lines about items left out
+    std::string output_notes_;               // the outputs' lines: the seed drawn for the versions
+    std::string export_notes_;               // the exports' lines about items left out
+    std::vector<std::string> bank_answers_;  // with --import: the answers after the test file's name
+    std::string bank_notes_;                 // with --import: the bank's questions left out or changed
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ struct Settings {
     console::ColourChoice colour = console::ColourChoice::automatic;
     // --answers FILE: where the answers of the run are recorded, and replayed from.
     std::optional<std::string> answers_file;
+    // --import BANK: the answers after the test file's name come from a question bank (GIFT or
+    // Moodle XML).
+    std::optional<std::string> import_bank;
     // --key: the key part after the last offer, and the key file beside the test file.
     bool key = false;
     // --gift, --moodle-xml: the test for a learning platform, as NAME.gift and NAME.xml beside

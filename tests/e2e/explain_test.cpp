@@ -263,7 +263,7 @@ TEST(Explain, RefusesAFileThatCannotBeRead) {
     std::filesystem::create_directory(dir.file("folder"));
     const std::map<std::string, std::string> cases = {
         {"missing.ans", "zuftest: cannot open 'missing.ans': No such file or directory\n"},
-        {"folder", "zuftest: cannot open 'folder': not a regular file\n"},
+        {"folder", "zuftest: cannot open 'folder': it is no regular file\n"},
     };
     for (const auto& [name, line] : cases) {
         const e2e::Finished run = e2e::run_command(dir, {e2e::binary(), "--explain", name});

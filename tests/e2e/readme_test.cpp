@@ -52,6 +52,7 @@ const std::map<std::string, std::vector<std::string>> kWritten = {
     {"try-versions", {"biology.txt", "biology-A.txt", "biology-B.txt", "biology-A-key.txt", "biology-B-key.txt"}},
     {"try-exports", {"biology.txt", "biology-key.txt", "biology.gift", "biology.xml"}},
     {"try-print", {"biology.txt", "biology-key.txt", "biology.html", "biology-key.html"}},
+    {"try-import", {"moodle.txt", "moodle-key.txt", "moodle.ans"}},
 };
 
 TEST(Readme, ExamplesRunOneAfterAnotherInOneShell) {
