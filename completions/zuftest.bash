@@ -5,7 +5,7 @@ _zuftest() {
     _init_completion -s || return
 
     case $prev in
-        -a | --answers | --import)
+        -a | --answers | --explain | --import)
             _filedir
             return
             ;;
@@ -28,7 +28,7 @@ _zuftest() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --docx --gift -h --help
+        COMPREPLY=($(compgen -W '-a --answers= --color= --colour= --docx --explain= --gift -h --help
             --html --import= -k --key --large-print --moodle-xml --odt --paper= --qti -V --version
             --versions= --shuffle= --seed=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

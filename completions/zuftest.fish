@@ -5,6 +5,7 @@ complete -c zuftest -s a -l answers -r -F -d 'Record every answer in FILE, repla
 complete -c zuftest -l color -x -a 'auto always never' -d 'Colour on a terminal'
 complete -c zuftest -l colour -x -a 'auto always never' -d 'Colour on a terminal'
 complete -c zuftest -l docx -d 'Write a DOCX document beside each text file'
+complete -c zuftest -l explain -r -F -d 'List what each line of an answers file answers'
 complete -c zuftest -l gift -d 'Write the test in GIFT beside the test file'
 complete -c zuftest -s h -l help -d 'Show the help and exit'
 complete -c zuftest -l html -d 'Write a page for print beside each text file'

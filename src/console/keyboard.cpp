@@ -41,6 +41,7 @@ void Keyboard::ask_background(std::function<void(editor::Rgb)> answered, std::ch
 void Keyboard::replay_from(AnswersFile& file, ErrorOutput& errors) {
     auto lines = std::make_unique<RecordingLines>(std::move(source_), file, screen_, errors);
     recording_ = lines.get();
+    if (before_replay_) recording_->watch_replays(before_replay_);
     piped_ = nullptr;  // the answers file comes first now
     source_ = std::move(lines);
 }
@@ -69,6 +70,11 @@ std::optional<text::Text> Keyboard::next_replayed_line() {
 UnusedLines Keyboard::take_unused_lines() {
     if (recording_ == nullptr) return {};
     return recording_->take_the_rest();
+}
+
+void Keyboard::watch_replays(std::function<void(std::uint64_t)> before_replay) {
+    before_replay_ = std::move(before_replay);
+    if (recording_ != nullptr) recording_->watch_replays(before_replay_);
 }
 
 text::Text Keyboard::take_rest() {

@@ -74,6 +74,9 @@ public:
     std::optional<text::Text> next_replayed_line();
     // Takes the answers file's lines that are left; none without an answers file.
     UnusedLines take_unused_lines();
+    // `before_replay` gets the number of each line of the answers file, now or later given,
+    // right before the line is replayed (see RecordingLines::watch_replays).
+    void watch_replays(std::function<void(std::uint64_t)> before_replay);
 
     // Asks a terminal the keys come from for its background colour, which `answered` gets if
     // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
@@ -100,6 +103,7 @@ private:
     TerminalKeys* terminal_keys_ = nullptr;  // the source, when it is a terminal
     PipedLines* piped_ = nullptr;            // the source, when it is a pipe or a file and nothing replays before it
     RecordingLines* recording_ = nullptr;    // the source, when the run has an answers file
+    std::function<void(std::uint64_t)> before_replay_;  // for the answers file's lines
     // What a rejected number left of its line, for the next read.
     text::Text rest_;
     std::size_t rest_pos_ = 0;

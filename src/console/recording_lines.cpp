@@ -10,6 +10,7 @@ void RecordingLines::wait_for_key() {
 }
 
 text::Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
+    if (before_replay_ && file_.peek()) before_replay_(file_.taken() + 1);
     if (const std::optional<text::Text> line = file_.take()) {
         replayed_ = true;
         screen_.write_user_line(line->view());

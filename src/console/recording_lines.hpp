@@ -5,7 +5,10 @@
 // that source, never to the file; a key that ends a wait while file lines are left is dropped,
 // since the next answer comes from the file. A last line the file lost when a run was killed
 // (AnswersFile::torn_line) is reported on standard error where the file runs out.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "console/answers_file.hpp"
 #include "console/error_output.hpp"
@@ -30,6 +33,9 @@ public:
     // The line the next read replays, if any.
     std::optional<text::Text> next_replayed() { return file_.peek(); }
     UnusedLines take_the_rest() { return file_.take_the_rest(); }
+    // From now on, `before_replay` gets the number of each line of the file right before it is
+    // replayed: the screen holds the question it answers, and not yet the line.
+    void watch_replays(std::function<void(std::uint64_t)> before_replay) { before_replay_ = std::move(before_replay); }
     // Puts a source before the one the file's lines come before: `wrap` gets that source and
     // returns the one to read from instead.
     template <class Wrap>
@@ -44,6 +50,7 @@ private:
     ErrorOutput& errors_;
     bool replayed_ = false;       // the line read last came from the file
     bool torn_reported_ = false;  // the file's lost last line has been reported
+    std::function<void(std::uint64_t)> before_replay_;
 };
 
 }  // namespace console

@@ -7,6 +7,7 @@
 #include "console/messages.hpp"
 #include "console/signals.hpp"
 #include "control/command_line.hpp"
+#include "control/explain.hpp"
 #include "control/options.hpp"
 #include "control/program_flow.hpp"
 
@@ -33,6 +34,10 @@ int main(int argc, char* argv[]) {
         return code;
     }
     const control::Options options = control::parse_options(argc, argv);
+    if (options.explains()) {
+        console::signals::install();
+        return control::explain(*options.explain_file);
+    }
     if (!options.runs()) return control::answer_without_run(options);
     console::signals::install();
     console::install_terminal_signal_handlers();

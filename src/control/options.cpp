@@ -31,11 +31,13 @@ constexpr int kImportOption = 265;  // --import: no short form
 // The word processor's documents: no short forms.
 constexpr int kOdtOption = 266;
 constexpr int kDocxOption = 267;
-constexpr int kQtiOption = 268;  // --qti: no short form
+constexpr int kQtiOption = 268;      // --qti: no short form
+constexpr int kExplainOption = 269;  // --explain: no short form
 
 const option kLongOptions[] = {
     {"answers", required_argument, nullptr, 'a'},
     {"color", required_argument, nullptr, kColourOption},
+    {"explain", required_argument, nullptr, kExplainOption},
     {"colour", required_argument, nullptr, kColourOption},
     {"docx", no_argument, nullptr, kDocxOption},
     {"gift", no_argument, nullptr, kGiftOption},
@@ -203,6 +205,10 @@ Options parse_options(int argc, char* argv[]) {
                 if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
                 options.settings.answers_file = optarg;
                 break;
+            case kExplainOption:
+                if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
+                options.explain_file = optarg;
+                break;
             case kImportOption:
                 if (*optarg == '\0') return refused("option '" + read_option(index, got) + "' needs a file name");
                 options.settings.import_bank = optarg;
@@ -246,6 +252,8 @@ Options parse_options(int argc, char* argv[]) {
     if (optind < argc) return refused("unexpected argument " + quoted(argv[optind]));
     if (std::optional<std::string> error = versions.error()) return refused(std::move(*error));
     options.settings.versions = versions.versions();
+    if (options.explain_file && options.settings.answers_file)
+        return refused("option '--explain' cannot be used with '--answers'");
     if (!options.settings.html && !options.settings.odt && !options.settings.docx && !page_option.empty())
         return refused("option '" + page_option + "' works only with '--html', '--odt' or '--docx'");
     return options;

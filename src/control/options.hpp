@@ -12,10 +12,13 @@ struct Options {
     Settings settings;
     bool help = false;     // --help, -h
     bool version = false;  // --version, -V
+    // --explain FILE: what each line of FILE answers, listed instead of a run.
+    std::optional<std::string> explain_file;
     // The line that names a usage error, for standard error (without its line end).
     std::optional<std::string> usage_error;
 
-    bool runs() const { return !help && !version && !usage_error; }
+    bool runs() const { return !help && !version && !usage_error && !explain_file; }
+    bool explains() const { return !help && !version && !usage_error && explain_file; }
 };
 
 // Reads the options from left to right: --help or --version ends the reading at once (what

@@ -44,9 +44,10 @@ std::string unused_note(std::string_view answers_file, const console::UnusedLine
 // of the dialogue, so it can hand over what they buffer.
 class ProgramRun {
 public:
-    ProgramRun(console::Console& console, const Settings& settings)
+    ProgramRun(console::Console& console, const Settings& settings, RunWatcher* watcher)
         : console_(console),
           settings_(settings),
+          watcher_(watcher),
           screen_(console.screen()),
           dialogue_(screen_, console.keyboard(), console.error_output()),
           answers_file_(settings.answers_file ? std::string_view(*settings.answers_file) : std::string_view()) {}
@@ -73,6 +74,7 @@ public:
         console_.start();
         screen_.set_colour(console::Colour::white);
         draw_title_screen(screen_);
+        if (watcher_ != nullptr) watcher_->title_drawn();
         TextFile& directions_file = open_directions();
         if (directions::header_intact(directions_file)) {
             build_test(directions_file);
@@ -125,7 +127,10 @@ private:
         test_file.close();
         directions_file.close();
         if (paper) {
-            if (settings_.key) sections::ask_key(dialogue_, *paper);
+            if (settings_.key) {
+                if (watcher_ != nullptr) watcher_->key_part_begins();
+                sections::ask_key(dialogue_, *paper);
+            }
             console_.hand_overs().now();
             OutputNotes notes = write_outputs(*paper, test_file.name(), settings_);
             output_notes_ = std::move(notes.seed);
@@ -136,6 +141,7 @@ private:
 
     console::Console& console_;
     const Settings& settings_;
+    RunWatcher* watcher_;
     console::Screen& screen_;
     dialogue::Dialogue dialogue_;
     std::string_view answers_file_;  // empty when the run has none
@@ -151,8 +157,8 @@ private:
 
 }  // namespace
 
-int run(console::Console& console, const Settings& settings) {
-    ProgramRun program(console, settings);
+int run(console::Console& console, const Settings& settings, RunWatcher* watcher) {
+    ProgramRun program(console, settings, watcher);
     std::string notes;
     try {
         if (const std::optional<std::string> refusal = program.prepare())
