@@ -3,10 +3,11 @@
 // --large-print, each export such as --gift and --moodle-xml), the rest are the answers after
 // the test file's name. Once the run ends normally, the same answers are given to the section
 // offers (and the key part) in-process, which record the paper they fill; every file of the
-// run must then come from that one paper: the test file is the one the recording wrote and
-// renders from it, each planned output is its rendering (each version's from a shuffle of it
-// that holds the same items with the same keys), the folder holds nothing else, and each
-// export writes or reports as left out every item of it. A run the input ends writes no output.
+// run must then come from that one paper: the test file is the one the recording wrote (and,
+// when no answer was refused, the paper's rendering), each planned output is its rendering
+// (each version's from a shuffle of it that holds the same items with the same keys), the
+// folder holds nothing else, and each export writes or reports as left out every item of it.
+// A run that its input ends writes no output.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -195,8 +196,12 @@ void check_run(const Session& session, const control::Settings& settings, std::s
     const support::CollectedTest recorded = support::collect_test(folder.path(), answers, settings.key);
     require(!recorded.input_ended, "the run ended normally, and its answers do not finish the recording");
     require(folder.read(kTestFile) == recorded.test_file, "the run's test file is not the recording's");
-    require(layouts::render_test(recorded.paper) == recorded.test_file,
-            "the test file is not the rendering of the paper the dialogue recorded");
+    // An answer asked again can leave lines of its own in the test file (the blank line before
+    // a repeated continuation question of multiple choice, say), which the paper does not hold:
+    // only a run that refused nothing writes the very bytes the paper renders to.
+    if (recorded.errors.empty())
+        require(layouts::render_test(recorded.paper) == recorded.test_file,
+                "the test file is not the rendering of the paper the dialogue recorded");
     check_outputs(session, settings, recorded.paper, result);
 }
 
