@@ -8,6 +8,7 @@
 // (each version's from a shuffle of it that holds the same items with the same keys), the
 // folder holds nothing else, and each export writes or reports as left out every item of it.
 // A run that its input ends writes no output.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -108,18 +109,25 @@ std::size_t xml_questions(std::string_view file) {
            count_of(file, "<question type=\"description\"");
 }
 
-// The lines of standard error that report an item of the file `name` left out whole.
-std::size_t left_out_reports(std::string_view errors, std::string_view name) {
+// The lines of standard error about the file `name`: what an export left out.
+std::vector<std::string_view> reports_on(std::string_view errors, std::string_view name) {
     const std::string start = "zuftest: " + std::string(name) + ": ";
-    std::size_t reports = 0;
+    std::vector<std::string_view> reports;
     for (std::size_t at = 0; at < errors.size();) {
         std::size_t end = errors.find('\n', at);
         if (end == std::string_view::npos) end = errors.size();
         const std::string_view line = errors.substr(at, end - at);
-        if (line.starts_with(start) && line.find(" left out:") != std::string_view::npos) ++reports;
+        if (line.starts_with(start)) reports.push_back(line);
         at = end + 1;
     }
     return reports;
+}
+
+// Those that report an item left out whole (not only its key).
+std::size_t left_out_items(std::string_view errors, std::string_view name) {
+    return static_cast<std::size_t>(std::ranges::count_if(reports_on(errors, name), [](std::string_view line) {
+        return line.find(" left out:") != std::string_view::npos;
+    }));
 }
 
 std::size_t entries_in(const std::string& folder) {
@@ -150,7 +158,7 @@ void check_export_items(const control::PlannedOutput& output, const std::string&
         written = xml_questions(file);
     else
         return;  // a format whose questions this target does not count
-    if (written + left_out_reports(result.errors, output.name) != items_in(paper))
+    if (written + left_out_items(result.errors, output.name) != items_in(paper))
         fuzz::fail("the items of " + output.name + " and its left-out lines are not the paper's items");
 }
 
@@ -173,7 +181,7 @@ void check_outputs(const Session& session, const control::Settings& settings, co
         if (file != expected_bytes(output, shown, pages))
             fuzz::fail(output.name + " is not rendered from the paper the dialogue recorded");
         check_export_items(output, file, typed, result);
-        left_out = left_out || left_out_reports(result.errors, output.name) != 0;
+        left_out = left_out || !reports_on(result.errors, output.name).empty();
     }
     require(result.status == (left_out ? 3 : 0), "the status does not say whether an export left an item out");
 }
