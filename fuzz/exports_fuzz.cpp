@@ -127,6 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(well_formed_utf8(xml.bytes), "the XML file is not UTF-8");
     require(holds_only_xml_characters(xml.bytes), "a character XML cannot hold");
     require(xml.bytes.find('\r') == std::string::npos, "a raw carriage return in the XML file");
-    require(xml.left_out.size() <= gift.left_out.size(), "the XML left out what GIFT kept");
+    // Only a grade too large for Moodle leaves out of the XML what GIFT, which holds no grades, keeps.
+    std::size_t xml_only = 0;
+    for (const std::string& line : xml.left_out) xml_only += line.find("its grade") != std::string::npos ? 1 : 0;
+    require(xml.left_out.size() - xml_only <= gift.left_out.size(), "the XML left out what GIFT kept");
     return 0;
 }

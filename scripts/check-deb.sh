@@ -58,10 +58,14 @@ echo "$symbols" | grep -q '__stack_chk_fail' || fail "the program has no stack p
 echo "$symbols" | grep -q '__[a-z]*_chk' || fail "the program has no fortified call"
 
 doc="$tree/usr/share/doc/zuftest"
-for file in README.md.gz CHANGELOG.md copyright changelog.gz examples/biology.ans examples/biology.txt \
+for file in README.md.gz copyright changelog.gz examples/biology.ans examples/biology.txt \
   examples/cells.ans examples/cells.txt; do
   [ -f "$doc/$file" ] || fail "the package has no /usr/share/doc/zuftest/$file"
 done
+# dh_compress compresses a document of more than 4 KiB, as the policy asks: the changelog
+# grows past that with the next lines.
+[ -f "$doc/CHANGELOG.md" ] || [ -f "$doc/CHANGELOG.md.gz" ] ||
+  fail "the package has no /usr/share/doc/zuftest/CHANGELOG.md(.gz)"
 for example in biology.ans biology.txt cells.ans cells.txt; do
   cmp -s "$doc/examples/$example" "examples/$example" || fail "examples/$example is not installed as it is"
 done

@@ -14,7 +14,7 @@ deb="bash-completion binutils debhelper dpkg-dev file lintian"
 want=""
 case "${1:-build}" in
   test)
-    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils nlohmann-json3-dev $deb"
+    need="$need pkg-config libgtest-dev libgmock-dev libvterm-dev tmux groff-base libxml2-utils libxml2-dev nlohmann-json3-dev $deb"
     want="chromium-headless-shell fonts-wqy-microhei fonts-noto-color-emoji poppler-utils python3-html5lib"
     ;;
   bench) need="$need pkg-config libvterm-dev" ;;

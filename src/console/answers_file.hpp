@@ -13,6 +13,7 @@
 #include "console/hand_over.hpp"
 #include "console/input_buffer.hpp"
 #include "console/output_buffer.hpp"
+#include "console/owned_descriptor.hpp"
 #include "console/piped_line.hpp"
 #include "text/text.hpp"
 
@@ -28,7 +29,6 @@ class AnswersFile final : public HandOver {
 public:
     // `hand_overs`: what is handed over before a read that has to wait.
     AnswersFile(std::string_view name, const HandOvers& hand_overs) : name_(name), hand_overs_(hand_overs) {}
-    ~AnswersFile();
     AnswersFile(const AnswersFile&) = delete;
     AnswersFile& operator=(const AnswersFile&) = delete;
 
@@ -46,6 +46,9 @@ public:
     std::uint64_t taken() const { return taken_; }
     // Takes the lines left and says how many they were.
     UnusedLines take_the_rest();
+    // The last line of the file as open() found it, when a run killed while it wrote the line
+    // left it cut short: it is never replayed, and is cut off the file before a line is added.
+    const std::optional<text::Text>& torn_line() const { return torn_; }
 
     // Adds `line` and an LF at the end of the file, so that reading it back gives `line`
     // again: one CR more before the LF when `line` ends in CR. Only after every line was taken.
@@ -55,20 +58,31 @@ public:
 private:
     bool more();  // reads the next block; false at the end of the file
     void flush();
+    // Moves the next piece that one write hands over from the buffer to piece_.
+    void take_piece();
+    void find_torn_line();
+    std::optional<IoError> cut_torn_line();
     // After a failed write: the file cut back to the end of its last whole line, from the
     // size it had before the write (`whole_end_`).
     void drop_partial_line();
 
     std::string name_;
     const HandOvers& hand_overs_;
-    int fd_ = -1;
+    OwnedDescriptor fd_;
     InputBuffer<std::size_t{64} * 1024> unread_;  // what was read and not used yet
     bool at_end_ = false;
     std::optional<PipedLine> ahead_;  // the next line, once peek() has read it
     std::uint64_t taken_ = 0;
-    bool open_end_ = false;  // the last line taken has no LF: an appended line needs one first
+    std::optional<text::Text> torn_;
+    bool torn_cut_ = false;           // torn_ has left the file
+    std::uint64_t readable_end_ = 0;  // where the lines that are read end
+    std::uint64_t read_ = 0;          // the bytes read so far
+    bool open_end_ = false;           // the last line taken has no LF: an appended line needs one first
     OutputBuffer out_;
-    OutputBuffer piece_;           // what one write hands over
+    // What one write hands over: taken out of out_ before it is written, so that a write a
+    // signal ended goes on where it stopped and nothing is handed over twice.
+    OutputBuffer piece_;
+    std::size_t piece_size_ = 0;   // the piece's size when it was taken
     std::uint64_t whole_end_ = 0;  // the file's size after the last write that stored all it was given
 };
 

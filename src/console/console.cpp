@@ -27,7 +27,7 @@ Console::Console(Streams streams, const ConsoleSettings& settings)
     : settings_(settings),
       terminal_(streams),
       screen_(terminal_, look_for(settings)),
-      screen_listed_(hand_overs_, screen_),
+      screen_listed_(hand_overs_, screen_, HandOvers::Order::screen),
       error_output_(terminal_, screen_),
       keyboard_(terminal_, screen_, hand_overs_, settings.dumb) {}
 
@@ -35,9 +35,10 @@ std::optional<std::string> Console::use_answers_file(std::string_view name) {
     auto file = std::make_unique<AnswersFile>(name, hand_overs_);
     if (std::optional<std::string> refusal = file->open()) return refusal;
     answers_ = std::move(file);
-    // Before the screen: an answer the screen shows as taken is recorded already.
-    answers_listed_.emplace(hand_overs_, *answers_, HandOvers::Order::first);
-    keyboard_.replay_from(*answers_);
+    // Before the files built from the answers and the screen: an answer the screen shows as
+    // taken, or a file holds, is recorded already.
+    answers_listed_.emplace(hand_overs_, *answers_, HandOvers::Order::answers);
+    keyboard_.replay_from(*answers_, error_output_);
     return std::nullopt;
 }
 

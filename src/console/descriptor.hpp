@@ -18,6 +18,18 @@ struct WriteOutcome {
     std::size_t unwritten = 0;  // what a try that never blocks had to leave in the buffer
 };
 
+// Writes `bytes` whole, as long as the reader takes; a termination signal throws its Stop. For
+// a file written at once (console/replace_file.hpp).
+WriteOutcome write_all(int fd, std::string_view bytes);
+
+// Writes as much of `bytes` as one try takes that never blocks: for the last lines of a way out
+// and for a signal handler (it is async-signal-safe). Returns how many bytes were written.
+std::size_t write_without_blocking(int fd, std::string_view bytes) noexcept;
+
+// Writes `bytes` as far as it can, waiting for a slow reader, through any signal: for a report
+// on a way out, which nothing can report in turn.
+void write_through_signals(int fd, std::string_view bytes) noexcept;
+
 // Writes what `buffer` holds, and nothing else. With Waiting::allowed it takes as long as the
 // reader does; a termination signal throws its Stop and leaves the unwritten rest in the buffer. With
 // Waiting::never it tries once, never blocking. After a failure the buffer is dropped.
@@ -37,5 +49,9 @@ struct ReadOutcome {
 // waits, `hand_overs` hands every output over, so what the user is to see is not held back by a
 // file that makes the program wait (a FIFO). A termination signal throws its Stop.
 ReadOutcome read_some(int fd, char* bytes, std::size_t n, const HandOvers& hand_overs);
+
+// Reads up to n bytes, going on after a signal and after a short read until n bytes or the end
+// came: for a small file read whole (a settings file, the random device) that blocks nobody.
+ReadOutcome read_up_to(int fd, char* bytes, std::size_t n);
 
 }  // namespace console

@@ -8,25 +8,24 @@
 namespace console {
 
 void HandOvers::add(HandOver& item, Order order) {
-    const auto slot = std::find(items_.begin(), items_.end(), nullptr);
-    assert(slot != items_.end() && "more outputs than the list holds");
-    if (slot == items_.end()) return;
-    if (order == Order::first) {
-        std::move_backward(items_.begin(), slot, slot + 1);
-        items_.front() = &item;
-    } else {
-        *slot = &item;
-    }
+    const auto used = std::find_if(items_.begin(), items_.end(), [](const Item& slot) { return slot.item == nullptr; });
+    assert(used != items_.end() && "more outputs than the list holds");
+    if (used == items_.end()) return;
+    const auto at = std::find_if(items_.begin(), used, [order](const Item& slot) { return slot.order > order; });
+    std::move_backward(at, used, used + 1);
+    *at = Item{&item, order};
 }
 
 void HandOvers::remove(HandOver& item) {
-    std::replace(items_.begin(), items_.end(), &item, static_cast<HandOver*>(nullptr));
+    const auto end =
+        std::remove_if(items_.begin(), items_.end(), [&item](const Item& slot) { return slot.item == &item; });
+    std::fill(end, items_.end(), Item{});
 }
 
-void HandOvers::before_blocking() const {
-    for (HandOver* item : items_)
-        if (item != nullptr)
-            if (const std::optional<IoError> error = item->hand_over(Waiting::allowed))
+void HandOvers::now() const {
+    for (const Item& item : items_)
+        if (item.item != nullptr)
+            if (const std::optional<IoError> error = item.item->hand_over(Waiting::allowed))
                 throw Stop::for_io_error(*error);
 }
 

@@ -27,33 +27,42 @@ protected:
 
 class HandOvers {
 public:
-    enum class Order : std::uint8_t { last, first };
+    // Where an item goes on the list: the answers file before every file built from its answers
+    // (the test file), and those before the screen that shows them as answered.
+    enum class Order : std::uint8_t { answers, files, screen };
 
-    // `first`: handed over before the items already listed. The list holds kCapacity items.
-    void add(HandOver& item, Order order = Order::last);
+    // After the items listed with the same order or an earlier one. The list holds kCapacity items.
+    void add(HandOver& item, Order order = Order::files);
     void remove(HandOver& item);
 
-    // Hands every item over, waiting as needed; the first failure is the automatic stop.
-    void before_blocking() const;
+    // Hands every item over, in order, waiting as needed; the first failure is the automatic
+    // stop: before the program blocks for input, and before a file is written from what the
+    // items hold (the outputs built from the answers).
+    void now() const;
+    void before_blocking() const { now(); }
     // Hands every item over once more at the end of the run; the failures, in order, for the
     // way out to report.
     template <class Report>
     void at_the_end(Waiting waiting, Report&& report) const {
-        for (HandOver* item : items_)
-            if (item != nullptr)
-                if (const std::optional<IoError> error = item->hand_over(waiting)) report(*error);
+        for (const Item& item : items_)
+            if (item.item != nullptr)
+                if (const std::optional<IoError> error = item.item->hand_over(waiting)) report(*error);
     }
 
     static constexpr std::size_t kCapacity = 4;  // the test file, the answers file, the screen
 
 private:
-    std::array<HandOver*, kCapacity> items_{};
+    struct Item {
+        HandOver* item = nullptr;
+        Order order = Order::files;
+    };
+    std::array<Item, kCapacity> items_{};  // the items first, in order; then empty slots
 };
 
 // Keeps an item on the list for as long as it lives.
 class Enlisted {
 public:
-    Enlisted(HandOvers& list, HandOver& item, HandOvers::Order order = HandOvers::Order::last)
+    Enlisted(HandOvers& list, HandOver& item, HandOvers::Order order = HandOvers::Order::files)
         : list_(list), item_(item) {
         list_.add(item_, order);
     }

@@ -37,8 +37,8 @@ void Keyboard::ask_background(std::function<void(editor::Rgb)> answered, std::ch
     if (terminal_keys_ != nullptr) terminal_keys_->ask_background(std::move(answered), wait);
 }
 
-void Keyboard::replay_from(AnswersFile& file) {
-    auto lines = std::make_unique<RecordingLines>(std::move(source_), file, screen_);
+void Keyboard::replay_from(AnswersFile& file, ErrorOutput& errors) {
+    auto lines = std::make_unique<RecordingLines>(std::move(source_), file, screen_, errors);
     recording_ = lines.get();
     piped_ = nullptr;  // the answers file comes first now
     source_ = std::move(lines);

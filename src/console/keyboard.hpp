@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/answers_file.hpp"
+#include "console/error_output.hpp"
 #include "console/hand_over.hpp"
 #include "console/line_source.hpp"
 #include "console/piped_lines.hpp"
@@ -58,8 +59,9 @@ public:
     // Where the line read last came from (see LineSource::last_origin).
     std::optional<LineOrigin> last_origin() const { return source_->last_origin(); }
 
-    // From now on, lines come from `file` first and the lines given after it are recorded there.
-    void replay_from(AnswersFile& file);
+    // From now on, lines come from `file` first and the lines given after it are recorded there;
+    // `errors` gets the report of a line the file lost.
+    void replay_from(AnswersFile& file, ErrorOutput& errors);
     // Records `line`, read with Recording::off, in the answers file, unless the line read last
     // came from there.
     void record(std::string_view line);
@@ -72,6 +74,11 @@ public:
     // it comes in time (see TerminalKeys::ask_background); nothing when they come from no
     // terminal.
     void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
+    // For a way out: the terminal's answer to a question still open is waited for a bounded
+    // time and dropped (see TerminalKeys::take_late_answers).
+    void take_late_answers() {
+        if (terminal_keys_ != nullptr) terminal_keys_->take_late_answers();
+    }
 
 private:
     [[gnu::always_inline]] text::Text take_line(std::string_view prompt, LineKind kind, Recording recording) {

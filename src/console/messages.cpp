@@ -21,6 +21,15 @@ std::string file_message(std::string_view action, std::string_view name, std::st
     return line;
 }
 
+std::string torn_line_message(std::string_view answers_file, std::uint64_t line, std::string_view fragment) {
+    std::string text = message({});
+    text::append_safe(answers_file, text);
+    text += " line " + std::to_string(line) + ": '";
+    text::append_safe(fragment, text);
+    text += "' was cut short when a run was stopped; asked again";
+    return text;
+}
+
 std::string io_error_message(const IoError& error) {
     if (error.unwritten > 0)
         return file_message(error.action, error.name.view(),

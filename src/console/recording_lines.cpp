@@ -1,5 +1,7 @@
 #include "console/recording_lines.hpp"
 
+#include "console/messages.hpp"
+
 namespace console {
 
 void RecordingLines::wait_for_key() {
@@ -14,6 +16,10 @@ text::Text RecordingLines::read_line(std::string_view prompt, LineKind kind) {
         return *line;
     }
     replayed_ = false;
+    if (!torn_reported_ && file_.torn_line()) {
+        torn_reported_ = true;
+        errors_.write_line(torn_line_message(file_.name(), file_.taken() + 1, file_.torn_line()->view()));
+    }
     return inner_->read_line(prompt, kind);
 }
 

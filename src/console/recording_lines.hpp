@@ -3,10 +3,12 @@
 // piped line is; once it is used up, the lines of the source chosen for the run (keys at a
 // terminal, or plain lines), which the keyboard records in the file. Key waits always go to
 // that source, never to the file; a key that ends a wait while file lines are left is dropped,
-// since the next answer comes from the file.
+// since the next answer comes from the file. A last line the file lost when a run was killed
+// (AnswersFile::torn_line) is reported on standard error where the file runs out.
 #include <memory>
 
 #include "console/answers_file.hpp"
+#include "console/error_output.hpp"
 #include "console/line_source.hpp"
 #include "console/screen.hpp"
 
@@ -14,8 +16,8 @@ namespace console {
 
 class RecordingLines final : public LineSource {
 public:
-    RecordingLines(std::unique_ptr<LineSource> inner, AnswersFile& file, Screen& screen)
-        : inner_(std::move(inner)), file_(file), screen_(screen) {}
+    RecordingLines(std::unique_ptr<LineSource> inner, AnswersFile& file, Screen& screen, ErrorOutput& errors)
+        : inner_(std::move(inner)), file_(file), screen_(screen), errors_(errors) {}
 
     bool key_pressed() override { return inner_->key_pressed(); }
     void wait_for_key() override;
@@ -33,7 +35,9 @@ private:
     std::unique_ptr<LineSource> inner_;
     AnswersFile& file_;
     Screen& screen_;
-    bool replayed_ = false;  // the line read last came from the file
+    ErrorOutput& errors_;
+    bool replayed_ = false;       // the line read last came from the file
+    bool torn_reported_ = false;  // the file's lost last line has been reported
 };
 
 }  // namespace console

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "console/descriptor.hpp"
+#include "console/owned_descriptor.hpp"
 #include "console/stop.hpp"
 
 namespace console {
@@ -34,21 +36,14 @@ std::optional<std::uint64_t> from_getrandom() {
 }
 
 std::uint64_t from_device() {
-    const int fd = ::open(kRandomDevice, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Stop::for_io_error(io_error(errno, "cannot open", kRandomDevice));
+    const OwnedDescriptor fd(::open(kRandomDevice, O_RDONLY | O_CLOEXEC));
+    if (!fd.open()) throw Stop::for_io_error(io_error(errno, "cannot open", kRandomDevice));
+    char read[sizeof(std::uint64_t)];
+    const ReadOutcome got = read_up_to(fd.get(), read, sizeof read);
+    if (got.error != 0 || got.size < sizeof read)
+        throw Stop::for_io_error(io_error(got.error != 0 ? got.error : EIO, "cannot read", kRandomDevice));
     unsigned char bytes[sizeof(std::uint64_t)];
-    std::size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t got = ::read(fd, bytes + filled, sizeof bytes - filled);
-        if (got > 0) {
-            filled += static_cast<std::size_t>(got);
-        } else if (got == 0 || errno != EINTR) {
-            const int code = got == 0 ? EIO : errno;
-            ::close(fd);
-            throw Stop::for_io_error(io_error(code, "cannot read", kRandomDevice));
-        }
-    }
-    ::close(fd);
+    std::memcpy(bytes, read, sizeof bytes);
     return from_bytes(bytes);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include "console/signals.hpp"
@@ -29,19 +30,12 @@ struct HandlerState {
 };
 HandlerState state;
 
-// One write that never blocks, as a handler may do it.
-void write_now(int fd, const char* bytes, std::size_t size) {
-    if (fd < 0 || size == 0) return;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    [[maybe_unused]] const ssize_t n = ::write(fd, bytes, size);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags);
-}
-
 void give_terminal_back() {
     if (state.known == 0) return;
     ::tcsetattr(state.input, TCSANOW, &state.original);
-    write_now(state.output, state.restore, static_cast<std::size_t>(state.restore_size));
+    if (state.output >= 0)
+        write_without_blocking(state.output,
+                               std::string_view(state.restore, static_cast<std::size_t>(state.restore_size)));
 }
 
 // A crash or another fatal signal: the terminal back first, then the signal's own action.
@@ -174,6 +168,22 @@ bool Terminal::input_ready() const {
     return ::poll(&fd, 1, 0) > 0;
 }
 
+std::optional<unsigned char> Terminal::read_byte_within(int timeout_ms) noexcept {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd fd{streams_.input, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return std::nullopt;
+        char byte = 0;
+        const ReadOutcome got = read_up_to(streams_.input, &byte, 1);
+        if (got.size == 1) return static_cast<unsigned char>(byte);
+        if (got.error != EAGAIN) return std::nullopt;
+    }
+}
+
 std::size_t Terminal::read_input(char* bytes, std::size_t n, const HandOvers& hand_overs) {
     const ReadOutcome got = read_some(streams_.input, bytes, n, hand_overs);
     if (got.error == 0) return got.size;
@@ -183,21 +193,10 @@ std::size_t Terminal::read_input(char* bytes, std::size_t n, const HandOvers& ha
 
 void Terminal::write_error(std::string_view bytes, Waiting waiting) noexcept {
     // Never through a signal's Stop: these are the last lines of a way out.
-    const int flags = ::fcntl(streams_.error, F_GETFL);
-    const bool make_non_blocking = waiting == Waiting::never && flags >= 0 && (flags & O_NONBLOCK) == 0;
-    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags | O_NONBLOCK);
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(streams_.error, bytes.data(), bytes.size());
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EAGAIN && waiting == Waiting::allowed) {
-            pollfd fd{streams_.error, POLLOUT, 0};
-            ::poll(&fd, 1, -1);
-        } else if (n >= 0 || errno != EINTR) {
-            break;  // nothing more can be done about a report that cannot be written
-        }
-    }
-    if (make_non_blocking) ::fcntl(streams_.error, F_SETFL, flags);
+    if (waiting == Waiting::never)
+        write_without_blocking(streams_.error, bytes);
+    else
+        write_through_signals(streams_.error, bytes);
 }
 
 }  // namespace console

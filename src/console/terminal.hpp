@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/descriptor.hpp"
@@ -61,6 +62,10 @@ public:
     // Reads what the input has, up to n bytes: 0 at its end or on a hang-up. A read that fails
     // otherwise is the automatic stop. Should it have to wait, `hand_overs` hands over first.
     std::size_t read_input(char* bytes, std::size_t n, const HandOvers& hand_overs);
+
+    // One byte of the input, if one comes within `timeout_ms`: for a way out, which neither
+    // throws nor reads a byte more than it needs. Signals do not end the wait.
+    std::optional<unsigned char> read_byte_within(int timeout_ms) noexcept;
 
     // Writes what the buffer holds to the output (see write_buffer).
     WriteOutcome write_output(OutputBuffer& buffer, Waiting waiting) {

@@ -51,6 +51,7 @@ void TerminalKeys::queue_key(std::optional<editor::Key> key) {
         }
         case editor::Key::Kind::device_attributes:  // the terminal answers these last: no colour comes now
             stop_asking_background();
+            answers_until_.reset();
             return;
         default:
             stop_asking_background();  // the user's first key
@@ -111,6 +112,27 @@ void TerminalKeys::ask_background(std::function<void(editor::Rgb)> answered, std
     input_.hand_over_when(InputBytes::HandOverWhen::before_blocking);
     background_answered_ = std::move(answered);
     background_until_ = Clock::now() + wait;
+    answers_until_ = background_until_;
+}
+
+void TerminalKeys::take_late_answers() {
+    const auto answered = [](std::optional<editor::Key> key) {
+        return key && key->kind == editor::Key::Kind::device_attributes;
+    };
+    while (answers_until_) {
+        // What was read and not decoded yet first, then the terminal's bytes one at a time.
+        std::optional<unsigned char> byte;
+        if (!input_.empty()) {
+            byte = input_.take();
+        } else {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*answers_until_ - Clock::now());
+            if (left.count() <= 0) break;
+            byte = terminal_.read_byte_within(static_cast<int>(left.count()));
+            if (!byte) break;
+        }
+        if (answered(decoder_.feed(*byte)) || answered(decoder_.take_extra())) answers_until_.reset();
+    }
+    answers_until_.reset();
 }
 
 // Back from a stop: the shell had the terminal meanwhile, in its own mode and colours.

@@ -39,6 +39,11 @@ public:
     // `wait` of the question; the device attributes, the first key or a colour after that
     // settle the question. Until then the screen keeps what it shows, to draw it again.
     void ask_background(std::function<void(editor::Rgb)> answered, std::chrono::milliseconds wait);
+    // For a way out: when the terminal has not yet answered the questions, waits for its answer
+    // until `wait` after they were asked, reading the input byte by byte up to the answer's end
+    // and dropping what came before it; nothing the program asked for reaches the shell, and
+    // what was typed after the answer stays for it.
+    void take_late_answers();
 
 private:
     enum class Got { key, nothing, resized, continued };
@@ -64,6 +69,9 @@ private:
     // Until when an answer to the background question is taken, while it is open.
     std::optional<std::chrono::steady_clock::time_point> background_until_;
     std::function<void(editor::Rgb)> background_answered_;
+    // Until when a way out waits for the answer to the device attributes, the last the terminal
+    // gives, while it has not come.
+    std::optional<std::chrono::steady_clock::time_point> answers_until_;
 };
 
 }  // namespace console

@@ -21,19 +21,14 @@ namespace console {
 
 TextFile::TextFile(TextFile&& other) noexcept
     : name_(other.name_),
-      fd_(other.fd_),
+      fd_(std::move(other.fd_)),
       mode_(other.mode_),
       out_(std::move(other.out_)),
       hand_overs_(other.hand_overs_),
       in_(other.in_),
       at_end_(other.at_end_),
       after_cr_(other.after_cr_) {
-    other.fd_ = -1;
     other.mode_ = Mode::closed;
-}
-
-TextFile::~TextFile() {
-    if (fd_ >= 0) ::close(fd_);
 }
 
 void TextFile::fail(int code, std::string_view action) const {
@@ -61,14 +56,14 @@ int readable_or_why(std::string_view name) {
 }
 
 int TextFile::open(int flags) {
-    if (fd_ >= 0) close();
+    if (fd_.open()) close();
     const auto path = system_name(name_.view());
     if (!path) return EINVAL;
     // Non-blocking, so that a FIFO hangs the program neither here nor in a read or write, which
     // wait for it in a way that a signal ends.
     const int fd = ::open(path->data(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno;
-    fd_ = fd;
+    fd_ = OwnedDescriptor(fd);
     in_.clear();
     at_end_ = after_cr_ = false;
     return 0;
@@ -104,19 +99,17 @@ void TextFile::create_new() {
 }
 
 void TextFile::close() {
-    if (fd_ < 0) return;
+    if (!fd_.open()) return;
     flush();
-    const int fd = fd_;
-    fd_ = -1;
     mode_ = Mode::closed;
     hand_overs_ = nullptr;
-    if (::close(fd) != 0) fail(errno, "cannot close");
+    if (const int code = fd_.close(); code != 0) fail(code, "cannot close");
 }
 
 bool TextFile::fill() {
     if (at_end_) return false;
     const std::size_t got = in_.refill([this](char* bytes, std::size_t n) {
-        const ReadOutcome outcome = read_some(fd_, bytes, n, *hand_overs_);
+        const ReadOutcome outcome = read_some(fd_.get(), bytes, n, *hand_overs_);
         if (outcome.error != 0) fail(outcome.error, "cannot read");
         return outcome.size;
     });
@@ -159,7 +152,7 @@ void TextFile::flush() {
 
 std::optional<IoError> TextFile::hand_over(Waiting waiting) {
     if (mode_ != Mode::writing || out_.empty()) return std::nullopt;
-    return failure_of(write_buffer(fd_, out_, waiting), "cannot write", name());
+    return failure_of(write_buffer(fd_.get(), out_, waiting), "cannot write", name());
 }
 
 }  // namespace console

@@ -12,6 +12,7 @@
 #include "console/hand_over.hpp"
 #include "console/input_buffer.hpp"
 #include "console/output_buffer.hpp"
+#include "console/owned_descriptor.hpp"
 #include "text/text.hpp"
 
 namespace console {
@@ -25,7 +26,6 @@ int readable_or_why(std::string_view name);
 class TextFile final : public HandOver {
 public:
     explicit TextFile(std::string_view name) : name_(name) {}
-    ~TextFile();
     TextFile(TextFile&& other) noexcept;
     TextFile& operator=(TextFile&&) = delete;
     TextFile(const TextFile&) = delete;
@@ -77,7 +77,7 @@ private:
     bool fill();  // reads the next block; false at the end of the file
 
     text::Text name_;
-    int fd_ = -1;
+    OwnedDescriptor fd_;
     Mode mode_ = Mode::closed;
     OutputBuffer out_;
     const HandOvers* hand_overs_ = nullptr;  // while open for reading

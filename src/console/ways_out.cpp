@@ -73,6 +73,9 @@ public:
         Screen& screen = console_.screen();
         screen.restore();
         screen.hand_over(Waiting::never);
+        // Still in the program's mode, so that a late answer is neither echoed nor left for the
+        // shell.
+        console_.keyboard().take_late_answers();
         console_.terminal().restore_mode();
         if (!report_.empty()) {
             screen.write(report_);

@@ -1,6 +1,8 @@
 #pragma once
-// The ways out of a run. Each hands every buffered output to the operating system, gives the
-// terminal back its mode, its visible cursor and its own colour, reports, and returns the
+// The ways out of a run. Each hands every buffered output to the operating system, takes the
+// terminal's answer to a question it has not answered yet (waiting for it until the start-up's
+// time for a late answer is over), gives the terminal back its mode, its visible cursor and its
+// own colour, reports, and returns the
 // run's exit status: 0 after a normal end, else the status of the first failure (the system's
 // error number for the automatic stop, 1 when the input ended, 128 + n for signal n). A
 // failure of the last hand-over is reported too.

@@ -52,7 +52,7 @@ std::uint64_t versions_seed(const Settings::Versions& versions) {
 }
 
 std::string drawn_seed_note(std::uint64_t seed) {
-    return "zuftest: the versions were shuffled with --seed " + std::to_string(seed) + '\n';
+    return console::message("the versions were shuffled with --seed " + std::to_string(seed)) + '\n';
 }
 
 OutputNotes write_outputs(const paper::Paper& paper, std::string_view test_file_name, const Settings& settings) {

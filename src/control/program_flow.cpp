@@ -99,16 +99,20 @@ private:
     // key part; then the files written beside the test file.
     void build_test(TextFile& directions_file) {
         TextFile& test_file = test_file_.emplace(choose_test_file(dialogue_, TestFileRules{settings_, resuming_}));
-        // Before the screen: what the screen shows as answered is in the file by then, also
-        // for a run killed at the next prompt.
-        handed_over_.emplace(console_.hand_overs(), test_file, console::HandOvers::Order::first);
+        // After the answers file and before the screen: what the screen shows as answered is in
+        // the file by then, also for a run killed at the next prompt.
+        handed_over_.emplace(console_.hand_overs(), test_file, console::HandOvers::Order::files);
         std::optional<paper::Paper> paper;
         if (needs_paper(settings_)) paper.emplace();
         offer_sections(dialogue_, directions_file, test_file, paper ? &*paper : nullptr);
+        // The answers, however fast they came, are in the answers file before the test file
+        // built from them is closed, and both before any output built from them is written.
+        console_.hand_overs().now();
         test_file.close();
         directions_file.close();
         if (paper) {
             if (settings_.key) sections::ask_key(dialogue_, *paper);
+            console_.hand_overs().now();
             OutputNotes notes = write_outputs(*paper, test_file.name(), settings_);
             output_notes_ = std::move(notes.seed);
             export_notes_ = std::move(notes.left_out);

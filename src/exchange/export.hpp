@@ -3,6 +3,7 @@
 // they could not write, and the rules both follow for names, categories, points and the items
 // a platform cannot take.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,15 +29,20 @@ template <typename Item>
 inline constexpr std::string_view kReportName = paper::kind_of<Item>().report_name;
 inline constexpr std::string_view kDirectionsName = "Directions";
 
-// Every byte that starts no well-formed UTF-8 character becomes U+FFFD, so that the file is
-// UTF-8 whatever bytes were typed.
-std::string well_formed_utf8(std::string_view bytes);
+// A user's text as both formats hold it: UTF-8 (a byte that starts no character becomes
+// U+FFFD), U+FFFD also for what neither format can hold (NUL and the other C0 controls but tab
+// and line feed, DEL, U+FFFE, U+FFFF), and every line break (CR LF, CR, LF) one line feed.
+std::string platform_text(std::string_view bytes);
 
 // Nothing but spaces and tabs, or nothing at all: a platform keeps no such text.
 bool is_blank(std::string_view text);
 
+// The most characters of a question's name that Moodle keeps.
+inline constexpr std::size_t kNameMax = 255;
+
 // A question's name: the course, when the test has one, then the kind and the number
-// ("Biology 101 T/F 1"; "T/F 1" without a course).
+// ("Biology 101 T/F 1"; "T/F 1" without a course), as platform_text gives it. A course too
+// long for the name to fit kNameMax characters is cut so that the kind and number still do.
 std::string question_name(const paper::Paper& paper, std::string_view kind, std::size_t number);
 // A direction line's name: "Biology 101 T/F directions", or "Biology 101 Directions" for the
 // general directions (kind empty).
@@ -48,15 +54,33 @@ std::string directions_name(const paper::Paper& paper, std::string_view kind);
 std::optional<std::string> category_path(const paper::Paper& paper);
 
 // The grade of one question from the points the key gives each item: 1 when it gives none.
-int question_grade(paper::Points points);
+std::int64_t question_grade(paper::Points points);
+// A matching section's grade: one question's grade for each statement.
+std::int64_t matching_grade(paper::Points points, std::size_t statements);
+// The largest grade Moodle stores (its column holds less than 100000).
+inline constexpr std::int64_t kLargestGrade = 99999;
 
 // Why a question of these kinds cannot be written, or none when it can.
 std::optional<std::string> true_false_gap(const paper::TrueFalseStatement& item, std::size_t number);
 std::optional<std::string> multiple_choice_gap(const paper::MultipleChoiceQuestion& item, std::size_t number);
 std::optional<std::string> matching_gap(const paper::MatchingSection& section, std::size_t number);
 
-// The key of a completion or short-answer item when it has one that is not blank: without it
-// the item is written as an essay question.
+// Whether an answer speaks of the others ("All of the above", "None of these") and so must
+// keep its place when a quiz shuffles the answers.
+bool refers_to_the_others(std::string_view answer);
+bool keeps_order(const paper::MultipleChoiceQuestion& item);
+
+// A completion or short-answer key as Moodle matches it: "*" is Moodle's wildcard, so each
+// is written "\*" and the key matches only itself.
+std::string literal_key(std::string_view key);
+
+// An essay's answer box: the smallest size Moodle offers (2, 3, 5, 10 ... 40 lines) that is at
+// least the lines asked for, 40 when more are asked; none (Moodle's default) for 0.
+std::optional<int> answer_box_lines(std::int16_t lines);
+
+// The key of a completion, short-answer or essay item without the spaces around it, when it
+// has one that is not blank: without it a completion or short-answer item is written as an
+// essay question.
 std::optional<std::string_view> usable_key(const std::optional<std::string>& key);
 
 // The answers of a matching section that match no statement, by their index, in order.

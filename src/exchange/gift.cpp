@@ -1,10 +1,14 @@
 #include "exchange/gift.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "exchange/left_out.hpp"
 #include "layouts/item_layout.hpp"
 
 namespace exchange {
@@ -12,11 +16,20 @@ namespace {
 
 bool holds_arrow(std::string_view text) { return text.find("->") != std::string_view::npos; }
 
-// A user's text as GIFT text: each of GIFT's special characters behind a backslash, a line
-// break as GIFT's own "\n", and UTF-8 throughout.
+// The marks Moodle's GIFT reader puts in place of escaped characters and turns back into them
+// afterwards, so that a typed mark comes back as another character.
+bool holds_reader_mark(std::string_view text) {
+    static constexpr std::array<std::string_view, 8> kMarks = {"&&058;", "&&035;", "&&061;", "&&123;",
+                                                               "&&125;", "&&126;", "&&010",  "&&092;"};
+    return std::any_of(kMarks.begin(), kMarks.end(),
+                       [text](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
+// A text as GIFT text: each of GIFT's special characters behind a backslash, a line break as
+// GIFT's own "\n", and the characters platform_text keeps.
 std::string escaped(std::string_view text) {
     std::string out;
-    for (const char c : well_formed_utf8(text)) {
+    for (const char c : platform_text(text)) {
         switch (c) {
             case '~':
             case '=':
@@ -25,7 +38,6 @@ std::string escaped(std::string_view text) {
             case '}':
             case ':':
             case '\\': out.append({'\\', c}); break;
-            case '\r':
             case '\n': out += "\\n"; break;
             default: out += c;
         }
@@ -33,26 +45,92 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+// A plain text as HTML that Moodle shows exactly as it shows the plain text: its markup
+// characters as references, two spaces as "&nbsp; ", a line break as "<br />".
+std::string as_html(std::string_view text) {
+    const std::string plain = platform_text(text);
+    std::string out;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        switch (plain[i]) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#039;"; break;
+            case '\n': out += "<br />"; break;
+            case ' ':
+                if (i + 1 < plain.size() && plain[i + 1] == ' ') {
+                    out += "&nbsp; ";
+                    ++i;
+                } else {
+                    out += ' ';
+                }
+                break;
+            default: out += plain[i];
+        }
+    }
+    return out;
+}
+
+std::string html_text(std::string_view text) { return "[html]" + escaped(as_html(text)); }
+
 // A question's own text, marked plain so that a typed "<b>" shows as typed; nothing when it is
-// blank, since a format mark needs a text behind it.
+// blank, since a format mark needs a text behind it. A text holding one of the reader's own
+// marks goes as HTML, where its "&" is a reference the reader leaves alone.
 std::string question_text(std::string_view text) {
     if (is_blank(text)) return {};
+    if (holds_reader_mark(text)) return html_text(text);
     return "[plain]" + escaped(text);
 }
 
 // An answer or a feedback text. Where it would begin with "[" (read as a format mark) or "%"
-// (read as a weight), a plain-text mark goes first.
-std::string answer_text(std::string_view text) {
+// (read as a weight), a plain-text mark goes first; one that holds a reader's mark, or an
+// arrow where `arrow_matters` (a reader would take it for a matching pair), goes as HTML.
+std::string answer_text(std::string_view text, bool arrow_matters = false) {
+    if (holds_reader_mark(text) || (arrow_matters && holds_arrow(text))) return html_text(text);
     const std::size_t first = text.find_first_not_of(" \t");
     const bool marked = first != std::string_view::npos && (text[first] == '[' || text[first] == '%');
     return (marked ? "[plain]" : "") + escaped(text);
 }
 
-// The one line of a category: its path as it is, only a line break made a space.
-std::string category_line(std::string path) {
-    for (char& c : path)
-        if (c == '\r' || c == '\n') c = ' ';
-    return "$CATEGORY: " + well_formed_utf8(path) + "\n";
+// The one line of a category: its path with each backslash doubled (the reader takes a
+// backslash there for an escape), a line break made a space.
+std::string category_line(std::string_view path) {
+    std::string line = "$CATEGORY: ";
+    for (const char c : platform_text(path)) {
+        if (c == '\\') line += '\\';
+        line += c == '\n' ? ' ' : c;
+    }
+    return line + "\n";
+}
+
+// A teacher's note as comment lines, which Moodle's reader drops and a teacher reads.
+std::string comment_lines(std::string_view heading, std::string_view text) {
+    std::string lines = "// " + std::string(heading);
+    for (const char c : platform_text(text)) lines += c == '\n' ? std::string("\n// ") : std::string(1, c);
+    return lines + "\n";
+}
+
+// A platform's file-type check (libmagic, as `file --mime-type` does) looks for HTML tags and
+// TeX commands in the first 4 KiB of a file of an extension it does not know. A file whose
+// start holds a "<" or a backslash before a letter gets comment lines first that fill those
+// 4 KiB, so that it reads as plain text whatever was typed.
+constexpr std::size_t kTypeCheckSpan = 4096;
+
+bool may_look_like_markup(std::string_view start) {
+    if (start.find('<') != std::string_view::npos) return true;
+    for (std::size_t at = start.find('\\'); at != std::string_view::npos; at = start.find('\\', at + 1))
+        if (at + 1 < start.size() && std::isalpha(static_cast<unsigned char>(start[at + 1])) != 0) return true;
+    return false;
+}
+
+std::string plain_start() {
+    std::string lines =
+        "// A GIFT file for Moodle's question import. These comment lines keep the\n"
+        "// test's texts out of the first 4 KiB of the file, where an upload's\n"
+        "// file-type check looks for HTML and TeX.\n";
+    while (lines.size() < kTypeCheckSpan) lines += std::string(79, '/') + "\n";
+    return lines + "\n";
 }
 
 class GiftWriter {
@@ -63,6 +141,8 @@ public:
         if (const auto path = category_path(paper_)) block(category_line(*path));
         if (paper_.general_directions) description("", *paper_.general_directions);
         paper::for_each_section(paper_, [this](const auto& section) { write_section(section); });
+        if (may_look_like_markup(std::string_view(export_.bytes).substr(0, kTypeCheckSpan + 2)))
+            export_.bytes.insert(0, plain_start());
         return std::move(export_);
     }
 
@@ -123,31 +203,27 @@ private:
             }
             if (item.answers.size() < 2) {
                 // With no wrong answer beside it, GIFT's reader takes the right one for a short answer.
-                export_.left_out.push_back(std::string(kReportName<paper::MultipleChoiceQuestion>) + " " +
-                                           std::to_string(i + 1) +
-                                           " left out: one possible answer, which GIFT reads as a short answer");
+                export_.left_out.push_back(
+                    left_out::one_answer_in_gift(kReportName<paper::MultipleChoiceQuestion>, i + 1));
                 continue;
             }
             std::string lines =
                 named(kKindName<paper::MultipleChoiceQuestion>, i + 1) + question_text(item.question) + " {\n";
             for (std::size_t a = 0; a < item.answers.size(); ++a)
-                lines.append(a == item.right_answer() ? "=" : "~").append(answer_text(item.answers[a])).append("\n");
+                lines.append(a == item.right_answer() ? "=" : "~")
+                    .append(answer_text(item.answers[a], true))
+                    .append("\n");
             question(lines + "}\n");
         }
     }
 
+    // The section's direction line is the question's own text, so it gets no description.
     void write_section(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
+        pending_directions_.clear();
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
-            if (auto gap = matching_gap(section, i + 1)) {
+            if (auto gap = matching_gap(section, i + 1); gap || (gap = gift_gap(section, i + 1))) {
                 export_.left_out.push_back(*gap);
-                continue;
-            }
-            if (arrow_in_statement(section)) {
-                export_.left_out.push_back(std::string(kReportName<paper::MatchingSection>) + " " +
-                                           std::to_string(i + 1) +
-                                           " left out: \"->\" in a statement, which GIFT cannot hold");
                 continue;
             }
             std::string lines =
@@ -162,23 +238,33 @@ private:
         }
     }
 
-    static bool arrow_in_statement(const paper::MatchingSection& section) {
-        for (const std::string& statement : section.statements)
-            if (holds_arrow(statement)) return true;
-        return false;
+    // What GIFT cannot hold in a matching section: an arrow in a statement (the reader splits
+    // the pair at the first one), a reader's mark in an answer (which has no format to hide it).
+    static std::optional<std::string> gift_gap(const paper::MatchingSection& section, std::size_t number) {
+        if (std::any_of(section.statements.begin(), section.statements.end(), holds_arrow))
+            return left_out::arrow_in_statement(kReportName<paper::MatchingSection>, number);
+        if (std::any_of(section.answers.begin(), section.answers.end(), holds_reader_mark))
+            return left_out::gift_mark_in_matching_answer(kReportName<paper::MatchingSection>, number);
+        return std::nullopt;
     }
 
-    // A key of a missing-word or short-answer question: none when there is none, or when it
-    // holds "->", which would make GIFT's reader take the question for a matching one (the item
-    // is then an essay question, and the report says so).
-    std::optional<std::string_view> gift_key(const std::optional<std::string>& key, std::string_view kind,
-                                             std::size_t number) {
+    // A key of a missing-word or short-answer question as Moodle matches it: none when there
+    // is none, or when GIFT cannot hold it: "->" would make the reader take the question for a
+    // matching one, and a reader's mark has no format to hide it (the item is then an essay
+    // question, and the report says so).
+    std::optional<std::string> gift_key(const std::optional<std::string>& key, std::string_view kind,
+                                        std::size_t number) {
         const auto usable = usable_key(key);
-        if (!usable || !holds_arrow(*usable)) return usable;
-        export_.left_out.push_back(std::string(kind) + " " + std::to_string(number) +
-                                   " key left out, written as an essay question: \"->\" in its key, which GIFT "
-                                   "cannot hold");
-        return std::nullopt;
+        if (!usable) return std::nullopt;
+        if (holds_arrow(*usable)) {
+            export_.left_out.push_back(left_out::arrow_in_key(kind, number));
+            return std::nullopt;
+        }
+        if (holds_reader_mark(*usable)) {
+            export_.left_out.push_back(left_out::gift_mark_in_key(kind, number));
+            return std::nullopt;
+        }
+        return literal_key(*usable);
     }
 
     void write_section(const paper::Section<paper::CompletionStatement>& section) {
@@ -204,13 +290,17 @@ private:
         }
     }
 
+    // An essay's key goes in comment lines before it: Moodle would show general feedback to
+    // students once their attempt ends, and its reader drops comments, so only the teacher
+    // who reads the file sees it.
     void write_section(const paper::Section<paper::EssayQuestion>& section) {
         if (!starts(section, kKindName<paper::EssayQuestion>)) return;
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const auto& item = section.items[i];
-            const auto key = usable_key(item.key);
-            question(named(kKindName<paper::EssayQuestion>, i + 1) + question_text(item.question) +
-                     (key ? " {####" + answer_text(*key) + "}\n" : " {}\n"));
+            if (const auto key = usable_key(item.key))
+                question(comment_lines(
+                    std::string(kKindName<paper::EssayQuestion>) + " " + std::to_string(i + 1) + " key: ", *key));
+            question(named(kKindName<paper::EssayQuestion>, i + 1) + question_text(item.question) + " {}\n");
         }
     }
 

@@ -1,48 +1,35 @@
 #include "exchange/moodle_xml.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "exchange/left_out.hpp"
 #include "layouts/item_layout.hpp"
-#include "layouts/points.hpp"
 
 namespace exchange {
 namespace {
 
-// A user's text as XML character data: the markup characters as references, line breaks as
-// references so that no reader folds them, and U+FFFD for what XML cannot hold at all (the
-// other control characters, U+FFFE, U+FFFF, bytes that are no UTF-8).
-std::string escaped(std::string_view text) {
-    const std::string utf8 = well_formed_utf8(text);
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '\n') {
-            out += "&#10;";
-        } else if (c == '\r') {
-            out += "&#13;";
-        } else if (byte < 0x20 && c != '\t') {
-            out += "\xEF\xBF\xBD";
-        } else if (byte == 0xEF && utf8.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < utf8.size() &&
-                   (utf8[i + 2] == '\xBE' || utf8[i + 2] == '\xBF')) {
-            out += "\xEF\xBF\xBD";
+// A user's text as XML character data: in CDATA sections, as Moodle's own export writes
+// texts, so that Moodle's reader keeps every space between what it would otherwise take for
+// markup; a "]]>" inside is split across two sections. Only what platform_text keeps.
+std::string character_data(std::string_view text) {
+    const std::string clean = platform_text(text);
+    if (clean.empty()) return {};
+    std::string out = "<![CDATA[";
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        if (clean.compare(i, 3, "]]>") == 0) {
+            out += "]]]]><![CDATA[>";
             i += 2;
         } else {
-            out += c;
+            out += clean[i];
         }
     }
-    return out;
+    return out + "]]>";
 }
 
-std::string text_element(std::string_view text) { return "<text>" + escaped(text) + "</text>"; }
+std::string text_element(std::string_view text) { return "<text>" + character_data(text) + "</text>"; }
 
 // An element holding a plain text: <questiontext format="plain_text"><text>...</text></...>.
 std::string plain(std::string_view element, std::string_view text) {
@@ -106,13 +93,13 @@ private:
         export_.bytes += question_element(type, name, text, body);
     }
 
-    static std::string grade(layouts::PointsSum points) { return simple("defaultgrade", std::to_string(points)); }
+    static std::string grade(std::int64_t points) { return simple("defaultgrade", std::to_string(points)); }
 
     // An item without the key its kind needs, kept as an essay question.
-    void essay_question(const std::string& name, std::string_view text, int points, std::string_view key,
+    void essay_question(const std::string& name, std::string_view text, std::int64_t points, std::string_view key,
                         std::int16_t lines) {
         std::string body = grade(points) + simple("responseformat", "plain") + simple("responserequired", "1");
-        if (lines > 0) body += simple("responsefieldlines", std::to_string(lines));
+        if (const auto box = answer_box_lines(lines)) body += simple("responsefieldlines", std::to_string(*box));
         body += simple("attachments", "0");
         if (!key.empty()) body += plain("graderinfo", key);
         question("essay", name, text, body);
@@ -127,7 +114,8 @@ private:
                 continue;
             }
             question("truefalse", question_name(paper_, kKindName<paper::TrueFalseStatement>, i + 1), item.statement,
-                     grade(question_grade(section.points)) + answer(*item.key, "true") + answer(!*item.key, "false"));
+                     grade(question_grade(section.points)) + simple("penalty", "1") + answer(*item.key, "true") +
+                         answer(!*item.key, "false"));
         }
     }
 
@@ -139,8 +127,15 @@ private:
                 export_.left_out.push_back(*gap);
                 continue;
             }
+            if (item.answers.size() < 2) {
+                export_.left_out.push_back(
+                    left_out::one_answer_in_moodle(kReportName<paper::MultipleChoiceQuestion>, i + 1));
+                continue;
+            }
+            // A quiz that shuffles answers shuffles these unless one speaks of the others.
             std::string body = grade(question_grade(section.points)) + simple("single", "true") +
-                               simple("shuffleanswers", "false") + simple("answernumbering", "ABCD");
+                               simple("shuffleanswers", keeps_order(item) ? "0" : "1") +
+                               simple("answernumbering", "ABCD");
             for (std::size_t a = 0; a < item.answers.size(); ++a)
                 body += answer(a == item.right_answer(), item.answers[a]);
             question("multichoice", question_name(paper_, kKindName<paper::MultipleChoiceQuestion>, i + 1),
@@ -148,17 +143,22 @@ private:
         }
     }
 
+    // The section's direction line is the question's own text, so it gets no description.
     void write_section(const paper::Section<paper::MatchingSection>& matching) {
-        if (!starts(matching, kKindName<paper::MatchingSection>)) return;
+        pending_directions_.clear();
         for (std::size_t i = 0; i < matching.items.size(); ++i) {
             const auto& section = matching.items[i];
             if (const auto gap = matching_gap(section, i + 1)) {
                 export_.left_out.push_back(*gap);
                 continue;
             }
-            std::string body =
-                grade(layouts::points_times(question_grade(matching.points), section.statements.size())) +
-                simple("shuffleanswers", "false");
+            const std::int64_t total = matching_grade(matching.points, section.statements.size());
+            if (total > kLargestGrade) {
+                export_.left_out.push_back(
+                    left_out::grade_too_large(kReportName<paper::MatchingSection>, i + 1, total));
+                continue;
+            }
+            std::string body = grade(total) + simple("shuffleanswers", "false");
             for (std::size_t s = 0; s < section.statements.size(); ++s)
                 body += subquestion(section.statements[s], section.answers[*section.match(s)]);
             for (const std::size_t a : unmatched_answers(section)) body += subquestion("", section.answers[a]);
@@ -200,7 +200,7 @@ private:
     }
 
     static std::string short_answer_body(paper::Points points, std::string_view key) {
-        return grade(question_grade(points)) + simple("usecase", "0") + answer(true, key);
+        return grade(question_grade(points)) + simple("usecase", "0") + answer(true, literal_key(key));
     }
 
     void write_section(const paper::Section<paper::EssayQuestion>& section) {

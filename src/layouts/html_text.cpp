@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "text/char_width.hpp"
+#include "text/replacement.hpp"
 #include "text/utf8.hpp"
 
 namespace layouts {
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // C1 controls and noncharacters: an HTML parser reports each as an error.
 bool forbidden_in_html(char32_t c) {
@@ -26,7 +25,7 @@ void append_ascii(char c, std::string& out) {
     // HTML's white space stays; every other C0 control and DEL would be a parse error.
     const bool white_space = c == '\t' || c == '\n' || c == '\f' || c == '\r';
     if ((static_cast<unsigned char>(c) < 0x20 && !white_space) || c == 0x7F)
-        out += kReplacement;
+        text::append_replacement(out);
     else
         out += c;
 }
@@ -38,7 +37,7 @@ void append_html_text(std::string_view bytes, std::string& out) {
         if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x80)
             append_ascii(ch[0], out);
         else if (ch.size() == 1 || forbidden_in_html(text::utf8::decode(ch)))
-            out += kReplacement;  // a byte that starts no well-formed character, or one HTML refuses
+            text::append_replacement(out);  // a byte that starts no well-formed character, or one HTML refuses
         else
             out += ch;
     }

@@ -17,6 +17,21 @@ namespace {
 
 constexpr std::string_view kNoKey = "(no key)";
 
+// A typed key as the key file shows it. One that reads like the mark of a missing key, "(no
+// key)" with any quotes around it, gets one more pair of quotes, so that the bare mark always
+// means a missing key and no two keys look alike.
+std::string shown_text_key(std::string_view key) {
+    const std::size_t left = key.find_first_not_of('"');
+    const std::size_t right = key.find_last_not_of('"');
+    const bool like_mark = left != std::string_view::npos && key.substr(left, right + 1 - left) == kNoKey;
+    std::string shown(key);
+    if (like_mark) {
+        shown.insert(shown.begin(), '"');
+        shown.push_back('"');
+    }
+    return shown;
+}
+
 Decimal decimal(std::size_t number) { return Decimal(static_cast<std::int64_t>(number)); }
 
 // Writes the key of a paper, a kind at a time.
@@ -108,8 +123,8 @@ private:
         const bool numbered = paper::numbered(section);
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const std::optional<std::string>& text = section.items[i].key;
-            item(numbered ? std::optional<std::size_t>(i + 1) : std::nullopt, {}, text ? *text : kNoKey,
-                 section.points);
+            item(numbered ? std::optional<std::size_t>(i + 1) : std::nullopt, {},
+                 text ? shown_text_key(*text) : std::string(kNoKey), section.points);
         }
     }
 

@@ -1,6 +1,7 @@
 // The key part: each kind of section that has items on a screen of its own, its points asked
-// once, then each item shown with its number and its right answer asked. An empty line leaves
-// an item without a key; an answer that does not fit is refused and asked again.
+// once, then each item shown with its number and its right answer asked. An empty line (or one
+// of nothing but spaces) leaves an item without a key; the spaces around a key are no part of
+// it; an answer that does not fit is refused and asked again.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ void show_item(Dialogue& dialogue, std::size_t index, std::string_view text) {
     dialogue.say_user_line(numbered(index), text);
 }
 
+// An answer without the spaces and tabs around it: a key of nothing else is no key, as an
+// empty line is.
+Text without_spaces_around(const Text& answer) {
+    const std::string_view text = answer.view();
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return Text();
+    return Text(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+}
+
 // Asks `question` until the answer is empty (nothing) or `read` takes it.
 template <class Read>
 auto ask_until_read(Dialogue& dialogue, std::string_view question, std::string_view why, std::string_view refused,
@@ -43,8 +53,9 @@ auto ask_until_read(Dialogue& dialogue, std::string_view question, std::string_v
     for (;;) {
         dialogue.say_line(question);
         const Text answer = dialogue.ask_answer(dialogue::kMarker);
-        if (answer.empty()) return std::nullopt;
-        if (auto key = read(answer)) return key;
+        const Text key_text = without_spaces_around(answer);
+        if (key_text.empty()) return std::nullopt;
+        if (auto key = read(key_text)) return key;
         dialogue.report_refusal(answer, why);
         dialogue.say_line(refused);
     }
@@ -69,7 +80,7 @@ std::optional<std::size_t> ask_answer(Dialogue& dialogue, std::string_view quest
 
 std::optional<std::string> ask_text_key(Dialogue& dialogue, std::string_view question) {
     dialogue.say_line(question);
-    const Text answer = dialogue.ask_text(dialogue::kMarker);
+    const Text answer = without_spaces_around(dialogue.ask_text(dialogue::kMarker));
     if (answer.empty()) return std::nullopt;
     return std::string(answer.view());
 }

@@ -4,12 +4,11 @@
 #include <wchar.h>
 #include <wctype.h>
 
+#include "text/replacement.hpp"
 #include "text/utf8.hpp"
 
 namespace text {
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // glibc has C.UTF-8 built in; it is opened once and never freed.
 locale_t utf8_locale() {
@@ -63,7 +62,7 @@ void draw_char(std::string_view ch, std::string& out) {
     }
     const long c = code_point(ch);
     if (c < 0 || (c >= 0x80 && table_width(c) < 0)) {
-        out += kReplacement;
+        text::append_replacement(out);
         return;
     }
     out += ch;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -509,9 +510,46 @@ TEST(AnswersFileRecord, KilledWhileTakingPipedAnswersLeavesWholeLines) {
         EXPECT_EQ(support::decode_status(*wstatus), 128 + SIGKILL);
         const std::string stored = dir.read(kAnswers);
         EXPECT_TRUE(answers.starts_with(stored)) << "not a prefix of the answers given";
-        EXPECT_TRUE(stored.empty() || stored.ends_with('\n'))
+        // A line cut inside can only end on a page boundary, where the next run drops it (below).
+        EXPECT_TRUE(stored.empty() || stored.ends_with('\n') || stored.size() % 4096 == 0)
             << "ends inside a line: ..." << stored.substr(stored.size() - std::min<std::size_t>(stored.size(), 60));
     }
+}
+
+// A kill in the write of a line that crosses a page boundary of the answers file can leave the
+// file ending at that boundary, inside the line. The next run never replays that piece: it is
+// dropped from the file, reported where the replay runs out, and the answer is asked again.
+TEST(AnswersFileRecord, LineCutAtAPageBoundaryIsDroppedAndAskedAgain) {
+    std::string answers = "t.txt\nn\nn\ny\n";
+    for (int i = 1; i <= 300; ++i) answers += "Statement number " + std::to_string(i) + " about cells and water\ny\n";
+    answers += "The last statement\nn\n" + flow::decline_from(3);
+    // The first statement that crosses 8192 bytes, cut there.
+    std::size_t start = 0;
+    while (answers.find('\n', start) < 8192 || answers.compare(start, 9, "Statement") != 0)
+        start = answers.find('\n', start) + 1;
+    const std::string cut = answers.substr(start, 8192 - start);
+    ASSERT_FALSE(cut.empty());
+    const Reference reference = piped_reference(answers);
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    dir.write(kAnswers, answers.substr(0, 8192));
+    const e2e::Finished run = e2e::run_command(dir, with_answers(), answers.substr(start));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const int line =
+        static_cast<int>(std::count(answers.begin(), answers.begin() + static_cast<long>(start), '\n')) + 1;
+    EXPECT_EQ(run.err, "zuftest: bio.ans line " + std::to_string(line) + ": '" + cut +
+                           "' was cut short when a run was stopped; asked again\n");
+    EXPECT_EQ(dir.read("t.txt"), reference.test_file);
+    EXPECT_TRUE(dir.read(kAnswers) == answers) << "the answers file does not hold the answers once each";
+
+    // A run that adds no answer leaves the file as it is.
+    e2e::TempDir untouched;
+    e2e::put_default_directions(untouched);
+    untouched.write(kAnswers, answers.substr(0, 8192));
+    const e2e::Finished again = e2e::run_command(untouched, with_answers(), "");
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err, HasSubstr("' was cut short when a run was stopped; asked again\n"));
+    EXPECT_TRUE(untouched.read(kAnswers) == answers.substr(0, 8192));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,23 @@ TEST(Exports, WithoutTheKeyLeaveOutWhatNeedsItAndSaySo) {
     }
 }
 
+// Moodle stops a whole import at a multiple-choice question with one possible answer, so the
+// XML leaves it out and the run says so, as the GIFT file does.
+TEST(Exports, LeaveOutAChoiceOfOneAnswerAndSaySo) {
+    const std::string test = lines({"t.txt", "n", "n", "n", "y", "Only?", "1", "Yes", "n", "n", "n", "n", "n"});
+    for (const std::string format : {"gift", "xml"}) {
+        e2e::TempDir dir;
+        e2e::put_default_directions(dir);
+        const e2e::Finished run = e2e::run_command(
+            dir, zuftest({"--key", format == "gift" ? "--gift" : "--moodle-xml"}), test + lines({"1", "A"}));
+        EXPECT_EQ(run.status, kLeftOutStatus);
+        const std::string why =
+            format == "gift" ? "which GIFT reads as a short answer" : "and Moodle needs at least two";
+        EXPECT_EQ(run.err, "zuftest: t." + format + ": multiple choice 1 left out: one possible answer, " + why + "\n");
+        EXPECT_THAT(dir.read("t." + format), testing::Not(HasSubstr("Only?")));
+    }
+}
+
 TEST(Exports, TheirLinesShowTheFileNameSafely) {
     e2e::TempDir dir;
     e2e::put_default_directions(dir);

@@ -137,6 +137,46 @@ TEST(KeyPart, PipedWritesTheKeyFileBesideAnUnchangedTestFile) {
         EXPECT_THAT(run.out, HasSubstr(shown));
 }
 
+// For every kind a key of nothing but spaces is no key, as an empty line is, and the spaces
+// around a key are no part of it.
+TEST(KeyPart, TakesAKeyOfSpacesForNoKeyAndDropsTheSpacesAroundOne) {
+    e2e::TempDir dir;
+    e2e::put_default_directions(dir);
+    const std::string keys =
+        lines({"1", "   ", "2", " \t ", "0", "  ", " 1 ", "0", "  oxygen\t ", "0", "   ", "5", "  "});
+    const e2e::Finished run = e2e::run_command(dir, with_key(), kTest + keys);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(dir.read("t-key.txt"), support::join_crlf({"ANSWER KEY",
+                                                         " ",  //
+                                                         "TRUE/FALSE: 1 point each, 1 point",
+                                                         " ",
+                                                         "1. (no key) (1 point)",
+                                                         " ",  //
+                                                         "MULTIPLE CHOICE: 2 points each, 2 points",
+                                                         " ",
+                                                         "1. (no key) (2 points)",
+                                                         " ",  //
+                                                         "MATCHING",
+                                                         " ",
+                                                         "1. (no key)",
+                                                         "2. A. meows",
+                                                         " ",  //
+                                                         "COMPLETION",
+                                                         " ",
+                                                         "1. oxygen",
+                                                         " ",  //
+                                                         "SHORT ANSWER",
+                                                         " ",
+                                                         "1. (no key)",
+                                                         " ",  //
+                                                         "ESSAY: 5 points each, 5 points",
+                                                         " ",
+                                                         "(no key) (5 points)",
+                                                         " ",  //
+                                                         "TOTAL: 8 points"}));
+}
+
 // Each kind's refusals: reported with their line, asked again, and then the answer that fits.
 struct RefusalCase {
     const char* name;
@@ -162,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, KeyRefusals,
     testing::Values(RefusalCase{"Points", lines({"-1", "x 1"}) + key_from(1),
                                 refused(32, "-1", kNotPoints) + refused(33, "x", kNotPoints)},
-                    RefusalCase{"TrueFalse", lines({"1", "yes", " t"}) + key_from(1),
-                                refused(33, "yes", kNotTrueFalse) + refused(34, " t", kNotTrueFalse)},
+                    RefusalCase{"TrueFalse", lines({"1", "yes", " x"}) + key_from(1),
+                                refused(33, "yes", kNotTrueFalse) + refused(34, " x", kNotTrueFalse)},
                     RefusalCase{"MultipleChoice", lines({"1", "t", "2", "C", "3", "B."}) + key_from(3),
                                 refused(35, "C", kNotAnAnswer) + refused(36, "3", kNotAnAnswer) +
                                     refused(37, "B.", kNotAnAnswer)},

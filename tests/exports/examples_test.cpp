@@ -41,28 +41,24 @@ TEST(BiologyExample, GiftReaderFindsEveryItemWithItsKey) {
     EXPECT_EQ(reading.error, "");
     EXPECT_EQ(
         without_texts(reading.questions),
-        (Lines{"Category|Biology 101/Cells and Life",
-               "Description|Biology 101 Directions",
-               "Description|Biology 101 T/F directions",
-               "TF|Biology 101 T/F 1|T",
-               "TF|Biology 101 T/F 2|F",
-               "TF|Biology 101 T/F 3|T",
-               "Description|Biology 101 MC directions",
+        (Lines{"Category|Biology 101/Cells and Life", "Description|Biology 101 Directions",
+               "Description|Biology 101 T/F directions", "TF|Biology 101 T/F 1|T", "TF|Biology 101 T/F 2|F",
+               "TF|Biology 101 T/F 3|T", "Description|Biology 101 MC directions",
                "MC|Biology 101 MC 1|=nucleus|~cell wall|~vacuole|~ribosome",
                "MC|Biology 101 MC 2|~osmosis|=photosynthesis|~respiration",
-               "Description|Biology 101 Matching directions",
                exports::fields({"Matching", "Biology 101 Matching 1", "chloroplast -> makes food from light",
                                 "mitochondrion -> releases energy", "vacuole -> stores water",
                                 " -> controls what enters the cell"}),
-               "Description|Biology 101 Completion directions",
-               "Short|Biology 101 Completion 1|=cytoplasm",
-               "Short|Biology 101 Completion 2|=prokaryote",
-               "Description|Biology 101 Short answer directions",
+               "Description|Biology 101 Completion directions", "Short|Biology 101 Completion 1|=cytoplasm",
+               "Short|Biology 101 Completion 2|=prokaryote", "Description|Biology 101 Short answer directions",
                "Short|Biology 101 Short answer 1|=a cell membrane, cytoplasm and genetic material",
                "Short|Biology 101 Short answer 2|=to grow, to repair the body and to reproduce",
-               "Description|Biology 101 Essay directions",
-               exports::fields({"Essay", "Biology 101 Essay 1", "####" + kPlantCellKey}),
-               "Essay|Biology 101 Essay 2|####Water moves into the cell by osmosis until it swells and bursts."}));
+               "Description|Biology 101 Essay directions", "Essay|Biology 101 Essay 1", "Essay|Biology 101 Essay 2"}));
+    // The essays' keys are comments, which the reader (as Moodle's) drops and a teacher reads.
+    const std::string file = dir.read("biology.gift");
+    EXPECT_NE(file.find("\n// Essay 1 key: " + kPlantCellKey + "\n"), std::string::npos);
+    EXPECT_NE(file.find("\n// Essay 2 key: Water moves into the cell by osmosis until it swells and bursts.\n"),
+              std::string::npos);
 }
 
 TEST(BiologyExample, XmlReaderFindsEveryItemWithItsKeyAndPoints) {
@@ -71,34 +67,32 @@ TEST(BiologyExample, XmlReaderFindsEveryItemWithItsKeyAndPoints) {
     copy_example(dir, "biology.xml");
     const exports::Reading reading = exports::read_moodle_xml(dir, "biology.xml");
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(without_texts(reading.questions),
-              (Lines{"category|Biology 101/Cells and Life",
-                     "description|Biology 101 Directions",
-                     "description|Biology 101 T/F directions",
-                     "truefalse|Biology 101 T/F 1|grade=1|true:100|false:0",
-                     "truefalse|Biology 101 T/F 2|grade=1|true:0|false:100",
-                     "truefalse|Biology 101 T/F 3|grade=1|true:100|false:0",
-                     "description|Biology 101 MC directions",
-                     exports::fields({"multichoice", "Biology 101 MC 1", "grade=2", "single=true", "shuffle=false",
-                                      "nucleus:100", "cell wall:0", "vacuole:0", "ribosome:0"}),
-                     exports::fields({"multichoice", "Biology 101 MC 2", "grade=2", "single=true", "shuffle=false",
-                                      "osmosis:0", "photosynthesis:100", "respiration:0"}),
-                     "description|Biology 101 Matching directions",
-                     exports::fields({"matching", "Biology 101 Matching 1", "grade=3", "shuffle=false",
-                                      "chloroplast -> makes food from light", "mitochondrion -> releases energy",
-                                      "vacuole -> stores water", " -> controls what enters the cell"}),
-                     "description|Biology 101 Completion directions",
-                     "shortanswer|Biology 101 Completion 1|grade=2|cytoplasm:100",
-                     "shortanswer|Biology 101 Completion 2|grade=2|prokaryote:100",
-                     "description|Biology 101 Short answer directions",
-                     exports::fields({"shortanswer", "Biology 101 Short answer 1", "grade=3",
-                                      "a cell membrane, cytoplasm and genetic material:100"}),
-                     exports::fields({"shortanswer", "Biology 101 Short answer 2", "grade=3",
-                                      "to grow, to repair the body and to reproduce:100"}),
-                     "description|Biology 101 Essay directions",
-                     exports::fields({"essay", "Biology 101 Essay 1", "grade=10", "lines=8", "info=" + kPlantCellKey}),
-                     exports::fields({"essay", "Biology 101 Essay 2", "grade=10", "lines=6",
-                                      "info=Water moves into the cell by osmosis until it swells and bursts."})}));
+    EXPECT_EQ(
+        without_texts(reading.questions),
+        (Lines{
+            "category|Biology 101/Cells and Life", "description|Biology 101 Directions",
+            "description|Biology 101 T/F directions", "truefalse|Biology 101 T/F 1|grade=1|penalty=1|true:100|false:0",
+            "truefalse|Biology 101 T/F 2|grade=1|penalty=1|true:0|false:100",
+            "truefalse|Biology 101 T/F 3|grade=1|penalty=1|true:100|false:0", "description|Biology 101 MC directions",
+            exports::fields({"multichoice", "Biology 101 MC 1", "grade=2", "single=true", "shuffle=1", "nucleus:100",
+                             "cell wall:0", "vacuole:0", "ribosome:0"}),
+            exports::fields({"multichoice", "Biology 101 MC 2", "grade=2", "single=true", "shuffle=1", "osmosis:0",
+                             "photosynthesis:100", "respiration:0"}),
+            exports::fields({"matching", "Biology 101 Matching 1", "grade=3", "shuffle=false",
+                             "chloroplast -> makes food from light", "mitochondrion -> releases energy",
+                             "vacuole -> stores water", " -> controls what enters the cell"}),
+            "description|Biology 101 Completion directions",
+            "shortanswer|Biology 101 Completion 1|grade=2|cytoplasm:100",
+            "shortanswer|Biology 101 Completion 2|grade=2|prokaryote:100",
+            "description|Biology 101 Short answer directions",
+            exports::fields({"shortanswer", "Biology 101 Short answer 1", "grade=3",
+                             "a cell membrane, cytoplasm and genetic material:100"}),
+            exports::fields({"shortanswer", "Biology 101 Short answer 2", "grade=3",
+                             "to grow, to repair the body and to reproduce:100"}),
+            "description|Biology 101 Essay directions",
+            exports::fields({"essay", "Biology 101 Essay 1", "grade=10", "lines=10", "info=" + kPlantCellKey}),
+            exports::fields({"essay", "Biology 101 Essay 2", "grade=10", "lines=10",
+                             "info=Water moves into the cell by osmosis until it swells and bursts."})}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "exchange/moodle_xml.hpp"
 #include "readers.hpp"
 #include "support/case_name.hpp"
+#include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -50,8 +51,8 @@ std::vector<ExportCase> cases() {
               "TF|Biology 101 T/F 1|[plain]Cells have walls|T", "TF|Biology 101 T/F 2|[plain]Cells are square|F"},
              {},
              {kXmlCategory, "description|Biology 101 T/F directions|Write T or F.",
-              "truefalse|Biology 101 T/F 1|Cells have walls|grade=2|true:100|false:0",
-              "truefalse|Biology 101 T/F 2|Cells are  square|grade=2|true:0|false:100"},
+              "truefalse|Biology 101 T/F 1|Cells have walls|grade=2|penalty=1|true:100|false:0",
+              "truefalse|Biology 101 T/F 2|Cells are  square|grade=2|penalty=1|true:0|false:100"},
              {}});
     }
     {
@@ -64,7 +65,7 @@ std::vector<ExportCase> cases() {
                         "TF|Biology 101 T/F 2|[plain]Cells grow|T"},
                        left_out,
                        {kXmlCategory, "description|Biology 101 T/F directions|Write T or F.",
-                        "truefalse|Biology 101 T/F 2|Cells grow|grade=1|true:100|false:0"},
+                        "truefalse|Biology 101 T/F 2|Cells grow|grade=1|penalty=1|true:100|false:0"},
                        left_out});
     }
     {
@@ -83,11 +84,14 @@ std::vector<ExportCase> cases() {
                        {"multiple choice 2 left out: it has no key", "multiple choice 3 left out: it has no key",
                         "multiple choice 4 left out: one possible answer, which GIFT reads as a short answer",
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"},
-                       {kXmlCategory, "description|Biology 101 MC directions|Circle one.",
-                        exports::fields({"multichoice", "Biology 101 MC 1", "Which makes energy?", "grade=3",
-                                         "single=true", "shuffle=false", "ribosome:0", "mitochondrion:100", "wall:0"}),
-                        "multichoice|Biology 101 MC 4|Which has one?|grade=3|single=true|shuffle=false|only:100"},
+                       {
+                           kXmlCategory,
+                           "description|Biology 101 MC directions|Circle one.",
+                           exports::fields({"multichoice", "Biology 101 MC 1", "Which makes energy?", "grade=3",
+                                            "single=true", "shuffle=1", "ribosome:0", "mitochondrion:100", "wall:0"}),
+                       },
                        {"multiple choice 2 left out: it has no key", "multiple choice 3 left out: it has no key",
+                        "multiple choice 4 left out: one possible answer, and Moodle needs at least two",
                         "multiple choice 5 left out: an empty possible answer, which a platform cannot show"}});
     }
     {
@@ -100,14 +104,14 @@ std::vector<ExportCase> cases() {
                        2}};
         all.push_back({"matching",
                        p,
-                       {kCategory, "Description|Biology 101 Matching directions|[plain]Match the columns.",
+                       {kCategory,
                         exports::fields({"Matching", "Biology 101 Matching 1", "[plain]Match the columns.",
                                          "energy -> mitochondrion", "proteins -> ribosome", "fuel -> mitochondrion",
                                          " -> wall", " -> vacuole"}),
                         "Matching|Biology 101 Matching 4|[plain]Match the columns.|p -> s -> t|q -> r"},
                        {"matching section 2 left out: statement 2 has no key",
                         "matching section 3 left out: \"->\" in a statement, which GIFT cannot hold"},
-                       {kXmlCategory, "description|Biology 101 Matching directions|Match the columns.",
+                       {kXmlCategory,
                         exports::fields({"matching", "Biology 101 Matching 1", "Match the columns.", "grade=6",
                                          "shuffle=false", "energy -> mitochondrion", "proteins -> ribosome",
                                          "fuel -> mitochondrion", " -> wall", " -> vacuole"}),
@@ -154,16 +158,16 @@ std::vector<ExportCase> cases() {
         paper::Paper p = with_header({});
         p.essay = {
             {"Answer in full.", {{"Why do cells divide?", 5, "To grow and repair."}, {"Why?", 0, std::nullopt}}, 10}};
-        all.push_back({"essay",
-                       p,
-                       {kCategory, "Description|Biology 101 Essay directions|[plain]Answer in full.",
-                        "Essay|Biology 101 Essay 1|[plain]Why do cells divide?|####To grow and repair.",
-                        "Essay|Biology 101 Essay 2|[plain]Why?"},
-                       {},
-                       {kXmlCategory, "description|Biology 101 Essay directions|Answer in full.",
-                        "essay|Biology 101 Essay 1|Why do cells divide?|grade=10|lines=5|info=To grow and repair.",
-                        "essay|Biology 101 Essay 2|Why?|grade=10"},
-                       {}});
+        all.push_back(
+            {"essay",
+             p,
+             {kCategory, "Description|Biology 101 Essay directions|[plain]Answer in full.",
+              "Essay|Biology 101 Essay 1|[plain]Why do cells divide?", "Essay|Biology 101 Essay 2|[plain]Why?"},
+             {},
+             {kXmlCategory, "description|Biology 101 Essay directions|Answer in full.",
+              "essay|Biology 101 Essay 1|Why do cells divide?|grade=10|lines=5|info=To grow and repair.",
+              "essay|Biology 101 Essay 2|Why?|grade=10"},
+             {}});
     }
     {
         // Without a header the names have no course and there is no category; an empty
@@ -171,13 +175,13 @@ std::vector<ExportCase> cases() {
         paper::Paper p;
         p.general_directions = "Read every question.";
         p.true_false = {{"", {{"Cells live", true}}, 0}};
-        all.push_back(
-            {"no_header",
-             p,
-             {"Description|Directions|[plain]Read every question.", "TF|T/F 1|[plain]Cells live|T"},
-             {},
-             {"description|Directions|Read every question.", "truefalse|T/F 1|Cells live|grade=1|true:100|false:0"},
-             {}});
+        all.push_back({"no_header",
+                       p,
+                       {"Description|Directions|[plain]Read every question.", "TF|T/F 1|[plain]Cells live|T"},
+                       {},
+                       {"description|Directions|Read every question.",
+                        "truefalse|T/F 1|Cells live|grade=1|penalty=1|true:100|false:0"},
+                       {}});
     }
     {
         // Every character GIFT gives a meaning, XML's markup characters, quotes, letters beyond
@@ -191,21 +195,22 @@ std::vector<ExportCase> cases() {
         p.essay = {{"#", {{"[markdown]*x* " + hostile, 0, "[html]" + hostile}}, 0}};
         const std::string name = "Bio/Chem: 1{0} ";
         const std::string decoded = "a~b=c#d{e}f:g\\h \"q\" 'r' <b>&amp; \xC3\xBC\xC3\x9F \xE2\x82\xAC :: // ->";
+        // An answer with "->" goes as HTML, which Moodle shows as it shows the plain text.
+        const std::string html =
+            "a~b=c#d{e}f:g\\h &quot;q&quot; &#039;r&#039; &lt;b&gt;&amp;amp; \xC3\xBC\xC3\x9F \xE2\x82\xAC :: // -&gt;";
         all.push_back(
             {"special_characters",
              p,
              {"Category|Bio-Chem: 1{0}/Cells & <more>", "Description|" + name + "MC directions|[plain]" + decoded,
-              "MC|" + name + "MC 1|[plain]" + decoded + "|~[html]<i>x</i>|=%50% " + decoded,
-              "Description|" + name + "Matching directions|[plain]" + decoded,
+              "MC|" + name + "MC 1|[plain]" + decoded + "|~[html]<i>x</i>|=%50% " + html,
               "Matching|" + name + "Matching 1|[plain]" + decoded + "|[plain]s -> %r|" +
                   decoded.substr(0, decoded.size() - 3) + " -> " + decoded,
               "Description|" + name + "Essay directions|[plain]#",
-              "Essay|" + name + "Essay 1|[plain][markdown]*x* " + decoded + "|####[html]" + decoded},
+              "Essay|" + name + "Essay 1|[plain][markdown]*x* " + decoded},
              {},
              {"category|Bio-Chem: 1{0}/Cells & <more>", "description|" + name + "MC directions|" + hostile,
-              "multichoice|" + name + "MC 1|" + hostile + "|grade=1|single=true|shuffle=false|[html]<i>x</i>:0|%50% " +
+              "multichoice|" + name + "MC 1|" + hostile + "|grade=1|single=true|shuffle=1|[html]<i>x</i>:0|%50% " +
                   hostile + ":100",
-              "description|" + name + "Matching directions|" + hostile,
               "matching|" + name + "Matching 1|" + hostile + "|grade=2|shuffle=false|[plain]s -> %r|" + statement +
                   " -> " + hostile,
               "description|" + name + "Essay directions|#",
@@ -220,7 +225,7 @@ std::vector<ExportCase> cases() {
         const Lines left_out{"true/false 1 left out: it has no key"};
         all.push_back({"whole_section_left_out",
                        p,
-                       {"Description|Essay directions|[plain]Write.", "Essay|Essay 1|[plain]Why?|####Because."},
+                       {"Description|Essay directions|[plain]Write.", "Essay|Essay 1|[plain]Why?"},
                        left_out,
                        {"description|Essay directions|Write.", "essay|Essay 1|Why?|grade=1|lines=3|info=Because."},
                        left_out});
@@ -235,7 +240,7 @@ std::vector<ExportCase> cases() {
                        p,
                        {"TF|T/F 1|[moodle]|F", "Short|Completion 1|[moodle]_____ .|=cell", "Essay|Essay 1|[moodle]"},
                        {},
-                       {"truefalse|T/F 1|  |grade=1|true:0|false:100",
+                       {"truefalse|T/F 1|  |grade=1|penalty=1|true:0|false:100",
                         "shortanswer|Completion 1| ______________________.|grade=1|cell:100", "essay|Essay 1||grade=1"},
                        {}});
     }
@@ -247,11 +252,76 @@ std::vector<ExportCase> cases() {
         all.push_back({"bytes_beyond_text",
                        p,
                        {"Short|Short answer 1|[plain]caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|=a\nb",
-                        "Short|Short answer 2|[plain]bell\a|=\x1b[1m"},
+                        "Short|Short answer 2|[plain]bell\xEF\xBF\xBD|=\xEF\xBF\xBD[1m"},
                        {},
-                       {"shortanswer|Short answer 1|caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|grade=1|a\rb:100",
+                       {"shortanswer|Short answer 1|caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD?|grade=1|a\nb:100",
                         "shortanswer|Short answer 2|bell\xEF\xBF\xBD|grade=1|\xEF\xBF\xBD[1m:100"},
                        {}});
+    }
+    {
+        // What Moodle reads differently from the other readers: "*" is a wildcard in a key, a
+        // backslash in the category line starts an escape, "&&058;" and its kin are the GIFT
+        // reader's own marks (a text holding one goes as HTML, a key holding one cannot go at
+        // all), "->" in a right answer makes a matching pair of it (it goes as HTML), a grade
+        // of 100000 or more does not fit, and one answer is not enough for a choice.
+        paper::Paper p;
+        p.header = paper::Header{"C:\\new", "", ""};
+        p.true_false = {{"", {{"a &&058; b & c", true}}, 0}};
+        p.multiple_choice = {
+            {"",
+             {{"Pick", {"x -> y", "z", "All of the above."}, 0}, {"Only", {"one"}, 0}, {"Marks", {"&&126;", "w"}, 1}},
+             0}};
+        p.matching = {{"", {{{"a", "b", "c", "d"}, {"w", "x"}, {0, 1, 0, 1}}, {{"e"}, {"&&035;"}, {0}}}, 32767}};
+        p.completion = {{"", {{"Two times three is", "2*3"}, {"Anything", " * "}}, 0}};
+        p.short_answer = {{"", {{"Mark?", "&&010"}}, 0}};
+        const std::string html_mark = "[html]a &amp;&amp;058; b &amp; c";
+        all.push_back(
+            {"moodle_readings",
+             p,
+             {"Category|C:\\\\new", "TF|C:\\new T/F 1|" + html_mark + "|T",
+              "MC|C:\\new MC 1|[plain]Pick|=x -&gt; y|~z|~All of the above.",
+              "MC|C:\\new MC 3|[plain]Marks|~&amp;&amp;126;|=w",
+              "Matching|C:\\new Matching 1|[moodle]|a -> w|b -> x|c -> w|d -> x",
+              "Short|C:\\new Completion 1|[plain]Two times three is _____ .|=2\\*3",
+              "Short|C:\\new Completion 2|[plain]Anything _____ .|=\\*", "Essay|C:\\new Short answer 1|[plain]Mark?"},
+             {"multiple choice 2 left out: one possible answer, which GIFT reads as a short answer",
+              "matching section 2 left out: an answer holds \"&&\" and a code that Moodle's GIFT reader "
+              "turns into another character",
+              "short answer 1 key left out, written as an essay question: \"&&\" and a code in its key, "
+              "which Moodle's GIFT reader turns into another character"},
+             {"category|C:\\new", "truefalse|C:\\new T/F 1|a &&058; b & c|grade=1|penalty=1|true:100|false:0",
+              "multichoice|C:\\new MC 1|Pick|grade=1|single=true|shuffle=0|x -> y:100|z:0|All of the above.:0",
+              "multichoice|C:\\new MC 3|Marks|grade=1|single=true|shuffle=1|&&126;:0|w:100",
+              "matching|C:\\new Matching 2||grade=32767|shuffle=false|e -> &&035;",
+              "shortanswer|C:\\new Completion 1|Two times three is ______________________.|grade=1|2\\*3:100",
+              "shortanswer|C:\\new Completion 2|Anything ______________________.|grade=1|\\*:100",
+              "shortanswer|C:\\new Short answer 1|Mark?|grade=1|&&010:100"},
+             {"multiple choice 2 left out: one possible answer, and Moodle needs at least two",
+              "matching section 1 left out: its grade, 131068, is more than Moodle can hold (99999)"}});
+    }
+    {
+        // A course too long for Moodle's names is cut so that the kind and number still fit;
+        // an essay's box is a size Moodle offers; NUL, DEL and U+FFFF are U+FFFD in both.
+        paper::Paper p;
+        const std::string course(260, 'c');
+        p.header = paper::Header{course, "", ""};
+        p.essay = {{"",
+                    {{"One\x7F", 1, std::nullopt},
+                     {std::string("N\0L\xEF\xBF\xBF", 6), 7, std::nullopt},
+                     {"Many", 41, std::nullopt}},
+                    0}};
+        const std::string cut = course.substr(0, 247);  // 255 characters with " Essay 1"
+        const std::string fffd = "\xEF\xBF\xBD";
+        all.push_back(
+            {"names_and_boxes",
+             p,
+             {"Category|" + course, "Essay|" + cut + " Essay 1|[plain]One" + fffd,
+              "Essay|" + cut + " Essay 2|[plain]N" + fffd + "L" + fffd, "Essay|" + cut + " Essay 3|[plain]Many"},
+             {},
+             {"category|" + course, "essay|" + cut + " Essay 1|One" + fffd + "|grade=1|lines=2",
+              "essay|" + cut + " Essay 2|N" + fffd + "L" + fffd + "|grade=1|lines=10",
+              "essay|" + cut + " Essay 3|Many|grade=1|lines=40"},
+             {}});
     }
     return all;
 }
@@ -283,5 +353,43 @@ TEST_P(Exports, XmlReaderFindsTheItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKind, Exports, testing::ValuesIn(cases()), support::CaseName());
+
+}  // namespace
+
+namespace {
+
+// A test with `text` in every place a teacher types, one place at a time.
+std::vector<paper::Paper> with_text_everywhere(const std::string& text) {
+    std::vector<paper::Paper> papers(10);
+    papers[0].header = paper::Header{text, "", ""};
+    papers[1].header = paper::Header{"Biology", text, ""};
+    papers[2].general_directions = text;
+    papers[3].true_false = {{"", {{text, true}}, 0}};
+    papers[4].multiple_choice = {{"", {{"Which?", {"a", text}, 0}}, 0}};
+    papers[5].matching = {{"", {{{text, "s"}, {"a", "b"}, {0, 1}}}, 0}};
+    papers[6].matching = {{"", {{{"s", "t"}, {text, "b"}, {0, 1}}}, 0}};
+    papers[7].completion = {{"", {{"Fill", text}}, 0}};
+    papers[8].short_answer = {{"", {{"Say", text}}, 0}};
+    papers[9].essay = {{"", {{"Write", 0, text}}, 0}};
+    return papers;
+}
+
+// Moodle does not know the extension .gift, so its Import page takes the type libmagic finds in
+// the content, and refuses the file unless that is text/plain.
+TEST(GiftFileType, IsPlainTextWhateverWasTyped) {
+    const support::TempDir dir;
+    if (support::run_command({"sh", "-c", "command -v file"}, dir, "").status != 0)
+        GTEST_SKIP() << "file is not installed: scripts/ensure-packages.sh test installs it as root";
+    for (const std::string hostile : {"<script>alert(1)</script>", "<table><tr><td>x", "<a href=\"x\">link</a>",
+                                      "<html>", "<head>", "<title>T</title>", "<style>", "<!DOCTYPE html>",
+                                      "\\documentclass{article}", "\\section{Cells}", "\\begin{itemize}", "<SCRIPT"}) {
+        const std::vector<paper::Paper> papers = with_text_everywhere(hostile);
+        for (std::size_t place = 0; place < papers.size(); ++place) {
+            dir.write("test.gift", exchange::render_gift(papers[place]).bytes);
+            const auto found = support::run_command({"file", "--mime-type", "-b", "test.gift"}, dir, "");
+            EXPECT_EQ(found.out, "text/plain\n") << hostile << " in place " << place;
+        }
+    }
+}
 
 }  // namespace

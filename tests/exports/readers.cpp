@@ -1,8 +1,11 @@
 #include "readers.hpp"
 
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "support/run_piped.hpp"
@@ -17,18 +20,6 @@ const std::string kToolsDir = std::string(ZUFTEST_SOURCE_DIR) + "/tests/tools";
 bool on_path(const std::string& program) {
     const support::TempDir dir;
     return support::run_command({"sh", "-c", "command -v " + program}, dir, "").status == 0;
-}
-
-// gift-pegjs leaves its own escape marks in the text right of "->"; they are undone here.
-std::string decode_gift_marks(std::string text) {
-    static const std::pair<std::string_view, std::string_view> kMarks[] = {
-        {"&&092;", "\\"}, {"&&058;", ":"}, {"&&035;", "#"}, {"&&061;", "="},
-        {"&&123;", "{"},  {"&&125;", "}"}, {"&&126;", "~"}, {"&&010", "\n"}};
-    for (const auto& [mark, character] : kMarks) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + character.size()))
-            text.replace(at, mark.size(), character);
-    }
-    return text;
 }
 
 std::string stem(const nlohmann::json& text) {
@@ -57,23 +48,37 @@ std::string gift_line(const nlohmann::json& q) {
     return line;
 }
 
-// One XPath string value, as xmllint prints it (with a line end after it).
+// A Moodle XML file as libxml2 reads it, asked by XPath.
 class XmlFile {
 public:
-    XmlFile(const support::TempDir& dir, std::string_view name) : dir_(dir), name_(name) {}
+    XmlFile(const support::TempDir& dir, std::string_view name)
+        : doc_(xmlReadFile(dir.file(name).c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc),
+          context_(doc_ ? xmlXPathNewContext(doc_.get()) : nullptr, xmlXPathFreeContext) {}
 
+    bool read() const { return context_ != nullptr; }
+
+    // The string value of a path, as XPath's string() gives it.
     std::string value(const std::string& path) const {
-        const auto done =
-            support::run_command({"xmllint", "--xpath", "string(" + path + ")", name_}, dir_, "", kReaderTimeoutMs);
-        std::string out = done.out;
-        if (!out.empty() && out.back() == '\n') out.pop_back();
-        return out;
+        const Result result = evaluate("string(" + path + ")");
+        if (!result || result->stringval == nullptr) return "";
+        return reinterpret_cast<const char*>(result->stringval);
     }
-    int count(const std::string& path) const { return std::stoi(value("count(" + path + ")")); }
+    int count(const std::string& path) const {
+        const Result result = evaluate("count(" + path + ")");
+        return result ? static_cast<int>(result->floatval) : 0;
+    }
 
 private:
-    const support::TempDir& dir_;
-    std::string name_;
+    using Result = std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)>;
+
+    Result evaluate(const std::string& expression) const {
+        if (!context_) return {nullptr, xmlXPathFreeObject};
+        return {xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression.c_str()), context_.get()),
+                xmlXPathFreeObject};
+    }
+
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc_;
+    std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context_;
 };
 
 std::string xml_line(const XmlFile& xml, const std::string& q) {
@@ -81,11 +86,9 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
     if (type == "category") return "category|" + xml.value(q + "/category/text");
     std::string line = type + "|" + xml.value(q + "/name/text") + "|" + xml.value(q + "/questiontext/text");
     if (xml.count(q + "/questiontext[@format='plain_text']") != 1) line += "|not plain";
-    static constexpr std::pair<const char*, const char*> kFields[] = {{"defaultgrade", "grade="},
-                                                                      {"single", "single="},
-                                                                      {"shuffleanswers", "shuffle="},
-                                                                      {"responsefieldlines", "lines="},
-                                                                      {"graderinfo/text", "info="}};
+    static constexpr std::pair<const char*, const char*> kFields[] = {
+        {"defaultgrade", "grade="},     {"penalty", "penalty="},          {"single", "single="},
+        {"shuffleanswers", "shuffle="}, {"responsefieldlines", "lines="}, {"graderinfo/text", "info="}};
     for (const auto& [element, label] : kFields)
         if (xml.count(q + "/" + element) == 1) line += std::string("|") + label + xml.value(q + "/" + element);
     for (int a = 1; a <= xml.count(q + "/answer"); ++a) {
@@ -100,6 +103,17 @@ std::string xml_line(const XmlFile& xml, const std::string& q) {
 }
 
 }  // namespace
+
+std::string decode_gift_marks(std::string text) {
+    static const std::pair<std::string_view, std::string_view> kMarks[] = {
+        {"&&092;", "\\"}, {"&&058;", ":"}, {"&&035;", "#"}, {"&&061;", "="},
+        {"&&123;", "{"},  {"&&125;", "}"}, {"&&126;", "~"}, {"&&010", "\n"}};
+    for (const auto& [mark, character] : kMarks) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + character.size()))
+            text.replace(at, mark.size(), character);
+    }
+    return text;
+}
 
 std::string fields(std::initializer_list<std::string_view> each) {
     std::string line;
@@ -124,15 +138,23 @@ std::optional<std::string> xml_reader_missing() {
     return std::nullopt;
 }
 
-Reading read_gift(const support::TempDir& dir, std::string_view file_name) {
-    Reading reading;
+GiftJson read_gift_json(const support::TempDir& dir, std::string_view file_name) {
+    GiftJson reading;
     const auto done = support::run_command({"node", kToolsDir + "/gift_to_json.js", std::string(file_name)}, dir, "",
                                            kReaderTimeoutMs);
     if (done.status != 0) {
         reading.error = "gift-pegjs: " + done.err;
         return reading;
     }
-    for (const auto& question : nlohmann::json::parse(done.out)) reading.questions.push_back(gift_line(question));
+    for (auto& question : nlohmann::json::parse(done.out)) reading.questions.push_back(std::move(question));
+    return reading;
+}
+
+Reading read_gift(const support::TempDir& dir, std::string_view file_name) {
+    Reading reading;
+    const GiftJson json = read_gift_json(dir, file_name);
+    reading.error = json.error;
+    for (const auto& question : json.questions) reading.questions.push_back(gift_line(question));
     return reading;
 }
 
@@ -145,6 +167,7 @@ Reading read_moodle_xml(const support::TempDir& dir, std::string_view file_name)
         return reading;
     }
     const XmlFile xml(dir, file_name);
+    if (!xml.read()) reading.error = "libxml2 could not read the file";
     if (xml.count("/quiz") != 1) reading.error = "no quiz element at the top";
     for (int q = 1; q <= xml.count("/quiz/question"); ++q)
         reading.questions.push_back(xml_line(xml, "/quiz/question[" + std::to_string(q) + "]"));

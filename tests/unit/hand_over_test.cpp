@@ -23,20 +23,23 @@ private:
     std::string& log_;
 };
 
-TEST(HandOvers, FirstComesBeforeTheListedAndRemovedIsSkipped) {
+// Each in its order, whenever it was listed: the answers, then the files, then the screen.
+TEST(HandOvers, GoInTheirOrderAndRemovedIsSkipped) {
     std::string log;
     Noting screen('s', log);
     Noting test_file('t', log);
+    Noting other_file('o', log);
     Noting answers('a', log);
     HandOvers list;
-    list.add(screen);
+    list.add(screen, HandOvers::Order::screen);
     list.add(test_file);
-    list.add(answers, HandOvers::Order::first);
+    list.add(answers, HandOvers::Order::answers);
+    list.add(other_file, HandOvers::Order::files);
     list.before_blocking();
-    EXPECT_EQ(log, "ast");
+    EXPECT_EQ(log, "atos");
     list.remove(test_file);
-    list.before_blocking();
-    EXPECT_EQ(log, "astas");
+    list.now();
+    EXPECT_EQ(log, "atosaos");
 }
 
 TEST(HandOvers, OneMoreThanItsRoomIsCaught) {

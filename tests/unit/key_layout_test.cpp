@@ -118,18 +118,28 @@ Paper one_essay() {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeyOfAKind,
-    testing::Values(KindCase{"AsGiven",
-                             texts(0),
-                             {" ", "COMPLETION", " ", "1. cytoplasm", "2. (no key)", " ", "SHORT ANSWER", " ",
-                              "1. to grow", " ", "ESSAY", " ", "1. osmosis", "2. (no key)"}},
-                    KindCase{"WithPoints",
-                             texts(5),
-                             {" ", "COMPLETION: 5 points each, 10 points", " ", "1. cytoplasm (5 points)",
-                              "2. (no key) (5 points)", " ", "SHORT ANSWER: 5 points each, 5 points", " ",
-                              "1. to grow (5 points)", " ", "ESSAY: 5 points each, 10 points", " ",
-                              "1. osmosis (5 points)", "2. (no key) (5 points)", " ", "TOTAL: 25 points"}},
-                    // A lone essay question goes unnumbered, as in the test file.
-                    KindCase{"OneEssayUnnumbered", one_essay(), {" ", "ESSAY", " ", "  what a good answer says "}}),
+    testing::Values(
+        KindCase{"AsGiven",
+                 texts(0),
+                 {" ", "COMPLETION", " ", "1. cytoplasm", "2. (no key)", " ", "SHORT ANSWER", " ", "1. to grow", " ",
+                  "ESSAY", " ", "1. osmosis", "2. (no key)"}},
+        KindCase{"WithPoints",
+                 texts(5),
+                 {" ", "COMPLETION: 5 points each, 10 points", " ", "1. cytoplasm (5 points)", "2. (no key) (5 points)",
+                  " ", "SHORT ANSWER: 5 points each, 5 points", " ", "1. to grow (5 points)", " ",
+                  "ESSAY: 5 points each, 10 points", " ", "1. osmosis (5 points)", "2. (no key) (5 points)", " ",
+                  "TOTAL: 25 points"}},
+        // A typed key that reads like the mark of a missing key gets quotes around it.
+        KindCase{"TypedLikeNoKey",
+                 [] {
+                     Paper p;
+                     p.completion = section<paper::CompletionStatement>(
+                         {{"c1", "(no key)"}, {"c2", std::nullopt}, {"c3", "\"(no key)\""}, {"c4", "(no key"}});
+                     return p;
+                 }(),
+                 {" ", "COMPLETION", " ", "1. \"(no key)\"", "2. (no key)", "3. \"\"(no key)\"\"", "4. (no key"}},
+        // A lone essay question goes unnumbered, as in the test file.
+        KindCase{"OneEssayUnnumbered", one_essay(), {" ", "ESSAY", " ", "  what a good answer says "}}),
     support::CaseName());
 
 // Kinds with no items, and a test with none at all.

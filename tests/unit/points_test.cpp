@@ -81,8 +81,13 @@ TEST(Points, SumsPastTheLargestIntAreWrittenWhole) {
     expect_holds(r.key_page, {each, "<span class=\"points\">2162622000 points</span>", "TOTAL: 4325244000 points</p>"},
                  "key page");
     expect_holds(r.test_page, {"32767 points each, 2162622000 points", "/ 4325244000</span>"}, "test page");
-    expect_holds(r.xml, {"<defaultgrade>2162622000</defaultgrade>"}, "Moodle XML");
+    // Moodle cannot store a grade of 100000 or more, so the XML leaves such a section out and
+    // its line names the grade whole.
     EXPECT_EQ(r.xml.find("<defaultgrade>-"), std::string::npos);
+    const exchange::Export xml = exchange::render_moodle_xml(p);
+    ASSERT_EQ(xml.left_out.size(), 2u);
+    EXPECT_EQ(xml.left_out[1],
+              "matching section 2 left out: its grade, 2162622000, is more than Moodle can hold (99999)");
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include "console/replace_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "console/stop.hpp"
@@ -38,9 +42,16 @@ TEST(ReplaceFile, KeepsALinkAndLeavesWhatItReaches) {
     EXPECT_EQ(dir.read("bio-key.txt~"), "answers\n");
 }
 
-int stop_code(const std::string& name) {
+std::set<std::string> entries(const support::TempDir& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+int stop_code(const std::string& name, const std::string& bytes = "key\r\n") {
     try {
-        console::replace_file(name, "key\r\n");
+        console::replace_file(name, bytes);
     } catch (const console::Stop& stop) {
         EXPECT_EQ(stop.reason, console::Stop::Reason::io_error);
         return stop.error.code;
@@ -62,6 +73,26 @@ TEST(ReplaceFile, ThatCannotBeWrittenIsTheAutomaticStop) {
     EXPECT_EQ(stop_code(dir.file("taken")), EISDIR) << "its backup's name is a folder";
     EXPECT_EQ(dir.read("taken"), "old");
     EXPECT_EQ(stop_code(std::string("a\0b", 3)), EINVAL);
+    EXPECT_EQ(entries(dir), (std::set<std::string>{"dangling", "fifo", "folder", "taken", "taken~"}))
+        << "a file written for a name that failed was left";
+}
+
+// A write that stores only part (here at a file size limit) never leaves part of a file under
+// the name: the old file stays as it was, and what was written for the new one goes.
+TEST(ReplaceFile, ThatFailsPartWayLeavesTheOldFileAndNothingElse) {
+    const support::TempDir dir;
+    dir.write("bio-key.txt", "the old key\r\n");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int code = stop_code(dir.file("bio-key.txt"), std::string(10000, 'k'));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(code, console::kShortWrite);
+    EXPECT_EQ(dir.read("bio-key.txt"), "the old key\r\n");
+    EXPECT_EQ(entries(dir), std::set<std::string>{"bio-key.txt"});
 }
 
 }  // namespace

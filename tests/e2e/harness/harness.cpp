@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -77,6 +78,26 @@ struct Session::Impl {
     SessionOptions options;
     std::string output;  // everything the program wrote
     std::size_t queries_answered = 0;
+    // Answers that come later (SessionOptions::answer_delay_ms), each with when it is due.
+    std::vector<std::pair<Clock::time_point, std::string>> due;
+
+    // An answer of the terminal: now, or when it is due.
+    void reply(std::string_view bytes) {
+        if (options.answer_delay_ms <= 0) {
+            answer(bytes);
+            return;
+        }
+        due.emplace_back(Clock::now() + std::chrono::milliseconds(options.answer_delay_ms), std::string(bytes));
+    }
+
+    // Writes the answers that are due; the milliseconds until the next one, or -1.
+    int answer_due() {
+        while (!due.empty() && due.front().first <= Clock::now()) {
+            answer(due.front().second);
+            due.erase(due.begin());
+        }
+        return due.empty() ? -1 : std::max(1, remaining_ms(due.front().first));
+    }
 
     void answer(std::string_view reply) {
         const char* s = reply.data();
@@ -106,7 +127,7 @@ struct Session::Impl {
         static constexpr std::string_view kQuery = "\x1b]11;?\x07";
         for (std::size_t at; (at = output.find(kQuery, queries_answered)) != std::string::npos;) {
             queries_answered = at + kQuery.size();
-            if (options.background) answer("\x1b]11;" + *options.background + "\x1b\\");
+            if (options.background) reply("\x1b]11;" + *options.background + "\x1b\\");
         }
     }
 
@@ -118,9 +139,11 @@ struct Session::Impl {
 
     // Reads what is available within wait_ms; false when nothing came (timeout or end of output).
     bool pump(int wait_ms) {
+        if (const int next = answer_due(); next >= 0 && (wait_ms < 0 || next < wait_ms)) wait_ms = next;
         if (output_ended) return false;
         pollfd p{master, POLLIN, 0};
         int r = poll(&p, 1, wait_ms);
+        answer_due();
         if (r < 0) {
             if (errno == EINTR) return true;
             throw_errno("poll");
@@ -176,7 +199,7 @@ Session::Session(const TempDir& dir, const SessionOptions& options) : impl_(new 
     // What the emulator answers (a cursor position report, the device attributes) goes back to
     // the program as a terminal's reply would.
     impl_->screen->on_reply([impl = impl_](std::string_view reply) {
-        if (impl->options.answer_device_attributes) impl->answer(reply);
+        if (impl->options.answer_device_attributes) impl->reply(reply);
     });
 
     winsize ws{};
@@ -320,6 +343,7 @@ int Session::wait_exit(int timeout_ms) {
         }
         int left = remaining_ms(deadline);
         if (left == 0) return -1;
+        impl_->answer_due();
         if (impl_->output_ended)
             poll(nullptr, 0, left < 2 ? left : 2);
         else

@@ -47,6 +47,9 @@ struct SessionOptions {
     // the query goes unanswered.
     std::optional<std::string> background;
     bool answer_device_attributes = true;  // false: a terminal that answers no query at all
+    // How long after a query the terminal's answer to it comes (a terminal at the end of a slow
+    // link), in milliseconds; the answer is written while the test reads the program's output.
+    int answer_delay_ms = 0;
     // The program and its arguments; empty: the built zuftest with no argument.
     std::vector<std::string> command;
 };
