@@ -103,10 +103,12 @@ std::size_t count_of(std::string_view file, std::string_view what) {
     return count;
 }
 
-// The questions of a Moodle XML file: every <question> but the category and the descriptions.
+// The questions of a Moodle XML file: every <question> but the category and the descriptions,
+// each an element at the start of a line. A typed text holds no line break, so none of it
+// begins a line there, whatever it holds.
 std::size_t xml_questions(std::string_view file) {
-    return count_of(file, "<question type=\"") - count_of(file, "<question type=\"category\"") -
-           count_of(file, "<question type=\"description\"");
+    const std::string element = "\n  <question type=\"";
+    return count_of(file, element) - count_of(file, element + "category\"") - count_of(file, element + "description\"");
 }
 
 // The lines of standard error about the file `name`: what an export left out.
