@@ -77,7 +77,8 @@ std::size_t items_in(const paper::Paper& paper) {
 }
 
 // The questions of a GIFT file: its paragraphs that end in an answer block ("}" not behind a
-// backslash, then "." for a missing word), the category line aside.
+// backslash, then "." for a missing word), the category line and the comments (an essay's
+// key, as typed) aside.
 std::size_t gift_questions(std::string_view file) {
     std::size_t questions = 0;
     for (std::size_t at = 0; at < file.size();) {
@@ -85,7 +86,7 @@ std::size_t gift_questions(std::string_view file) {
         if (end == std::string_view::npos) end = file.size();
         std::string_view paragraph = file.substr(at, end - at);
         at = end + 2;
-        if (paragraph.starts_with("$CATEGORY: ")) continue;
+        if (paragraph.starts_with("$CATEGORY: ") || paragraph.starts_with("//")) continue;
         if (paragraph.ends_with('\n')) paragraph.remove_suffix(1);
         if (paragraph.ends_with('.')) paragraph.remove_suffix(1);
         if (!paragraph.ends_with('}')) continue;
