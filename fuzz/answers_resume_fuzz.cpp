@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (names.may_leave_folder || names.directions_named || fuzz::largest_asked(answers) > fuzz::kMostAsked) return -1;
     const std::uint64_t hash = fuzz::hash_of(answers);
 
-    fuzz::RunSettings settings{kAnswersFile, {}};
+    fuzz::RunSettings settings{kAnswersFile, {}, {}};
     if (hash % 2 != 0) settings.pieces = fuzz::pieces_for(hash, size);
     const fuzz::RunResult recorded_run = session.runs.run(answers, settings);
     fuzz::check_ending(recorded_run);

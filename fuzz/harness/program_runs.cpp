@@ -52,7 +52,7 @@ ProgramRuns::~ProgramRuns() { ::close(null_); }
 int ProgramRuns::run_on(int input, const RunSettings& settings) {
     const support::InsideFolder inside(folder_.path());
     console::Console console(console::Streams{input, null_, errors_.fd()});
-    control::Settings program_settings;
+    control::Settings program_settings = settings.options;
     program_settings.answers_file = settings.answers_file;
     return control::run(console, program_settings);
 }

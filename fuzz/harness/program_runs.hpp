@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/settings.hpp"
 #include "support/memory_file.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,9 +23,10 @@ struct RunResult {
 
 // How a run gets its answers: its answers file (--answers, a name in the scratch folder), and
 // the sizes of the pieces standard input hands them over in (all at once when there are none;
-// the last size is used again for the rest).
+// the last size is used again for the rest); and the other options of its command line.
 struct RunSettings {
     std::optional<std::string> answers_file;
+    control::Settings options;  // its answers_file is that above
     std::vector<std::size_t> pieces;
 };
 

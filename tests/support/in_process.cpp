@@ -13,6 +13,7 @@
 #include "control/offers.hpp"
 #include "dialogue/dialogue.hpp"
 #include "directions/directions_file.hpp"
+#include "sections/sections.hpp"
 #include "support/inside_folder.hpp"
 #include "support/memory_file.hpp"
 
@@ -54,7 +55,7 @@ private:
 
 }  // namespace
 
-CollectedTest collect_test(const std::string& folder, std::string_view answers) {
+CollectedTest collect_test(const std::string& folder, std::string_view answers, bool key_part) {
     CollectedTest collected;
     MemoryFile input("answers");
     input.reset(answers);
@@ -75,6 +76,8 @@ CollectedTest collect_test(const std::string& folder, std::string_view answers) 
         test_file.create();
         try {
             control::offer_sections(dialogue, directions_file, test_file, &collected.paper);
+            test_file.close();
+            if (key_part) sections::ask_key(dialogue, collected.paper);
         } catch (const console::Stop& stop) {
             require(stop.reason == console::Stop::Reason::input_ended, "the dialogue stopped");
             collected.input_ended = true;

@@ -17,8 +17,9 @@ struct CollectedTest {
     bool input_ended = false;  // the answers ended before the last offer was answered
 };
 
-// `answers`: one a line, from the header offer on (the test file's name is not asked). The
+// `answers`: one a line, from the header offer on (the test file's name is not asked), then
+// with `key_part` those of the key part, which fills in the paper's keys as --key has it. The
 // folder holds the directions file afterwards (made on the first call) and "test.txt".
-CollectedTest collect_test(const std::string& folder, std::string_view answers);
+CollectedTest collect_test(const std::string& folder, std::string_view answers, bool key_part = false);
 
 }  // namespace support
