@@ -1,8 +1,8 @@
 #pragma once
 // A test as an IMS QTI 1.2 assessment, the document inside a QTI package: each section of the
 // test a section of the assessment, its direction line first as a text-only item (a matching
-// question has it as its own text), then one item for each question, with the fields Canvas reads (its question type, its points) and the
-// standard response processing every other reader scores by.
+// question has it as its own text), then one item for each question, with the fields Canvas reads (its question type,
+// its points) and the standard response processing every other reader scores by.
 #include <string_view>
 
 #include "exchange/export.hpp"
