@@ -143,7 +143,7 @@ std::size_t entries_in(const std::string& folder) {
 std::string expected_bytes(const control::PlannedOutput& output, const paper::Paper& shown,
                            const layouts::PageOptions& pages) {
     if (const auto* exported = std::get_if<const control::ExportFormat*>(&output.form))
-        return (*exported)->render(shown).bytes;
+        return (*exported)->render(shown, pages.file_name).bytes;
     if (const auto* document = std::get_if<const control::DocumentFormat*>(&output.form))
         return output.key ? (*document)->render_key(shown, pages) : (*document)->render_test(shown, pages);
     return output.key ? layouts::render_key(shown) : layouts::render_test(shown);

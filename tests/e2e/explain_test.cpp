@@ -171,31 +171,31 @@ TEST(Explain, NamesRefusedUnusedAndMissingLines) {
     const std::vector<Case> cases = {
         {"a yes/no line refused, then the input ends",
          "t.txt\nmaybe\ny\nT\nTop\nD\nn\ny\nStatement\nA\n",
-         {" 1  't.txt'  What would you like to name the file where your test will be saved? / (For ease, you may "
-          "want to save it in the format name.txt or name.doc)",
-          " 2  'maybe'  Would you like a header section on this test?  Yes or no? -- 'maybe' is not a yes/no "
-          "answer; asked again",
+         {std::string(" 1  't.txt'  What would you like to name the file where your test will be saved? / ") +
+              "(For ease, you may want to save it in the format name.txt or name.doc)",
+          std::string(" 2  'maybe'  Would you like a header section on this test?  Yes or no? -- 'maybe' is not ") +
+              "a yes/no answer; asked again",
           " 3  'y'  Would you like a header section on this test?  Yes or no?",
           " 4  'T'  Please insert the following / Title of course", " 5  'Top'  Test topic",
           " 6  'D'  Date information", " 7  'n'  Would you like a test directions section on this test?  Yes or no?",
           " 8  'y'  Would you like a true/false section on this test?  Yes or no?",
           " 9  'Statement'  What is the 1st statement?",
           "10  'A'  Would you like to add another true/false statement? -- 'A' is not a yes/no answer; asked again",
-          "The test is not finished; the next line would answer: Would you like to add another true/false "
-          "statement?"}},
+          std::string("The test is not finished; the next line would answer: Would you like to add another ") +
+              "true/false statement?"}},
         {"number lines refused whole and in part, and lines left over",
          essays + "five\nfour 1\nQ\nn\nx3\n3\n0\na key\nleft over\n\n",
-         {"10  'five'  How many essay questions would you like to have on this test? -- 'five' is not a whole "
-          "number from -32768 to 32767; asked again",
-          "11  'four 1'  How many essay questions would you like to have on this test? -- 'four' is not a whole "
-          "number from -32768 to 32767; asked again",
+         {std::string("10  'five'  How many essay questions would you like to have on this test? -- 'five' is ") +
+              "not a whole number from -32768 to 32767; asked again",
+          std::string("11  'four 1'  How many essay questions would you like to have on this test? -- 'four' is ") +
+              "not a whole number from -32768 to 32767; asked again",
           "12  'Q'  Please write in your essay question below. More space will be provided later if needed.",
           "13  'n'  Do you need more space to write your essay question? Yes or No?",
-          "14  'x3'  How many lines do you want to be available in which to write the answer? -- 'x3' is not a "
-          "whole number from -32768 to 32767; asked again",
+          std::string("14  'x3'  How many lines do you want to be available in which to write the answer? -- ") +
+              "'x3' is not a whole number from -32768 to 32767; asked again",
           "15  '3'  How many lines do you want to be available in which to write the answer?",
-          "16  '0'  ANSWER KEY: ESSAY / An empty answer leaves an item without a key. / How many points is each "
-          "essay question worth? (0 for none)",
+          std::string("16  '0'  ANSWER KEY: ESSAY / An empty answer leaves an item without a key. / ") +
+              "How many points is each essay question worth? (0 for none)",
           "17  'a key'  Q / What should a good answer say?", "18  'left over'  not used: the test ended before it",
           "19  ''  not used: the test ended before it"}},
         {"a first line that cannot name the test file",
