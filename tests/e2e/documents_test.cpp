@@ -28,23 +28,6 @@ namespace {
 using layouts::PageOptions;
 using layouts::PaperSize;
 
-std::string words(const std::string& prefix, int count) {
-    std::string text;
-    for (int i = 1; i <= count; ++i) text += (i > 1 ? " " : "") + prefix + "w" + std::to_string(i);
-    return text;
-}
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) out.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
 // What one item prints: its words, in the order they are read.
 struct PrintedItem {
     std::string name;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -153,6 +154,23 @@ Printed read_pdf(const support::TempDir& dir, std::string_view pdf_name) {
     printed.title = title_of(run_tool(dir, {"pdfinfo", pdf}).out);
     printed.unembedded_fonts = unembedded(run_tool(dir, {"pdffonts", pdf}).out);
     return printed;
+}
+
+std::string words(const std::string& prefix, int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += (i > 1 ? " " : "") + prefix + "w" + std::to_string(i);
+    return text;
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
 }
 
 }  // namespace e2e

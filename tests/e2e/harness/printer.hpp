@@ -45,4 +45,10 @@ struct Printed {
 
 Printed read_pdf(const support::TempDir& dir, std::string_view pdf_name);
 
+// Words `prefix`w1 to `prefix`wN, joined by spaces: an item's words of its own, each of them
+// found once in a whole test, so that the item can be found on its page.
+std::string words(const std::string& prefix, int count);
+// The words of `text`, between spaces.
+std::vector<std::string> split(const std::string& text);
+
 }  // namespace e2e
