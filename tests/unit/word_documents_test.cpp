@@ -4,7 +4,6 @@
 #include "layouts/word_documents.hpp"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <string>
@@ -14,39 +13,14 @@
 #include "support/case_name.hpp"
 #include "support/run_piped.hpp"
 #include "support/temp_dir.hpp"
+#include "support/zip_parts.hpp"
 
 namespace {
 
 using layouts::PageOptions;
 using layouts::PaperSize;
 
-struct Part {
-    std::string name;
-    std::string contents;
-    bool stored;
-};
-
-std::vector<Part> parts_of(const std::string& bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    EXPECT_NE(zip, nullptr) << zip_error_strerror(&error);
-    std::vector<Part> parts;
-    if (zip == nullptr) return parts;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        const auto at = static_cast<zip_uint64_t>(i);
-        zip_stat_t stat;
-        zip_stat_index(zip, at, 0, &stat);
-        std::string contents(stat.size, '\0');
-        zip_file_t* file = zip_fopen_index(zip, at, 0);
-        EXPECT_EQ(zip_fread(file, contents.data(), stat.size), static_cast<zip_int64_t>(stat.size));
-        zip_fclose(file);
-        parts.push_back({stat.name, contents, stat.comp_method == ZIP_CM_STORE});
-    }
-    zip_close(zip);
-    return parts;
-}
+using Part = support::ZipPart;
 
 std::vector<std::string> names(const std::vector<Part>& parts) {
     std::vector<std::string> out;
@@ -103,7 +77,8 @@ paper::Paper every_kind(const std::string& text) {
 const PageOptions kA4{PaperSize::a4, false, "quiz.txt"};
 
 TEST(WordDocuments, OdtHoldsItsPartsWithTheMimetypeFirstAndStored) {
-    const std::vector<Part> parts = parts_of(layouts::odt_package(layouts::test_document(every_kind("x"), kA4)));
+    const std::vector<Part> parts =
+        support::zip_parts(layouts::odt_package(layouts::test_document(every_kind("x"), kA4)));
     EXPECT_EQ(names(parts),
               (std::vector<std::string>{"mimetype", "META-INF/manifest.xml", "content.xml", "styles.xml", "meta.xml"}));
     ASSERT_FALSE(parts.empty());
@@ -125,7 +100,8 @@ TEST(WordDocuments, OdtHoldsItsPartsWithTheMimetypeFirstAndStored) {
 }
 
 TEST(WordDocuments, DocxHoldsItsPartsAndTheFooterThroughItsRelationship) {
-    const std::vector<Part> parts = parts_of(layouts::docx_package(layouts::key_document(every_kind("x"), kA4)));
+    const std::vector<Part> parts =
+        support::zip_parts(layouts::docx_package(layouts::key_document(every_kind("x"), kA4)));
     EXPECT_EQ(names(parts), (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "word/document.xml",
                                                       "word/_rels/document.xml.rels", "word/styles.xml",
                                                       "word/settings.xml", "word/footer1.xml", "docProps/core.xml"}));
@@ -149,10 +125,10 @@ TEST(WordDocuments, TheSamePaperGivesTheSameBytesAndThePaperItsSize) {
     EXPECT_EQ(layouts::docx_package(layouts::test_document(p, kA4)),
               layouts::docx_package(layouts::test_document(p, kA4)));
     const PageOptions letter{PaperSize::letter, false, "quiz.txt"};
-    EXPECT_NE(part(parts_of(layouts::docx_package(layouts::test_document(p, letter))), "word/document.xml")
+    EXPECT_NE(part(support::zip_parts(layouts::docx_package(layouts::test_document(p, letter))), "word/document.xml")
                   .contents.find("<w:pgSz w:w=\"12240\" w:h=\"15840\"/>"),
               std::string::npos);
-    EXPECT_NE(part(parts_of(layouts::odt_package(layouts::test_document(p, kA4))), "styles.xml")
+    EXPECT_NE(part(support::zip_parts(layouts::odt_package(layouts::test_document(p, kA4))), "styles.xml")
                   .contents.find("fo:page-width=\"595.3pt\" fo:page-height=\"841.9pt\""),
               std::string::npos);
 }
@@ -174,8 +150,8 @@ TEST_P(Hostile, TextStaysTextInEveryPart) {
     const paper::Paper p = every_kind(c.typed);
     for (const bool key : {false, true}) {
         const layouts::document::Document doc = key ? layouts::key_document(p, kA4) : layouts::test_document(p, kA4);
-        const std::vector<Part> odt = parts_of(layouts::odt_package(doc));
-        const std::vector<Part> docx = parts_of(layouts::docx_package(doc));
+        const std::vector<Part> odt = support::zip_parts(layouts::odt_package(doc));
+        const std::vector<Part> docx = support::zip_parts(layouts::docx_package(doc));
         for (const std::vector<Part>* parts : {&odt, &docx}) {
             for (const Part& each : *parts) {
                 if (each.name.ends_with(".xml") || each.name.ends_with(".rels")) {
