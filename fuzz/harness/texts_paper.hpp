@@ -24,6 +24,6 @@ private:
     std::size_t next_ = 0;
 };
 
-paper::Paper paper_of(Texts& texts);
+paper::Paper paper_of(Texts& t);
 
 }  // namespace fuzz
